@@ -1,0 +1,69 @@
+#include "cliport.h"
+
+#include "link/link.h"
+#include "link/qtserialport.h"
+
+#include <QTextStream>
+
+void addTargetOptions(QCommandLineParser &parser)
+{
+    parser.addOption({QStringLiteral("port"), QStringLiteral("Serial device."),
+                      QStringLiteral("name")});
+    parser.addOption({QStringLiteral("address"),
+                      QStringLiteral("Module address 1-254 (default 1)."),
+                      QStringLiteral("n"), QStringLiteral("1")});
+    parser.addHelpOption();
+}
+
+bool parseTarget(QCommandLineParser &parser, const QStringList &args, CliTarget &target,
+                 int &exitCode)
+{
+    QTextStream err(stderr);
+    QStringList all = args;
+    all.prepend(QStringLiteral("vrn4750-cli"));
+    if (!parser.parse(all)) {
+        err << parser.errorText() << '\n';
+        exitCode = 2;
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        err << parser.helpText();
+        exitCode = 0;
+        return false;
+    }
+    target.port = parser.value(QStringLiteral("port"));
+    if (target.port.isEmpty()) {
+        err << "--port is required\n";
+        exitCode = 2;
+        return false;
+    }
+    bool ok = false;
+    const int address = parser.value(QStringLiteral("address")).toInt(&ok);
+    if (!ok || address < 1 || address > 254) {
+        err << "--address must be a number from 1 to 254\n";
+        exitCode = 2;
+        return false;
+    }
+    target.address = quint8(address);
+    return true;
+}
+
+CliConnection::~CliConnection()
+{
+    delete link;
+    delete port;
+}
+
+bool CliConnection::open(const QString &portName)
+{
+    port = new QtSerialPort;
+    link = new Link(port);
+    const SerialPort::OpenResult r = port->open(portName);
+    if (r == SerialPort::OpenResult::Opened)
+        return true;
+    QTextStream(stderr) << "Cannot open " << portName << ": "
+                        << (r == SerialPort::OpenResult::Busy ? QStringLiteral("port is busy")
+                                                              : port->errorString())
+                        << '\n';
+    return false;
+}

@@ -1,0 +1,31 @@
+#include "probecommand.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <functional>
+#include <map>
+
+// vrn4750-cli COMMAND [options]: the tool's functions without a window, on the same core.
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vrn4750-cli"));
+
+    const std::map<QString, std::function<int(const QStringList &)>> commands = {
+        {QStringLiteral("probe"), runProbe},
+    };
+
+    QStringList args = QCoreApplication::arguments().mid(1);
+    const QString command = args.isEmpty() ? QString() : args.takeFirst();
+    const auto it = commands.find(command);
+    if (it == commands.end()) {
+        QTextStream err(stderr);
+        err << "usage: vrn4750-cli COMMAND [options]\ncommands:";
+        for (const auto &c : commands)
+            err << ' ' << c.first;
+        err << '\n';
+        return 2;
+    }
+    return it->second(args);
+}

@@ -1,0 +1,234 @@
+#include "frmmain.h"
+
+#include "aboutpage.h"
+#include "windowretryprompt.h"
+
+#include "link/link.h"
+#include "link/moduleaddress.h"
+#include "link/portmanager.h"
+#include "link/qtserialport.h"
+#include "monitor/tabentry.h"
+#include "ui/configmanager/configmanagerpage.h"
+#include "ui/editconfig/editconfigpage.h"
+#include "ui/monitor/remoteinstrumentationpage.h"
+#include "ui/recalibrate/recalibratepage.h"
+#include "ui/setup/setuppage.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTabWidget>
+
+namespace {
+
+// Commands and sliders that need an answering module.
+const char *const moduleCommands[] = {
+    "ModulePassSet_Command", "ModLanguage_Command",  "TimeSet_Command",
+    "PCTime_Command",        "RuntimeSet_Command",   "RunNumSet_Command",
+    "RunEnergySet_Command",  "Oil_Slider",           "Temp_Slider",
+    "Fuel_Slider",           "CaliDefault_Command",  "ReadEvent_Command",
+    "ClearLog_Command",      "PrintEvent_Command",   "ModuleMode_Command(0)",
+    "ModuleMode_Command(1)", "ModuleMode_Command(2)", "ModuleMode_Command(3)",
+    "ModuleMode_Command(4)",
+};
+
+} // namespace
+
+FrmMain::FrmMain(const Session &session, QWidget *parent)
+    : QMainWindow(parent), m_session(session), m_port(new QtSerialPort(this))
+{
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(QStringLiteral("VRN4750A"));
+
+    m_context.session = &m_session;
+    m_context.linkState = &m_linkState;
+    m_context.link = new Link(m_port, this);
+    m_context.ports = new PortManager(m_port, this);
+    m_context.address = new ModuleAddress(this);
+    m_retryPrompt = new WindowRetryPrompt(this);
+    m_context.link->setRetryPrompt(m_retryPrompt);
+
+    const struct
+    {
+        QTimer *timer;
+        const char *name;
+        int interval;
+    } timers[] = {
+        {&Sample_Timer, "Sample_Timer", 300}, {&Alarms_Timer, "Alarms_Timer", 500},
+        {&PCTime_Timer, "PCTime_Timer", 1000}, {&Time_Timer, "Time_Timer", 250},
+        {&Flick_Timer, "Flick_Timer", 300},
+    };
+    for (const auto &t : timers) {
+        t.timer->setObjectName(QLatin1String(t.name));
+        t.timer->setInterval(t.interval);
+    }
+
+    buildTabs();
+
+    connect(m_context.ports, &PortManager::portChosen, &Sample_Timer, &QTimer::stop);
+    connect(m_context.ports, &PortManager::openFailed, this, &FrmMain::showPortError);
+    connect(m_context.address, &ModuleAddress::probeRequested, this, [this] {
+        // A configuration transfer that sets the address must not have its port closed or
+        // its line taken by a probe.
+        if (m_context.link->isIdle())
+            SSTab1_Click();
+    });
+}
+
+FrmMain::~FrmMain()
+{
+    delete m_retryPrompt;
+}
+
+void FrmMain::buildTabs()
+{
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_configManager = new ConfigManagerPage(m_context);
+    m_editConfig = new EditConfigPage(m_context);
+    m_remote = new RemoteInstrumentationPage(m_context);
+    m_setup = new SetupPage(m_context);
+    m_recalibrate = new RecalibratePage(m_context);
+    m_about = new AboutPage;
+    m_tabs->addTab(m_configManager, tr("Config Manager"));
+    m_tabs->addTab(m_editConfig, tr("Edit Config"));
+    m_tabs->addTab(m_remote, tr("Remote instrumentation"));
+    m_tabs->addTab(m_setup, tr("Setup"));
+    m_tabs->addTab(m_recalibrate, tr("Re-calibrate"));
+    m_tabs->addTab(m_about, tr("About"));
+    setCentralWidget(m_tabs);
+    resize(1000, 700);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &FrmMain::SSTab1_Click);
+}
+
+void FrmMain::addExtraPort(const QString &name)
+{
+    m_context.ports->addExtraPort(name);
+}
+
+void FrmMain::showFirstPages()
+{
+    for (QTabWidget *tabs : findChildren<QTabWidget *>())
+        tabs->setCurrentIndex(0);
+    if (auto *recalibrate = findChild<QTabWidget *>(QStringLiteral("SSTab11")))
+        recalibrate->setTabVisible(2, false); // "Transducers" is never shown
+}
+
+void FrmMain::startUp()
+{
+    m_about->setVersion(VRN_VERSION_MAJOR, VRN_VERSION_MINOR);
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    showFirstPages();
+    m_context.ports->ListComPorts();
+    m_linkState.Link_Lost = false;
+    Sample_Timer.stop();
+    QCoreApplication::processEvents();
+    if (auto *label = findChild<QLabel *>(QStringLiteral("Label55(0)")))
+        label->setText(QStringLiteral("VRN4750A"));
+}
+
+void FrmMain::SSTab1_Click()
+{
+    const int t = m_tabs->currentIndex();
+    Link &link = *m_context.link;
+    if (t == 0 || t == 1)
+        m_context.ports->closePort();
+    else
+        m_context.ports->OpenComPort();
+
+    if (t == 2) {
+        Sample_Timer.start();
+        Alarms_Timer.start();
+        PCTime_Timer.start();
+        if (TypeComErr()) {
+            m_linkState.Link_Lost = false;
+            const quint8 slave = m_context.address->current();
+            if (link.Read(slave, 17, 0, 1, 6)) {
+                if (auto *label = findChild<QLabel *>(QStringLiteral("ModVer_Label")))
+                    label->setText(TabEntry::moduleVersion(link.Rxd_Buf()));
+            }
+            if (link.Read(slave, 3, 254, 2, 9))
+                m_linkState.InputType = TabEntry::inputTypes(link.Rxd_Buf());
+            else
+                m_linkState.Link_Lost = true;
+            if (link.Read(slave, 3, 97, 1, 7))
+                applyAcSystem(quint8(link.Rxd_Buf().at(4)));
+            else
+                m_linkState.Link_Lost = true;
+        }
+    } else {
+        Sample_Timer.stop();
+        Alarms_Timer.stop();
+        PCTime_Timer.stop();
+    }
+    if (!m_linkState.ComErr_Flag) {
+        if (t == 4)
+            Time_Timer.start();
+        else
+            Time_Timer.stop();
+    }
+}
+
+bool FrmMain::TypeComErr()
+{
+    const bool answered = m_context.link->Read(m_context.address->current(), 3, 246, 1, 7);
+    m_linkState.ComErr_Flag = !answered;
+    m_linkState.Link_Lost = !answered;
+    setModuleCommandsEnabled(answered);
+    if (!answered) {
+        if (auto *label = findChild<QLabel *>(QStringLiteral("Label55(0)")))
+            label->setText(QStringLiteral("VRN4750A"));
+        Alarms_Timer.stop();
+        PCTime_Timer.stop();
+        Time_Timer.stop();
+    }
+    return answered;
+}
+
+void FrmMain::setModuleCommandsEnabled(bool enabled)
+{
+    for (const char *name : moduleCommands) {
+        if (auto *w = findChild<QWidget *>(QLatin1String(name)))
+            w->setEnabled(enabled);
+    }
+}
+
+void FrmMain::applyAcSystem(int acSystem)
+{
+    for (const TabEntry::LabelVisibility &v : TabEntry::acSystemVisibility(acSystem)) {
+        const QString name = QStringLiteral("%1(%2)").arg(v.label).arg(v.phase);
+        if (auto *w = findChild<QWidget *>(name))
+            w->setVisible(v.visible);
+    }
+}
+
+void FrmMain::showPortError(const QString &entry)
+{
+    QMessageBox::information(this, tr("Warning", "port error title"),
+                             tr("The Com%1 opens the error! Please the setting afresh!")
+                                 .arg(PortManager::messageName(entry)));
+}
+
+void FrmMain::closeEvent(QCloseEvent *event)
+{
+    QMessageBox box(QMessageBox::Information, tr("Warning", "exit question title"),
+                    tr("Do you make sure to exit the VRN4750A?"),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("ExitQuestion"));
+    if (box.exec() != QMessageBox::Ok) {
+        event->ignore();
+        return;
+    }
+    m_exitConfirmed = true;
+    Sample_Timer.stop();
+    Alarms_Timer.stop();
+    PCTime_Timer.stop();
+    Time_Timer.stop();
+    m_context.ports->closePort();
+    event->accept();
+    QCoreApplication::quit();
+}

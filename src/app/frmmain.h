@@ -1,0 +1,76 @@
+#pragma once
+
+#include "access/session.h"
+#include "link/linkstate.h"
+#include "ui/widgets/appcontext.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+class QTabWidget;
+class QtSerialPort;
+class ConfigManagerPage;
+class EditConfigPage;
+class RemoteInstrumentationPage;
+class SetupPage;
+class RecalibratePage;
+class AboutPage;
+class WindowRetryPrompt;
+
+// The main window: six tabs, the timers, and what entering a tab does to the port and the
+// module timers.
+class FrmMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit FrmMain(const Session &session, QWidget *parent = nullptr);
+    ~FrmMain() override;
+
+    AppContext &context() { return m_context; }
+    QTabWidget *SSTab1() const { return m_tabs; }
+
+    // Ports given on the command line are listed first and chosen.
+    void addExtraPort(const QString &name);
+    // The start-up sequence; runs once the window is shown.
+    void startUp();
+
+    // Click of SSTab1 for the tab now shown; also run by the address spinner and by the poll
+    // tick while the link is lost.
+    void SSTab1_Click();
+    // Probes the module and enables or disables every command that needs it.
+    bool TypeComErr();
+
+    QTimer Sample_Timer;
+    QTimer Alarms_Timer;
+    QTimer PCTime_Timer;
+    QTimer Time_Timer;
+    QTimer Flick_Timer;
+
+    // Set when the user confirmed the exit question (tests read it).
+    bool exitConfirmed() const { return m_exitConfirmed; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildTabs();
+    void showFirstPages();
+    void setModuleCommandsEnabled(bool enabled);
+    void applyAcSystem(int acSystem);
+    void showPortError(const QString &entry);
+
+    Session m_session;
+    LinkState m_linkState;
+    QtSerialPort *m_port;
+    AppContext m_context;
+    WindowRetryPrompt *m_retryPrompt;
+
+    QTabWidget *m_tabs = nullptr;
+    ConfigManagerPage *m_configManager = nullptr;
+    EditConfigPage *m_editConfig = nullptr;
+    RemoteInstrumentationPage *m_remote = nullptr;
+    SetupPage *m_setup = nullptr;
+    RecalibratePage *m_recalibrate = nullptr;
+    AboutPage *m_about = nullptr;
+    bool m_exitConfirmed = false;
+};

@@ -1,0 +1,50 @@
+#include "frmmain.h"
+
+#include "sim/modulesimulator.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vrn4750"));
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2").arg(VRN_VERSION_MAJOR).arg(VRN_VERSION_MINOR));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption portOption(
+        QStringLiteral("port"), QStringLiteral("Serial device to list first and use."),
+        QStringLiteral("name"));
+    const QCommandLineOption simOption(
+        QStringLiteral("simulator"),
+        QStringLiteral("Run a built-in module simulator on a pseudo-terminal and use it."));
+    parser.addOption(portOption);
+    parser.addOption(simOption);
+    parser.process(app);
+
+    ModuleSimulator simulator;
+    QString simPort;
+    if (parser.isSet(simOption)) {
+        if (!simulator.openPseudoTerminal()) {
+            qCritical("Cannot start the module simulator: %s",
+                      qPrintable(simulator.errorString()));
+            return 1;
+        }
+        simPort = simulator.portName();
+    }
+
+    Session session;
+    session.AccessLevel = Session::Engineer;
+    FrmMain window(session);
+    if (!simPort.isEmpty())
+        window.addExtraPort(simPort);
+    if (parser.isSet(portOption))
+        window.addExtraPort(parser.value(portOption));
+    window.show();
+    QTimer::singleShot(0, &window, &FrmMain::startUp);
+    return app.exec();
+}

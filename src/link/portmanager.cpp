@@ -1,0 +1,101 @@
+#include "portmanager.h"
+
+#include "serialport.h"
+
+#include <QRegularExpression>
+#include <QSerialPortInfo>
+
+PortManager::PortManager(SerialPort *port, QObject *parent) : QObject(parent), m_port(port)
+{
+    connect(&m_combo, &ComboList::clicked, this, &PortManager::onComboClick);
+}
+
+void PortManager::addExtraPort(const QString &name)
+{
+    if (!name.isEmpty() && !m_extra.contains(name))
+        m_extra.append(name);
+}
+
+QStringList PortManager::candidatePorts() const
+{
+    QStringList names = m_extra;
+#ifdef Q_OS_WIN
+    for (int n = 1; n <= 16; ++n)
+        names.append(QStringLiteral("COM%1").arg(n));
+#else
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+        if (!names.contains(info.portName()) && !names.contains(info.systemLocation()))
+            names.append(info.portName());
+    }
+#endif
+    return names;
+}
+
+void PortManager::ListComPorts()
+{
+    m_port->close();
+    m_combo.clear();
+    for (const QString &name : candidatePorts()) {
+        if (TryComPort(name))
+            m_combo.addEntry(name);
+    }
+    if (m_combo.count() > 0)
+        m_combo.setIndex(0);
+}
+
+bool PortManager::TryComPort(const QString &name)
+{
+    ComPortNumber = comNumber(name);
+    switch (m_port->open(name)) {
+    case SerialPort::OpenResult::Opened:
+        m_port->close();
+        return true;
+    case SerialPort::OpenResult::Busy:
+        return true; // held by another program: still listed
+    case SerialPort::OpenResult::Failed:
+        break;
+    }
+    return false;
+}
+
+bool PortManager::OpenComPort()
+{
+    if (m_port->isOpen())
+        return true;
+    if (m_current.isEmpty())
+        return false;
+    return m_port->open(m_current) == SerialPort::OpenResult::Opened;
+}
+
+void PortManager::closePort()
+{
+    m_port->close();
+}
+
+int PortManager::comNumber(const QString &entry)
+{
+    static const QRegularExpression com(QStringLiteral("^COM(\\d+)$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = com.match(entry);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+QString PortManager::messageName(const QString &entry)
+{
+    const int n = comNumber(entry);
+    return n > 0 ? QString::number(n) : entry;
+}
+
+void PortManager::onComboClick()
+{
+    const QString entry = m_combo.currentText();
+    if (entry.isEmpty())
+        return;
+    m_current = entry;
+    ComPortNumber = comNumber(entry);
+    m_port->close();
+    const bool opened = m_port->open(entry) == SerialPort::OpenResult::Opened;
+    emit portChosen();
+    if (!opened)
+        emit openFailed(entry);
+}

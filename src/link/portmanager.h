@@ -1,0 +1,54 @@
+#pragma once
+
+#include "controls/controls.h"
+
+#include <QObject>
+#include <QStringList>
+
+class SerialPort;
+
+// The one serial port of the tool: which ports exist, which is chosen, opening it on demand.
+class PortManager : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PortManager(SerialPort *port, QObject *parent = nullptr);
+
+    SerialPort *port() const { return m_port; }
+    // The port list on the "Setup" tab; choosing an entry opens that port.
+    ComboList *COM_Combo() { return &m_combo; }
+
+    // Device paths given by the user (--port): listed first, so the first one is chosen.
+    void addExtraPort(const QString &name);
+
+    // Candidates: COM1..COM16 on Windows, elsewhere the ports the system reports.
+    QStringList candidatePorts() const;
+    // Fills COM_Combo with every usable port (a busy one too) and selects the first entry.
+    void ListComPorts();
+    bool TryComPort(const QString &name);
+    // True if the port is open afterwards; no message.
+    bool OpenComPort();
+    void closePort();
+
+    // The number of "COMn" entries, or 0 for a port with another kind of name.
+    static int comNumber(const QString &entry);
+    // How a port is named in messages: the number for "COMn", the name otherwise.
+    static QString messageName(const QString &entry);
+
+    int ComPortNumber = 1;
+    QString currentPortName() const { return m_current; }
+
+signals:
+    // The chosen port could not be opened: the window shows the message for entry.
+    void openFailed(const QString &entry);
+    // A port was chosen in the list (the poll stops until the monitoring tab is entered again).
+    void portChosen();
+
+private:
+    void onComboClick();
+
+    SerialPort *m_port;
+    ComboList m_combo{QStringLiteral("COM_Combo")};
+    QStringList m_extra;
+    QString m_current;
+};

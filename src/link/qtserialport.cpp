@@ -1,0 +1,85 @@
+#include "qtserialport.h"
+
+QtSerialPort::QtSerialPort(QObject *parent) : SerialPort(parent)
+{
+    connect(&m_port, &QSerialPort::readyRead, this, &SerialPort::readyRead);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialPort::onError);
+}
+
+SerialPort::OpenResult QtSerialPort::open(const QString &portName)
+{
+    if (m_port.isOpen())
+        m_port.close();
+    m_port.setPortName(portName);
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        return m_port.error() == QSerialPort::PermissionError ? OpenResult::Busy
+                                                               : OpenResult::Failed;
+    }
+    const bool configured = m_port.setBaudRate(QSerialPort::Baud9600) &&
+                            m_port.setDataBits(QSerialPort::Data8) &&
+                            m_port.setParity(QSerialPort::NoParity) &&
+                            m_port.setStopBits(QSerialPort::TwoStop) &&
+                            m_port.setFlowControl(QSerialPort::NoFlowControl);
+    if (!configured) {
+        m_port.close();
+        return OpenResult::Failed;
+    }
+    m_port.clear(QSerialPort::AllDirections);
+    return OpenResult::Opened;
+}
+
+void QtSerialPort::close()
+{
+    if (m_port.isOpen())
+        m_port.close();
+}
+
+bool QtSerialPort::isOpen() const
+{
+    return m_port.isOpen();
+}
+
+QString QtSerialPort::portName() const
+{
+    return m_port.portName();
+}
+
+qint64 QtSerialPort::bytesAvailable() const
+{
+    return m_port.isOpen() ? m_port.bytesAvailable() : 0;
+}
+
+void QtSerialPort::clearInput()
+{
+    if (!m_port.isOpen())
+        return;
+    m_port.readAll(); // what Qt has already buffered
+    m_port.clear(QSerialPort::Input);
+}
+
+bool QtSerialPort::write(const QByteArray &bytes)
+{
+    return m_port.isOpen() && m_port.write(bytes) == bytes.size();
+}
+
+QByteArray QtSerialPort::readAll()
+{
+    return m_port.isOpen() ? m_port.readAll() : QByteArray();
+}
+
+QString QtSerialPort::errorString() const
+{
+    return m_port.errorString();
+}
+
+void QtSerialPort::onError(QSerialPort::SerialPortError error)
+{
+    // Only failures of an open port matter here; open() reports its own.
+    if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+        error == QSerialPort::WriteError) {
+        if (m_port.isOpen()) {
+            m_port.close();
+            emit failed();
+        }
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+// What the link needs of a serial port: open by name, the fixed line settings, raw bytes.
+class SerialPort : public QObject
+{
+    Q_OBJECT
+public:
+    enum class OpenResult { Opened, Busy, Failed };
+
+    using QObject::QObject;
+
+    // Opens and applies 9600 baud, no parity, 8 data bits, 2 stop bits, no handshake.
+    virtual OpenResult open(const QString &portName) = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    virtual QString portName() const = 0;
+    virtual qint64 bytesAvailable() const = 0;
+    // Discards every received byte not yet read.
+    virtual void clearInput() = 0;
+    virtual bool write(const QByteArray &bytes) = 0;
+    virtual QByteArray readAll() = 0;
+    virtual QString errorString() const = 0;
+
+signals:
+    void readyRead();
+    // The port failed while open (device unplugged, I/O error); it is closed by then.
+    void failed();
+};

@@ -1,0 +1,5 @@
+#include "editconfigpage.h"
+
+EditConfigPage::EditConfigPage(AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
+{
+}

@@ -1,0 +1,5 @@
+#include "recalibratepage.h"
+
+RecalibratePage::RecalibratePage(AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
+{
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// What the pages of the main window share. The main window owns all of it.
+class Link;
+struct LinkState;
+class ModuleAddress;
+class PortManager;
+struct Session;
+
+struct AppContext
+{
+    Session *session = nullptr;
+    Link *link = nullptr;
+    PortManager *ports = nullptr;
+    ModuleAddress *address = nullptr;
+    LinkState *linkState = nullptr;
+};
