@@ -37,7 +37,9 @@ int ModuleAddress::clampedAddress(const QString &text)
     const QRegularExpressionMatch m = leading.match(text);
     bool ok = false;
     const qlonglong n = m.hasMatch() ? m.captured(1).toLongLong(&ok) : 0;
-    const qlonglong value = ok ? n : (m.hasMatch() ? 255 : 0); // a huge number is above 254
+    qlonglong value = n;
+    if (m.hasMatch() && !ok) // too long for a number: far out of range on its side
+        value = m.captured(1).startsWith(QLatin1Char('-')) ? 0 : 255;
     return int(qBound<qlonglong>(1, value, 254));
 }
 

@@ -1,5 +1,71 @@
 #include "setuppage.h"
 
+#include "link/portmanager.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 SetupPage::SetupPage(AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
 {
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab10"));
+    m_tabs->addTab(buildCommunications(), tr("Communications / security"));
+    auto *modulePassword = new QWidget;
+    modulePassword->setObjectName(QStringLiteral("ModulePasswordPage"));
+    m_tabs->addTab(modulePassword, tr("Module Password"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+}
+
+QWidget *SetupPage::buildCommunications()
+{
+    auto *page = new QWidget;
+    m_commsLayout = new QVBoxLayout(page);
+
+    auto *frame = new QGroupBox(tr("Communications"));
+    frame->setObjectName(QStringLiteral("Comm_Frame"));
+    auto *form = new QFormLayout(frame);
+    m_combo = new QComboBox;
+    m_combo->setObjectName(QStringLiteral("COM_Combo"));
+    m_combo->setMinimumContentsLength(12);
+    form->addRow(tr("COM port :"), m_combo);
+    form->addRow(tr("Baud rate :"), new QLabel(QStringLiteral("9600")));
+    form->addRow(tr("Data bits :"), new QLabel(QStringLiteral("8")));
+    form->addRow(tr("Parity :"), new QLabel(tr("No")));
+    form->addRow(tr("Stop bits :"), new QLabel(QStringLiteral("2")));
+    m_commsLayout->addWidget(frame);
+    m_commsLayout->addStretch();
+
+    ComboList *ports = m_context.ports->COM_Combo();
+    connect(ports, &Control::appearanceChanged, this, &SetupPage::refreshPorts);
+    connect(ports, &ComboList::clicked, this, &SetupPage::refreshPorts);
+    connect(m_combo, &QComboBox::activated, ports, [ports](int index) {
+        // Choosing the entry already chosen opens it again, as a click on the list does.
+        if (index == ports->index())
+            ports->setIndex(-1);
+        ports->setIndex(index);
+    });
+    refreshPorts();
+    return page;
+}
+
+void SetupPage::refreshPorts()
+{
+    const ComboList *ports = m_context.ports->COM_Combo();
+    const QSignalBlocker block(m_combo);
+    if (m_combo->count() != ports->count() || [&] {
+            for (int i = 0; i < ports->count(); ++i)
+                if (m_combo->itemText(i) != ports->entries().at(i))
+                    return true;
+            return false;
+        }()) {
+        m_combo->clear();
+        m_combo->addItems(ports->entries());
+    }
+    m_combo->setCurrentIndex(ports->index());
 }

@@ -1,0 +1,224 @@
+#include "fakeport.h"
+
+#include "link/link.h"
+#include "link/modbuscrc.h"
+#include "link/requestframe.h"
+#include "link/retryprompt.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QByteArray withCrc(const char *hex)
+{
+    return ModbusCrc::appended(QByteArray::fromHex(hex));
+}
+
+class ScriptedPrompt : public RetryPrompt
+{
+public:
+    QList<bool> replies;
+    int asked = 0;
+    bool retryWrite() override
+    {
+        ++asked;
+        return !replies.isEmpty() && replies.takeFirst();
+    }
+};
+
+} // namespace
+
+class TestLink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_port = new FakePort;
+        m_port->open(QStringLiteral("fake"));
+        m_link = new Link(m_port);
+    }
+    void cleanup()
+    {
+        delete m_link;
+        delete m_port;
+    }
+
+    void crcOfKnownFrame()
+    {
+        // 01 03 00 00 00 01 is sent with the CRC bytes 84 0A (VL first).
+        QCOMPARE(RequestFrame::build(1, 3, 0, 1), QByteArray::fromHex("010300000001840a"));
+        ModbusCrc crc;
+        for (char c : QByteArray::fromHex("010300000001"))
+            crc.Calc_CRC(quint8(c));
+        QCOMPARE(crc.VL, quint8(0x84));
+        QCOMPARE(crc.VH, quint8(0x0A));
+    }
+
+    void frameCarriesStartAndValueBigEndian()
+    {
+        const QByteArray f = RequestFrame::build(0, 6, 372, 0xABCD);
+        QCOMPARE(f.left(6), QByteArray::fromHex("00060174abcd"));
+        QVERIFY(ModbusCrc::checks(f));
+    }
+
+    void readAnswers_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("chunks");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("endedByTimeout");
+
+        const QByteArray good = withCrc("010302002a"); // register value 42
+        QByteArray swapped = good;
+        std::swap(swapped[5], swapped[6]);
+        QTest::newRow("exact") << QList<QByteArray>{good} << true << false;
+        QTest::newRow("in pieces") << QList<QByteArray>{good.left(2), good.mid(2, 3), good.mid(5)}
+                                   << true << false;
+        QTest::newRow("short") << QList<QByteArray>{good.left(6)} << false << true;
+        QTest::newRow("one byte too many")
+            << QList<QByteArray>{good + QByteArray(1, '\0')} << false << true;
+        QTest::newRow("swapped crc") << QList<QByteArray>{swapped} << false << false;
+        QTest::newRow("other slave, good crc")
+            << QList<QByteArray>{withCrc("070302002a")} << true << false;
+        QTest::newRow("exception answer") << QList<QByteArray>{withCrc("018302")} << false << true;
+        QTest::newRow("silence") << QList<QByteArray>{} << false << true;
+    }
+    void readAnswers()
+    {
+        QFETCH(QList<QByteArray>, chunks);
+        QFETCH(bool, accepted);
+        QFETCH(bool, endedByTimeout);
+        m_port->answers = {FakePort::Answer{chunks}};
+
+        QCOMPARE(m_link->Read(1, 3, 100, 1, 7), accepted);
+        QCOMPARE(m_port->written, QList<QByteArray>{RequestFrame::build(1, 3, 100, 1)});
+        QCOMPARE(m_link->Rxd_Timeout(), endedByTimeout);
+        if (accepted)
+            QCOMPARE(quint8(m_link->Rxd_Buf().at(4)), quint8(42));
+        QCOMPARE(m_port->bytesAvailable(), 0); // nothing left for the next transaction
+    }
+
+    void argumentsTheFrameCannotCarry_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<qint64>("value");
+        QTest::newRow("value above 65535") << 0 << qint64(65536);
+        QTest::newRow("negative value") << 0 << qint64(-1);
+        QTest::newRow("negative start") << -1 << qint64(1);
+    }
+    void argumentsTheFrameCannotCarry()
+    {
+        QFETCH(int, start);
+        QFETCH(qint64, value);
+        ScriptedPrompt prompt;
+        m_link->setRetryPrompt(&prompt);
+        QVERIFY(!m_link->Read(1, 3, start, value, 7));
+        QVERIFY(!m_link->WriteConfig_Value(0, 6, start, value));
+        QVERIFY(!m_link->WriteCalibrate_Value(0, 6, start, value));
+        QVERIFY(m_port->written.isEmpty());
+        QCOMPARE(prompt.asked, 0);
+    }
+
+    void retryResendsTheSameFrame()
+    {
+        ScriptedPrompt prompt;
+        prompt.replies = {true};
+        m_link->setRetryPrompt(&prompt);
+        m_port->answers = {FakePort::Answer{}, FakePort::Answer{{withCrc("000600050102")}}};
+
+        QVERIFY(m_link->WriteConfig_Value(0, 6, 5, 258));
+        QCOMPARE(prompt.asked, 1);
+        QCOMPARE(m_port->written.size(), 2);
+        QCOMPARE(m_port->written.at(0), m_port->written.at(1));
+        QVERIFY(!m_link->Write_Fail());
+    }
+
+    void cancelGivesUp()
+    {
+        ScriptedPrompt prompt;
+        prompt.replies = {false};
+        m_link->setRetryPrompt(&prompt);
+        QVERIFY(!m_link->WriteConfig_Value(0, 6, 5, 1));
+        QCOMPARE(prompt.asked, 1);
+        QCOMPARE(m_port->written.size(), 1);
+        QVERIFY(m_link->Write_Fail());
+    }
+
+    void writeAnswerDoesNotReplaceLastReadAnswer()
+    {
+        m_port->answers = {FakePort::Answer{{withCrc("010302002a")}},
+                           FakePort::Answer{{withCrc("000600050001")}}};
+        QVERIFY(m_link->Read(1, 3, 100, 1, 7));
+        const QByteArray read = m_link->Rxd_Buf();
+        QVERIFY(m_link->WriteCalibrate_Value(0, 6, 5, 1));
+        QCOMPARE(m_link->Rxd_Buf(), read);
+    }
+
+    void requestDuringWaitIsRefused()
+    {
+        m_port->answers = {FakePort::Answer{{withCrc("010302002a")}}};
+        bool nestedResult = true;
+        int writtenAtNested = -1;
+        // Fires while the outer Read waits, as a poll tick would.
+        QTimer::singleShot(1, m_link, [&] {
+            writtenAtNested = int(m_port->written.size());
+            nestedResult = m_link->Read(1, 1, 0, 104, 18);
+        });
+        QVERIFY(m_link->Read(1, 3, 100, 1, 7));
+        QCOMPARE(writtenAtNested, 1);
+        QVERIFY(!nestedResult);
+        QCOMPARE(m_port->written.size(), 1);
+    }
+
+    void holdRefusesBackgroundWorkOnly()
+    {
+        Transaction tick;
+        tick.function = 1;
+        tick.answerLength = 18;
+        tick.countOrValue = 104;
+        tick.background = true;
+        {
+            Link::Hold hold(*m_link);
+            QCOMPARE(m_link->transact(tick), Link::Result::Busy);
+            m_port->answers = {FakePort::Answer{{withCrc("010302002a")}}};
+            QVERIFY(m_link->Read(1, 3, 100, 1, 7)); // the command itself goes on
+        }
+        QVERIFY(m_link->isIdle());
+        QCOMPARE(m_link->transact(tick), Link::Result::NoAnswer);
+    }
+
+    void fullTimeoutWaitStillNeedsExactLength()
+    {
+        Transaction t;
+        t.countOrValue = 1;
+        t.answerLength = 7;
+        t.timeoutMs = 50;
+        t.wait = Transaction::Wait::FullTimeout;
+        m_port->answers = {FakePort::Answer{{withCrc("010302002a")}}};
+        QCOMPARE(m_link->transact(t), Link::Result::Ok);
+        QVERIFY(m_link->Rxd_Timeout()); // it waited the whole time
+        m_port->answers = {FakePort::Answer{{withCrc("010302002a") + "x"}}};
+        QCOMPARE(m_link->transact(t), Link::Result::NoAnswer);
+    }
+
+    void portThatGoesAwayEndsTheWait()
+    {
+        m_port->answers = {FakePort::Answer{{}, true}};
+        QCOMPARE(m_link->transact([] {
+            Transaction t;
+            t.countOrValue = 1;
+            t.answerLength = 7;
+            t.timeoutMs = 60000; // only the failure can end this wait in time
+            return t;
+        }()),
+                 Link::Result::PortFailed);
+        QVERIFY(!m_link->Rxd_Timeout());
+        QVERIFY(m_link->isIdle());
+        QVERIFY(!m_link->Read(1, 3, 100, 1, 7)); // closed: fails at once, nothing sent
+        QCOMPARE(m_port->written.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLink)
+#include "tst_link.moc"

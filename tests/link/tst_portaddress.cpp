@@ -1,0 +1,120 @@
+#include "fakeport.h"
+
+#include "link/moduleaddress.h"
+#include "link/portmanager.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// COM1 exists, COM4 is held by another program, anything else does not exist.
+class BenchPorts : public FakePort
+{
+public:
+    OpenResult open(const QString &name) override
+    {
+        ++opens;
+        if (name == QLatin1String("COM4"))
+            return OpenResult::Busy;
+        if (name != QLatin1String("COM1") && name != QLatin1String("COM12"))
+            return OpenResult::Failed;
+        return FakePort::open(name);
+    }
+    int opens = 0;
+};
+
+} // namespace
+
+class TestPortAddress : public QObject
+{
+    Q_OBJECT
+private slots:
+    void addressTextIsClamped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("above") << "300" << "254";
+        QTest::newRow("zero") << "0" << "1";
+        QTest::newRow("not a number") << "abc" << "1";
+        QTest::newRow("leading number") << "17x" << "17";
+        QTest::newRow("negative") << "-5" << "1";
+        QTest::newRow("huge") << "99999999999999999999" << "254";
+    }
+    void addressTextIsClamped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        ModuleAddress address;
+        address.Soft_ADDR_TextBox->setText(typed);
+        address.textBoxFocusLost();
+        QCOMPARE(address.Soft_ADDR_TextBox->text(), shown);
+        QCOMPARE(address.Soft_ADDR_UpDown->value(), shown.toInt());
+        QCOMPARE(int(address.current()), shown.toInt());
+    }
+
+    void settingFollowsCurrentButNotTheOtherWay()
+    {
+        ModuleAddress address;
+        QSignalSpy probes(&address, &ModuleAddress::probeRequested);
+        address.Soft_Addr_HScroll[0]->setValue(17);
+        QCOMPARE(address.Soft_ADDR_Label[0]->caption(), QStringLiteral("17"));
+        QCOMPARE(address.Soft_ADDR_Label[1]->caption(), QStringLiteral("17"));
+        QCOMPARE(address.Soft_ADDR_UpDown->value(), 17);
+        QCOMPARE(probes.size(), 1); // the spinner moved with it
+
+        address.Soft_Addr_HScroll[1]->setValue(5);
+        QCOMPARE(address.Soft_ADDR_Label[1]->caption(), QStringLiteral("5"));
+        QCOMPARE(int(address.current()), 17);
+        QCOMPARE(probes.size(), 1);
+    }
+
+    void listsUsableAndBusyPortsAndOpensTheFirst()
+    {
+        BenchPorts port;
+        PortManager ports(&port);
+        for (const char *name : {"COM1", "COM2", "COM4"})
+            ports.addExtraPort(QLatin1String(name));
+        QSignalSpy failures(&ports, &PortManager::openFailed);
+        ports.ListComPorts();
+        QCOMPARE(ports.COM_Combo()->entries().mid(0, 2),
+                 (QStringList{QStringLiteral("COM1"), QStringLiteral("COM4")}));
+        QVERIFY(!ports.COM_Combo()->entries().contains(QStringLiteral("COM2")));
+        QCOMPARE(ports.COM_Combo()->index(), 0);
+        QVERIFY(port.isOpen());
+        QCOMPARE(port.portName(), QStringLiteral("COM1"));
+        QCOMPARE(ports.ComPortNumber, 1);
+        QCOMPARE(failures.size(), 0);
+    }
+
+    void choosingABusyPortReportsIt()
+    {
+        BenchPorts port;
+        PortManager ports(&port);
+        ports.addExtraPort(QStringLiteral("COM1"));
+        ports.addExtraPort(QStringLiteral("COM4"));
+        ports.addExtraPort(QStringLiteral("COM12"));
+        ports.ListComPorts();
+        QSignalSpy failures(&ports, &PortManager::openFailed);
+        QSignalSpy chosen(&ports, &PortManager::portChosen);
+
+        ports.COM_Combo()->setIndex(1);
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures.at(0).at(0).toString(), QStringLiteral("COM4"));
+        QCOMPARE(PortManager::messageName(QStringLiteral("COM4")), QStringLiteral("4"));
+        QCOMPARE(ports.ComPortNumber, 4);
+        QVERIFY(!port.isOpen());
+        QVERIFY(!ports.OpenComPort());
+
+        ports.COM_Combo()->setIndex(2);
+        QCOMPARE(ports.ComPortNumber, 12);
+        QVERIFY(port.isOpen());
+        QCOMPARE(chosen.size(), 2);
+        const int opens = port.opens;
+        QVERIFY(ports.OpenComPort()); // already open: nothing to do
+        QCOMPARE(port.opens, opens);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPortAddress)
+#include "tst_portaddress.moc"
