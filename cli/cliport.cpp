@@ -7,11 +7,11 @@
 
 void addTargetOptions(QCommandLineParser &parser)
 {
-    parser.addOption({QStringLiteral("port"), QStringLiteral("Serial device."),
-                      QStringLiteral("name")});
+    parser.addOption(
+        {QStringLiteral("port"), QStringLiteral("Serial device."), QStringLiteral("name")});
     parser.addOption({QStringLiteral("address"),
-                      QStringLiteral("Module address 1-254 (default 1)."),
-                      QStringLiteral("n"), QStringLiteral("1")});
+                      QStringLiteral("Module address 1-254 (default 1)."), QStringLiteral("n"),
+                      QStringLiteral("1")});
     parser.addHelpOption();
 }
 

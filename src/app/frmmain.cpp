@@ -26,12 +26,15 @@ namespace {
 
 // Commands and sliders that need an answering module.
 const char *const moduleCommands[] = {
-    "ModulePassSet_Command", "ModLanguage_Command",  "TimeSet_Command",
-    "PCTime_Command",        "RuntimeSet_Command",   "RunNumSet_Command",
-    "RunEnergySet_Command",  "Oil_Slider",           "Temp_Slider",
-    "Fuel_Slider",           "CaliDefault_Command",  "ReadEvent_Command",
-    "ClearLog_Command",      "PrintEvent_Command",   "ModuleMode_Command(0)",
-    "ModuleMode_Command(1)", "ModuleMode_Command(2)", "ModuleMode_Command(3)",
+    "ModulePassSet_Command", "ModLanguage_Command",
+    "TimeSet_Command",       "PCTime_Command",
+    "RuntimeSet_Command",    "RunNumSet_Command",
+    "RunEnergySet_Command",  "Oil_Slider",
+    "Temp_Slider",           "Fuel_Slider",
+    "CaliDefault_Command",   "ReadEvent_Command",
+    "ClearLog_Command",      "PrintEvent_Command",
+    "ModuleMode_Command(0)", "ModuleMode_Command(1)",
+    "ModuleMode_Command(2)", "ModuleMode_Command(3)",
     "ModuleMode_Command(4)",
 };
 
@@ -57,7 +60,7 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
         const char *name;
         int interval;
     } timers[] = {
-        {&Sample_Timer, "Sample_Timer", 300}, {&Alarms_Timer, "Alarms_Timer", 500},
+        {&Sample_Timer, "Sample_Timer", 300},  {&Alarms_Timer, "Alarms_Timer", 500},
         {&PCTime_Timer, "PCTime_Timer", 1000}, {&Time_Timer, "Time_Timer", 250},
         {&Flick_Timer, "Flick_Timer", 300},
     };

@@ -16,9 +16,9 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption portOption(
-        QStringLiteral("port"), QStringLiteral("Serial device to list first and use."),
-        QStringLiteral("name"));
+    const QCommandLineOption portOption(QStringLiteral("port"),
+                                        QStringLiteral("Serial device to list first and use."),
+                                        QStringLiteral("name"));
     const QCommandLineOption simOption(
         QStringLiteral("simulator"),
         QStringLiteral("Run a built-in module simulator on a pseudo-terminal and use it."));
@@ -30,8 +30,7 @@ int main(int argc, char *argv[])
     QString simPort;
     if (parser.isSet(simOption)) {
         if (!simulator.openPseudoTerminal()) {
-            qCritical("Cannot start the module simulator: %s",
-                      qPrintable(simulator.errorString()));
+            qCritical("Cannot start the module simulator: %s", qPrintable(simulator.errorString()));
             return 1;
         }
         simPort = simulator.portName();

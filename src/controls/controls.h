@@ -155,10 +155,7 @@ public:
     void adopt(Control *control) { m_byName.insert(control->name(), control); }
 
     Control *find(const QString &name) const { return m_byName.value(name); }
-    template <class T> T *find(const QString &name) const
-    {
-        return qobject_cast<T *>(find(name));
-    }
+    template <class T> T *find(const QString &name) const { return qobject_cast<T *>(find(name)); }
     QList<Control *> all() const { return m_byName.values(); }
 
     static QString indexedName(const QString &name, int index)

@@ -63,8 +63,7 @@ bool Link::WriteConfig_Value(quint8 Ats_Addr, quint8 Ats_Func, int Ats_Start_Add
 bool Link::WriteCalibrate_Value(quint8 Ats_Addr, quint8 Ats_Func, int Ats_Start_Addr,
                                 qint64 Byte_Count)
 {
-    return transact(writeTransaction(Ats_Addr, Ats_Func, Ats_Start_Addr, Byte_Count)) ==
-           Result::Ok;
+    return transact(writeTransaction(Ats_Addr, Ats_Func, Ats_Start_Addr, Byte_Count)) == Result::Ok;
 }
 
 Link::Result Link::transact(const Transaction &t)

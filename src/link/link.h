@@ -56,8 +56,7 @@ public:
               int ComCount);
     // Writes one value; on no answer asks the retry prompt. False only after the user gave up
     // (or when the request cannot be sent at all).
-    bool WriteConfig_Value(quint8 Ats_Addr, quint8 Ats_Func, int Ats_Start_Addr,
-                           qint64 Byte_Count);
+    bool WriteConfig_Value(quint8 Ats_Addr, quint8 Ats_Func, int Ats_Start_Addr, qint64 Byte_Count);
     // Writes one value silently: true if an 8-byte answer arrived within 400 ms.
     bool WriteCalibrate_Value(quint8 Ats_Addr, quint8 Ats_Func, int Ats_Start_Addr,
                               qint64 Byte_Count);

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 ModuleAddress::ModuleAddress(QObject *parent) : QObject(parent)
 {
     for (int i = 0; i < 2; ++i) {
@@ -40,7 +42,7 @@ int ModuleAddress::clampedAddress(const QString &text)
     qlonglong value = n;
     if (m.hasMatch() && !ok) // too long for a number: far out of range on its side
         value = m.captured(1).startsWith(QLatin1Char('-')) ? 0 : 255;
-    return int(qBound<qlonglong>(1, value, 254));
+    return int(std::clamp<qlonglong>(value, 1, 254));
 }
 
 void ModuleAddress::textBoxFocusLost()

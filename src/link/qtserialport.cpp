@@ -13,13 +13,12 @@ SerialPort::OpenResult QtSerialPort::open(const QString &portName)
     m_port.setPortName(portName);
     if (!m_port.open(QIODevice::ReadWrite)) {
         return m_port.error() == QSerialPort::PermissionError ? OpenResult::Busy
-                                                               : OpenResult::Failed;
+                                                              : OpenResult::Failed;
     }
-    const bool configured = m_port.setBaudRate(QSerialPort::Baud9600) &&
-                            m_port.setDataBits(QSerialPort::Data8) &&
-                            m_port.setParity(QSerialPort::NoParity) &&
-                            m_port.setStopBits(QSerialPort::TwoStop) &&
-                            m_port.setFlowControl(QSerialPort::NoFlowControl);
+    const bool configured =
+        m_port.setBaudRate(QSerialPort::Baud9600) && m_port.setDataBits(QSerialPort::Data8) &&
+        m_port.setParity(QSerialPort::NoParity) && m_port.setStopBits(QSerialPort::TwoStop) &&
+        m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (!configured) {
         m_port.close();
         return OpenResult::Failed;

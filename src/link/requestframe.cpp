@@ -6,8 +6,7 @@ namespace RequestFrame {
 
 bool argumentsFit(int startAddress, qint64 countOrValue)
 {
-    return startAddress >= 0 && startAddress <= 32767 && countOrValue >= 0 &&
-           countOrValue <= 65535;
+    return startAddress >= 0 && startAddress <= 32767 && countOrValue >= 0 && countOrValue <= 65535;
 }
 
 QByteArray build(quint8 slave, quint8 function, int startAddress, qint64 countOrValue)

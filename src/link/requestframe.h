@@ -16,6 +16,9 @@ bool argumentsFit(int startAddress, qint64 countOrValue);
 QByteArray build(quint8 slave, quint8 function, int startAddress, qint64 countOrValue);
 
 // Answer length of a register read of n registers.
-constexpr int registerAnswerLength(int registers) { return 2 * registers + 5; }
+constexpr int registerAnswerLength(int registers)
+{
+    return 2 * registers + 5;
+}
 
 } // namespace RequestFrame

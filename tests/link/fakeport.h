@@ -9,7 +9,6 @@
 // arrives a moment later in the given chunks.
 class FakePort : public SerialPort
 {
-    Q_OBJECT
 public:
     struct Answer
     {

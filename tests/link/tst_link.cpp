@@ -73,8 +73,8 @@ private slots:
         QByteArray swapped = good;
         std::swap(swapped[5], swapped[6]);
         QTest::newRow("exact") << QList<QByteArray>{good} << true << false;
-        QTest::newRow("in pieces") << QList<QByteArray>{good.left(2), good.mid(2, 3), good.mid(5)}
-                                   << true << false;
+        QTest::newRow("in pieces")
+            << QList<QByteArray>{good.left(2), good.mid(2, 3), good.mid(5)} << true << false;
         QTest::newRow("short") << QList<QByteArray>{good.left(6)} << false << true;
         QTest::newRow("one byte too many")
             << QList<QByteArray>{good + QByteArray(1, '\0')} << false << true;
@@ -218,6 +218,10 @@ private slots:
         QVERIFY(!m_link->Read(1, 3, 100, 1, 7)); // closed: fails at once, nothing sent
         QCOMPARE(m_port->written.size(), 1);
     }
+
+private:
+    FakePort *m_port = nullptr;
+    Link *m_link = nullptr;
 };
 
 QTEST_GUILESS_MAIN(TestLink)

@@ -34,12 +34,18 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("above") << "300" << "254";
-        QTest::newRow("zero") << "0" << "1";
-        QTest::newRow("not a number") << "abc" << "1";
-        QTest::newRow("leading number") << "17x" << "17";
-        QTest::newRow("negative") << "-5" << "1";
-        QTest::newRow("huge") << "99999999999999999999" << "254";
+        QTest::newRow("above") << "300"
+                               << "254";
+        QTest::newRow("zero") << "0"
+                              << "1";
+        QTest::newRow("not a number") << "abc"
+                                      << "1";
+        QTest::newRow("leading number") << "17x"
+                                        << "17";
+        QTest::newRow("negative") << "-5"
+                                  << "1";
+        QTest::newRow("huge") << "99999999999999999999"
+                              << "254";
     }
     void addressTextIsClamped()
     {
