@@ -35,7 +35,7 @@ function(vrn_test name)
     set(ARG_TIMEOUT 300)
   endif()
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VRN_SIM_EXE=$<TARGET_FILE:vrn4750-sim>"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VRN_SIM_EXE=$<TARGET_FILE:vrn4750-sim>;VRN_CLI_EXE=$<TARGET_FILE:vrn4750-cli>"
     TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 

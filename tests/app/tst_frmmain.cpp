@@ -1,0 +1,155 @@
+#include "app/frmmain.h"
+
+#include "link/link.h"
+#include "link/portmanager.h"
+#include "link/serialport.h"
+#include "sim/modulesimulator.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+// Answers the next message box that comes up with the given button.
+void answerNextMessageBox(QMessageBox::StandardButton button)
+{
+    QTimer::singleShot(0, [button] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            answerNextMessageBox(button);
+            return;
+        }
+        box->button(button)->click();
+    });
+}
+
+QList<quint8> functionsSent(const ModuleSimulator &sim)
+{
+    QList<quint8> out;
+    for (const QByteArray &r : sim.receivedRequests())
+        out.append(quint8(r.at(1)));
+    return out;
+}
+
+} // namespace
+
+class TestFrmMain : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_sim = new ModuleSimulator;
+        QVERIFY(m_sim->openPseudoTerminal());
+        Session session;
+        session.AccessLevel = Session::Engineer;
+        m_window = new FrmMain(session);
+        m_window->addExtraPort(m_sim->portName());
+        m_window->show();
+        m_window->startUp();
+        m_sim->clearFrames();
+    }
+    void cleanup()
+    {
+        delete m_window;
+        delete m_sim;
+    }
+
+    void startsOnConfigManagerWithTheFirstPortOpen()
+    {
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("VRN4750A"));
+        QCOMPARE(m_window->SSTab1()->currentIndex(), 0);
+        QCOMPARE(m_window->SSTab1()->count(), 6);
+        QCOMPARE(m_window->context().ports->COM_Combo()->currentText(), m_sim->portName());
+        QVERIFY(m_window->context().link->port()->isOpen());
+        for (const QTimer *t : {&m_window->Sample_Timer, &m_window->Alarms_Timer,
+                                &m_window->PCTime_Timer, &m_window->Time_Timer,
+                                &m_window->Flick_Timer})
+            QVERIFY2(!t->isActive(), qPrintable(t->objectName()));
+        QCOMPARE(m_window->Sample_Timer.interval(), 300);
+        QCOMPARE(m_window->Time_Timer.interval(), 250);
+        auto *version = m_window->findChild<QLabel *>(QStringLiteral("Version_Label"));
+        QVERIFY(version);
+        QCOMPARE(version->text(), QStringLiteral("V2.3"));
+        auto *recalibrate = m_window->findChild<QTabWidget *>(QStringLiteral("SSTab11"));
+        QVERIFY(recalibrate && !recalibrate->isTabVisible(2));
+    }
+
+    void monitoringTabProbesAndStartsTheTimers()
+    {
+        m_window->SSTab1()->setCurrentIndex(2);
+        QVERIFY(m_window->context().link->port()->isOpen());
+        QVERIFY(m_window->Sample_Timer.isActive());
+        QVERIFY(m_window->Alarms_Timer.isActive());
+        QVERIFY(m_window->PCTime_Timer.isActive());
+        QVERIFY(!m_window->Time_Timer.isActive());
+        QVERIFY(!m_window->context().linkState->Link_Lost);
+        QVERIFY(!m_window->context().linkState->ComErr_Flag);
+        // probe (246), identification, input types (254-255), then the AC system (97)
+        const QVector<QByteArray> sent = m_sim->receivedRequests();
+        QVERIFY(sent.size() >= 4);
+        QCOMPARE(sent.first().left(6), QByteArray::fromHex("010300f60001"));
+        QCOMPARE(sent.at(1).left(2), QByteArray::fromHex("0111"));
+        QCOMPARE(sent.at(2).left(6), QByteArray::fromHex("010300fe0002"));
+        QCOMPARE(sent.last().left(6), QByteArray::fromHex("010300610001"));
+
+        m_window->SSTab1()->setCurrentIndex(0);
+        QVERIFY(!m_window->context().link->port()->isOpen());
+        QVERIFY(!m_window->Sample_Timer.isActive());
+        QVERIFY(!m_window->Alarms_Timer.isActive());
+        QVERIFY(!m_window->PCTime_Timer.isActive());
+    }
+
+    void inputTypesComeFromRegisters254And255()
+    {
+        m_sim->state().setConfigWord(254 - 50, 0x3521); // b3 = 0x35, b4 = 0x21
+        m_sim->state().setConfigWord(255 - 50, 0x0687); // b5 = 0x06, b6 = 0x87
+        m_window->SSTab1()->setCurrentIndex(2);
+        const std::array<int, 6> expected{1, 2, 5, 7, 8, 6};
+        QCOMPARE(m_window->context().linkState->InputType, expected);
+    }
+
+    void silentModuleKeepsPollingButStopsTheOtherTimers()
+    {
+        m_sim->faults().set(FaultSwitches::Silent);
+        m_window->SSTab1()->setCurrentIndex(2);
+        QVERIFY(m_window->context().linkState->Link_Lost);
+        QVERIFY(m_window->context().linkState->ComErr_Flag);
+        QVERIFY(m_window->Sample_Timer.isActive());
+        QVERIFY(!m_window->Alarms_Timer.isActive());
+        QVERIFY(!m_window->PCTime_Timer.isActive());
+        QCOMPARE(functionsSent(*m_sim), QList<quint8>{3}); // only the probe went out
+        // A silent module never starts the clock timer on "Re-calibrate" either.
+        m_window->SSTab1()->setCurrentIndex(4);
+        QVERIFY(!m_window->Time_Timer.isActive());
+    }
+
+    void recalibrateRunsTheClockTimerOnlyThere()
+    {
+        m_window->SSTab1()->setCurrentIndex(4);
+        QVERIFY(m_window->Time_Timer.isActive());
+        QVERIFY(m_window->context().link->port()->isOpen());
+        m_window->SSTab1()->setCurrentIndex(5);
+        QVERIFY(!m_window->Time_Timer.isActive());
+    }
+
+    void exitQuestionCancelKeepsTheWindow()
+    {
+        answerNextMessageBox(QMessageBox::Cancel);
+        QVERIFY(!m_window->close());
+        QVERIFY(m_window->isVisible());
+        QVERIFY(!m_window->exitConfirmed());
+        QVERIFY(m_window->context().link->port()->isOpen());
+    }
+
+private:
+    ModuleSimulator *m_sim = nullptr;
+    FrmMain *m_window = nullptr;
+};
+
+QTEST_MAIN(TestFrmMain)
+#include "tst_frmmain.moc"

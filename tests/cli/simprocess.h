@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+
+// vrn4750-sim in a process of its own; its pseudo-terminal is the first line it prints.
+class SimProcess
+{
+public:
+    explicit SimProcess(const QStringList &args = {})
+    {
+        m_process.setProgram(QString::fromLocal8Bit(qgetenv("VRN_SIM_EXE")));
+        m_process.setArguments(args);
+        m_process.start();
+        if (m_process.waitForStarted() && m_process.waitForReadyRead(10000))
+            m_port = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+    }
+    ~SimProcess()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+    QString port() const { return m_port; }
+
+private:
+    QProcess m_process;
+    QString m_port;
+};
+
+// Runs vrn4750-cli to its end.
+struct CliRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+inline CliRun runCli(const QStringList &args, int timeoutMs = 60000)
+{
+    QProcess p;
+    p.start(QString::fromLocal8Bit(qgetenv("VRN_CLI_EXE")), args);
+    CliRun r;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
