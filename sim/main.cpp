@@ -1,0 +1,162 @@
+// vrn4750-sim: the module on a pseudo-terminal (its path is the first line printed) or on a
+// serial device, until SIGINT or SIGTERM.
+
+#include "modulesimulator.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int g_signalFd[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(g_signalFd[1], &c, 1);
+}
+
+// Signals end the event loop through a socket pair, so the simulator closes its line cleanly.
+bool installSignalHandlers(QCoreApplication &app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFd) != 0)
+        return false;
+    auto *notifier = new QSocketNotifier(g_signalFd[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
+        notifier->setEnabled(false);
+        char c;
+        [[maybe_unused]] const ssize_t n = ::read(g_signalFd[0], &c, 1);
+        QCoreApplication::quit();
+    });
+    struct sigaction sa = {};
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    return ::sigaction(SIGINT, &sa, nullptr) == 0 && ::sigaction(SIGTERM, &sa, nullptr) == 0;
+}
+
+const char *directionMark(SimFrame::Direction d)
+{
+    switch (d) {
+    case SimFrame::Received:
+        return "<-";
+    case SimFrame::Sent:
+        return "->";
+    case SimFrame::Discarded:
+        return "xx";
+    }
+    return "??";
+}
+
+bool applyFault(ModuleSimulator &sim, const QString &spec)
+{
+    static const QRegularExpression delay(QStringLiteral("^delay=(\\d+)$"));
+    if (spec == QLatin1String("silent"))
+        sim.faults().set(FaultSwitches::Silent);
+    else if (spec == QLatin1String("crc"))
+        sim.faults().set(FaultSwitches::BadCrc);
+    else if (spec == QLatin1String("extra"))
+        sim.faults().set(FaultSwitches::ExtraByte);
+    else if (spec == QLatin1String("exception"))
+        sim.faults().set(FaultSwitches::Exception);
+    else if (const auto m = delay.match(spec); m.hasMatch())
+        sim.faults().setDelay(m.captured(1).toInt());
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vrn4750-sim"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "VRN4750A module simulator: a Modbus RTU slave on a pseudo-terminal (its path is printed "
+        "as the first line) or on a serial device."));
+    parser.addHelpOption();
+    const QCommandLineOption deviceOpt(QStringLiteral("device"),
+                                       QStringLiteral("Serve a serial device instead of a pty."),
+                                       QStringLiteral("path"));
+    const QCommandLineOption addressOpt(QStringLiteral("address"),
+                                        QStringLiteral("Slave address, 1 to 254 (default 1)."),
+                                        QStringLiteral("A"), QStringLiteral("1"));
+    const QCommandLineOption versionOpt(QStringLiteral("version"),
+                                        QStringLiteral("Module version (default 2.5)."),
+                                        QStringLiteral("major.minor"), QStringLiteral("2.5"));
+    const QCommandLineOption logOpt(QStringLiteral("log"),
+                                    QStringLiteral("Print every frame to stderr in hex."));
+    const QCommandLineOption wireOpt(QStringLiteral("wire-time"),
+                                     QStringLiteral("Emulate the 9600-baud wire time."));
+    const QCommandLineOption faultOpt(
+        QStringLiteral("fault"),
+        QStringLiteral("Answer faultily: silent, crc, extra, exception or delay=MS."),
+        QStringLiteral("fault"));
+    parser.addOptions({deviceOpt, addressOpt, versionOpt, logOpt, wireOpt, faultOpt});
+    parser.process(app);
+
+    QTextStream err(stderr);
+    ModuleSimulator sim;
+
+    bool ok = false;
+    const int address = parser.value(addressOpt).toInt(&ok);
+    if (!ok || address < 1 || address > 254) {
+        err << "vrn4750-sim: the address must be 1 to 254\n";
+        return 2;
+    }
+    sim.setAddress(address);
+
+    static const QRegularExpression versionRe(QStringLiteral("^(\\d{1,3})\\.(\\d)$"));
+    const auto v = versionRe.match(parser.value(versionOpt));
+    if (!v.hasMatch() || v.captured(1).toInt() > 255) {
+        err << "vrn4750-sim: the version must look like 2.5\n";
+        return 2;
+    }
+    sim.state().setVersion(quint8(v.captured(1).toInt()), quint8(v.captured(2).toInt()));
+
+    for (const QString &f : parser.values(faultOpt)) {
+        if (!applyFault(sim, f)) {
+            err << "vrn4750-sim: unknown fault \"" << f
+                << "\" (silent, crc, extra, exception or delay=MS)\n";
+            return 2;
+        }
+    }
+    sim.setWireTimeEmulation(parser.isSet(wireOpt));
+
+    if (parser.isSet(logOpt)) {
+        QObject::connect(&sim, &ModuleSimulator::frameLogged, &app, [](const SimFrame &f) {
+            QTextStream e(stderr);
+            e << f.time.toString(QStringLiteral("hh:mm:ss.zzz")) << ' '
+              << directionMark(f.direction) << ' ' << f.bytes.toHex(' ') << '\n';
+        });
+    }
+
+    const bool opened = parser.isSet(deviceOpt) ? sim.openDevice(parser.value(deviceOpt))
+                                                : sim.openPseudoTerminal();
+    if (!opened) {
+        err << "vrn4750-sim: " << sim.errorString() << '\n';
+        return 1;
+    }
+    if (!installSignalHandlers(app)) {
+        err << "vrn4750-sim: cannot install the signal handlers\n";
+        return 1;
+    }
+
+    std::fprintf(stdout, "%s\n", qPrintable(sim.portName()));
+    std::fflush(stdout);
+
+    const int rc = app.exec();
+    sim.close();
+    return rc;
+}

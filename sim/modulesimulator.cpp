@@ -1,0 +1,301 @@
+#include "modulesimulator.h"
+
+#include "link/modbuscrc.h"
+#include "slaveprotocol.h"
+
+#include <QSerialPort>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+#if defined(Q_OS_MACOS)
+#include <util.h>
+#else
+#include <pty.h>
+#endif
+#endif
+
+namespace {
+
+constexpr int BitsPerCharacter = 11; // start, 8 data, 2 stop
+constexpr int BaudRate = 9600;
+// A pause longer than 3.5 character times ends a frame.
+constexpr qint64 FrameGapNs = 3500LL * BitsPerCharacter * 1000000 / BaudRate;
+constexpr int MaxLoggedFrames = 20000;
+
+#ifdef Q_OS_UNIX
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool makeRaw(int fd)
+{
+    termios t{};
+    if (::tcgetattr(fd, &t) != 0)
+        return false;
+    ::cfmakeraw(&t);
+    ::cfsetispeed(&t, B9600);
+    ::cfsetospeed(&t, B9600);
+    t.c_cflag |= CSTOPB | CLOCAL | CREAD;
+    return ::tcsetattr(fd, TCSANOW, &t) == 0;
+}
+#endif
+
+} // namespace
+
+ModuleSimulator::ModuleSimulator(QObject *parent) : QObject(parent)
+{
+    qRegisterMetaType<SimFrame>();
+}
+
+ModuleSimulator::~ModuleSimulator()
+{
+    close();
+}
+
+int ModuleSimulator::wireTimeMs(int bytes)
+{
+    return (bytes * BitsPerCharacter * 1000 + BaudRate - 1) / BaudRate;
+}
+
+bool ModuleSimulator::openPseudoTerminal()
+{
+    close();
+#ifdef Q_OS_UNIX
+    int master = -1;
+    int slave = -1;
+    char name[256] = {};
+    if (::openpty(&master, &slave, name, nullptr, nullptr) != 0) {
+        fail(tr("Cannot create a pseudo-terminal: %1").arg(systemError()));
+        return false;
+    }
+    // The master needs raw mode too, or the line discipline would echo and translate bytes.
+    if (!makeRaw(slave) || !makeRaw(master) || ::fcntl(master, F_SETFL, O_NONBLOCK) != 0) {
+        fail(tr("Cannot set up the pseudo-terminal: %1").arg(systemError()));
+        ::close(master);
+        ::close(slave);
+        return false;
+    }
+    ::fcntl(master, F_SETFD, FD_CLOEXEC);
+    ::fcntl(slave, F_SETFD, FD_CLOEXEC);
+    m_masterFd = master;
+    m_slaveFd = slave;
+    m_portName = QString::fromLocal8Bit(name);
+    m_notifier = new QSocketNotifier(master, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &ModuleSimulator::onPtyReadable);
+    m_errorString.clear();
+    return true;
+#else
+    fail(tr("Pseudo-terminals are not available on this system"));
+    return false;
+#endif
+}
+
+bool ModuleSimulator::openDevice(const QString &path)
+{
+    close();
+    m_serial = new QSerialPort(path, this);
+    const bool ok =
+        m_serial->open(QIODevice::ReadWrite) && m_serial->setBaudRate(QSerialPort::Baud9600) &&
+        m_serial->setDataBits(QSerialPort::Data8) && m_serial->setParity(QSerialPort::NoParity) &&
+        m_serial->setStopBits(QSerialPort::TwoStop) &&
+        m_serial->setFlowControl(QSerialPort::NoFlowControl);
+    if (!ok) {
+        const QString why = m_serial->errorString();
+        delete m_serial;
+        m_serial = nullptr;
+        fail(tr("Cannot open %1: %2").arg(path, why));
+        return false;
+    }
+    m_serial->clear();
+    connect(m_serial, &QSerialPort::readyRead, this, &ModuleSimulator::onSerialReadable);
+    connect(m_serial, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+        if (e == QSerialPort::ResourceError) {
+            const QString why = m_serial->errorString();
+            close();
+            fail(tr("The serial device failed: %1").arg(why));
+        }
+    });
+    m_portName = path;
+    m_errorString.clear();
+    return true;
+}
+
+void ModuleSimulator::close()
+{
+    ++m_generation;
+    delete m_notifier;
+    m_notifier = nullptr;
+#ifdef Q_OS_UNIX
+    if (m_masterFd >= 0)
+        ::close(m_masterFd);
+    if (m_slaveFd >= 0)
+        ::close(m_slaveFd);
+#endif
+    m_masterFd = m_slaveFd = -1;
+    if (m_serial) {
+        m_serial->disconnect(this);
+        m_serial->close();
+        m_serial->deleteLater();
+        m_serial = nullptr;
+    }
+    m_rx.clear();
+    m_discarded.clear();
+    m_portName.clear();
+}
+
+bool ModuleSimulator::isOpen() const
+{
+    return m_masterFd >= 0 || m_serial;
+}
+
+QVector<QByteArray> ModuleSimulator::receivedRequests() const
+{
+    QVector<QByteArray> requests;
+    for (const SimFrame &f : m_frames) {
+        if (f.direction == SimFrame::Received)
+            requests.append(f.bytes);
+    }
+    return requests;
+}
+
+void ModuleSimulator::onPtyReadable()
+{
+#ifdef Q_OS_UNIX
+    QByteArray bytes;
+    char buffer[512];
+    for (;;) {
+        const ssize_t n = ::read(m_masterFd, buffer, sizeof buffer);
+        if (n > 0) {
+            bytes.append(buffer, n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        // Cannot happen while our slave descriptor is open; stop listening rather than spin.
+        m_notifier->setEnabled(false);
+        fail(tr("The pseudo-terminal failed: %1").arg(n == 0 ? tr("end of file") : systemError()));
+        break;
+    }
+    if (!bytes.isEmpty())
+        receive(bytes);
+#endif
+}
+
+void ModuleSimulator::onSerialReadable()
+{
+    receive(m_serial->readAll());
+}
+
+void ModuleSimulator::receive(const QByteArray &bytes)
+{
+    if (!m_rx.isEmpty() && m_sinceLastByte.isValid() &&
+        m_sinceLastByte.nsecsElapsed() > FrameGapNs) {
+        m_discarded.append(m_rx);
+        m_rx.clear();
+    }
+    m_sinceLastByte.start();
+    m_rx.append(bytes);
+
+    while (m_rx.size() >= SlaveProtocol::RequestSize) {
+        const QByteArray candidate = m_rx.left(SlaveProtocol::RequestSize);
+        if (ModbusCrc::checks(candidate)) {
+            flushDiscarded();
+            m_rx.remove(0, SlaveProtocol::RequestSize);
+            handleRequest(candidate);
+        } else {
+            // Resynchronise: the frame may start at the next byte.
+            m_discarded.append(m_rx.at(0));
+            m_rx.remove(0, 1);
+        }
+    }
+    flushDiscarded();
+}
+
+void ModuleSimulator::handleRequest(const QByteArray &request)
+{
+    log(SimFrame::Received, request);
+    const int address = quint8(request.at(0));
+    if (address != m_address && address != 0)
+        return;
+
+    // A silent module does not act on what it did not hear.
+    const QByteArray answer = m_faults.isOn(FaultSwitches::Silent)
+                                  ? QByteArray()
+                                  : SlaveProtocol::answer(m_state, request);
+    const FaultSwitches::Outcome out = m_faults.apply(request, answer);
+    if (out.answer.isEmpty())
+        return;
+
+    int delay = out.delayMs;
+    if (m_wireTime)
+        delay += wireTimeMs(request.size() + out.answer.size());
+    if (delay <= 0) {
+        send(out.answer);
+        return;
+    }
+    const quint64 generation = m_generation;
+    QTimer::singleShot(delay, Qt::PreciseTimer, this, [this, generation, a = out.answer] {
+        if (generation == m_generation)
+            send(a);
+    });
+}
+
+void ModuleSimulator::send(const QByteArray &answer)
+{
+    if (m_serial) {
+        m_serial->write(answer);
+    } else if (m_masterFd >= 0) {
+#ifdef Q_OS_UNIX
+        qsizetype done = 0;
+        while (done < answer.size()) {
+            const ssize_t n =
+                ::write(m_masterFd, answer.constData() + done, size_t(answer.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                fail(tr("Cannot write to the pseudo-terminal: %1").arg(systemError()));
+                break;
+            }
+            done += n;
+        }
+#endif
+    } else {
+        return;
+    }
+    log(SimFrame::Sent, answer);
+}
+
+void ModuleSimulator::flushDiscarded()
+{
+    if (m_discarded.isEmpty())
+        return;
+    log(SimFrame::Discarded, m_discarded);
+    m_discarded.clear();
+}
+
+void ModuleSimulator::log(SimFrame::Direction direction, const QByteArray &bytes)
+{
+    SimFrame f;
+    f.direction = direction;
+    f.bytes = bytes;
+    f.time = QDateTime::currentDateTime();
+    // A long run keeps only the recent past.
+    if (m_frames.size() >= MaxLoggedFrames)
+        m_frames.remove(0, MaxLoggedFrames / 10);
+    m_frames.append(f);
+    emit frameLogged(f);
+}
+
+void ModuleSimulator::fail(const QString &what)
+{
+    m_errorString = what;
+}

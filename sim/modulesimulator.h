@@ -1,0 +1,103 @@
+#pragma once
+
+#include "faultswitches.h"
+#include "modulestate.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+class QSerialPort;
+class QSocketNotifier;
+
+// One frame on the line as the simulator saw it.
+struct SimFrame
+{
+    enum Direction {
+        Received,  // a complete request with a good CRC (for this module or another)
+        Sent,      // an answer, as it went out (faults included)
+        Discarded, // bytes skipped while resynchronising or cut off by a pause
+    };
+    Direction direction = Received;
+    QByteArray bytes;
+    QDateTime time;
+};
+Q_DECLARE_METATYPE(SimFrame)
+
+// The module on the line: a Modbus RTU slave on a pseudo-terminal it creates or on a serial
+// device, answering from its ModuleState. Single-threaded and event-driven.
+class ModuleSimulator : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ModuleSimulator(QObject *parent = nullptr);
+    ~ModuleSimulator() override;
+
+    // Creates a pseudo-terminal; portName() is then the device a master opens. Opening again
+    // replaces the old one.
+    bool openPseudoTerminal();
+    // A real serial device at 9600 baud, 8N2.
+    bool openDevice(const QString &path);
+    void close();
+    // Takes the line away as an unplugged adapter does: the master's port fails.
+    void unplug() { close(); }
+    bool isOpen() const;
+    QString portName() const { return m_portName; }
+    QString errorString() const { return m_errorString; }
+
+    ModuleState &state() { return m_state; }
+    const ModuleState &state() const { return m_state; }
+    int address() const { return m_address; }
+    // The module also answers address 0 as its own.
+    void setAddress(int address) { m_address = address; }
+
+    // Holds each answer back for the time request and answer take on a 9600-baud 8N2 line.
+    void setWireTimeEmulation(bool on) { m_wireTime = on; }
+    bool wireTimeEmulation() const { return m_wireTime; }
+    static int wireTimeMs(int bytes);
+
+    FaultSwitches &faults() { return m_faults; }
+
+    const QVector<SimFrame> &frames() const { return m_frames; }
+    void clearFrames() { m_frames.clear(); }
+    // Requests received with a good CRC, in order (a filter of frames()).
+    QVector<QByteArray> receivedRequests() const;
+
+signals:
+    void frameLogged(const SimFrame &frame);
+
+private:
+    void onPtyReadable();
+    void onSerialReadable();
+    void receive(const QByteArray &bytes);
+    void handleRequest(const QByteArray &request);
+    void send(const QByteArray &answer);
+    void log(SimFrame::Direction direction, const QByteArray &bytes);
+    void flushDiscarded();
+    void fail(const QString &what);
+
+    ModuleState m_state;
+    FaultSwitches m_faults;
+    int m_address = 1;
+    bool m_wireTime = false;
+
+    // Pseudo-terminal: the master is ours; a slave descriptor stays open so that the master
+    // never reports a hang-up while no client has the slave open.
+    int m_masterFd = -1;
+    int m_slaveFd = -1;
+    QSocketNotifier *m_notifier = nullptr;
+    QSerialPort *m_serial = nullptr;
+    QString m_portName;
+    QString m_errorString;
+    // Answers still waiting for their time; a close drops them.
+    quint64 m_generation = 0;
+
+    QByteArray m_rx;
+    QByteArray m_discarded;
+    QElapsedTimer m_sinceLastByte;
+    QVector<SimFrame> m_frames;
+};
