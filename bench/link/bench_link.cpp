@@ -2,7 +2,9 @@
 // a pseudo-terminal, without wire-time emulation: what is left is the software's own overhead.
 // Also reports the process CPU time over each run, to show what waiting costs.
 //
-//   bench_link [N]      N transactions of each kind (default 500)
+// A last run with the wire time emulated shows the CPU used while a transaction waits.
+//
+//   bench_link [N]      N transactions of each kind (default 500; N/5 for the wire-time run)
 
 #include "link/link.h"
 #include "link/qtserialport.h"
@@ -70,8 +72,14 @@ int main(int argc, char *argv[])
          ok;
     ok = run("read 104 coils (fn 1)", n, [&](int) { return link.Read(1, 1, 0, 104, 18); }) && ok;
 
-    // For scale: what the same transactions would take on a real 9600-baud line.
-    std::printf("wire time at 9600 8N2: read 1 register %d ms, write %d ms per transaction\n",
-                ModuleSimulator::wireTimeMs(8 + 7), ModuleSimulator::wireTimeMs(8 + 8));
+    // With the 9600-baud wire time emulated, nearly all of a transaction is waiting: the CPU
+    // share shows what the wait costs (simulator included, it runs in this process).
+    const int waited = qMax(1, n / 5);
+    sim.setWireTimeEmulation(true);
+    std::printf("with wire time: read 1 register takes %d ms on the line\n",
+                ModuleSimulator::wireTimeMs(8 + 7));
+    ok = run("read 1 register, wire time", waited,
+             [&](int) { return link.Read(1, 3, 246, 1, 7); }) &&
+         ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,140 @@
+// vrn4750-sim as a process: the pty path on the first line, its options, a clean end on SIGTERM.
+
+#include "link/link.h"
+#include "link/qtserialport.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <csignal>
+
+Q_DECLARE_METATYPE(Link::Result)
+
+class TstSimExecutable : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void answersAtItsAddressAndEndsOnSigterm();
+    void faultOption_data();
+    void faultOption();
+    void badOptionsRefused_data();
+    void badOptionsRefused();
+
+private:
+    // Starts the simulator and returns the device path it printed first.
+    QString start(QProcess &p, const QStringList &args);
+    static bool endWithSigterm(QProcess &p);
+
+    QString m_exe;
+};
+
+void TstSimExecutable::initTestCase()
+{
+    m_exe = qEnvironmentVariable("VRN_SIM_EXE");
+    if (m_exe.isEmpty())
+        QSKIP("VRN_SIM_EXE is not set (run through ctest)");
+}
+
+QString TstSimExecutable::start(QProcess &p, const QStringList &args)
+{
+    p.setProgram(m_exe);
+    p.setArguments(args);
+    QSignalSpy ready(&p, &QProcess::readyReadStandardOutput);
+    p.start();
+    while (!p.canReadLine()) {
+        if (!ready.wait(10000))
+            return QString();
+    }
+    return QString::fromLocal8Bit(p.readLine()).trimmed();
+}
+
+bool TstSimExecutable::endWithSigterm(QProcess &p)
+{
+    QSignalSpy finished(&p, &QProcess::finished);
+    ::kill(pid_t(p.processId()), SIGTERM);
+    return (finished.count() > 0 || finished.wait(10000)) &&
+           p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+void TstSimExecutable::answersAtItsAddressAndEndsOnSigterm()
+{
+    QProcess sim;
+    const QString path =
+        start(sim, {QStringLiteral("--address"), QStringLiteral("7"), QStringLiteral("--version"),
+                    QStringLiteral("3.1"), QStringLiteral("--log"), QStringLiteral("--wire-time")});
+    QVERIFY2(path.startsWith(QLatin1String("/dev/")), qPrintable(sim.readAllStandardError()));
+
+    QtSerialPort port;
+    QCOMPARE(port.open(path), SerialPort::OpenResult::Opened);
+    Link link(&port);
+    QVERIFY(link.Read(7, 17, 0, 1, 6));
+    QCOMPARE(link.Rxd_Buf().mid(0, 4), QByteArray::fromHex("07110301"));
+    QVERIFY(!link.Read(1, 17, 0, 1, 6)); // not its address
+    QVERIFY(link.Read(0, 17, 0, 1, 6));  // address 0 is its own too
+
+    QVERIFY(endWithSigterm(sim));
+    // --log: every frame on stderr, both directions, in hex.
+    const QString log = QString::fromLocal8Bit(sim.readAllStandardError());
+    QVERIFY2(log.contains(QLatin1String("<- 07 11 00 00 00 01")), qPrintable(log));
+    QVERIFY2(log.contains(QLatin1String("-> 07 11 03 01")), qPrintable(log));
+}
+
+void TstSimExecutable::faultOption_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<Link::Result>("result");
+    QTest::newRow("silent") << "silent" << Link::Result::NoAnswer;
+    QTest::newRow("crc") << "crc" << Link::Result::BadCrc;
+    QTest::newRow("extra") << "extra" << Link::Result::NoAnswer;
+    QTest::newRow("exception") << "exception" << Link::Result::NoAnswer;
+    QTest::newRow("delay within the time-out") << "delay=100" << Link::Result::Ok;
+    QTest::newRow("delay over the time-out") << "delay=900" << Link::Result::NoAnswer;
+}
+
+void TstSimExecutable::faultOption()
+{
+    QFETCH(QString, fault);
+    QFETCH(Link::Result, result);
+    QProcess sim;
+    const QString path = start(sim, {QStringLiteral("--fault"), fault});
+    QVERIFY2(!path.isEmpty(), qPrintable(sim.readAllStandardError()));
+    QtSerialPort port;
+    QCOMPARE(port.open(path), SerialPort::OpenResult::Opened);
+    Link link(&port);
+    Transaction t;
+    t.function = 3;
+    t.startAddress = 35;
+    t.countOrValue = 8;
+    t.answerLength = 21;
+    QCOMPARE(link.transact(t), result);
+    QVERIFY(endWithSigterm(sim));
+}
+
+void TstSimExecutable::badOptionsRefused_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("address 0") << QStringList{"--address", "0"};
+    QTest::newRow("address 255") << QStringList{"--address", "255"};
+    QTest::newRow("version") << QStringList{"--version", "two"};
+    QTest::newRow("fault") << QStringList{"--fault", "sometimes"};
+    QTest::newRow("device") << QStringList{"--device", "/nonexistent/tty"};
+}
+
+void TstSimExecutable::badOptionsRefused()
+{
+    QFETCH(QStringList, args);
+    QProcess sim;
+    sim.setProgram(m_exe);
+    sim.setArguments(args);
+    QSignalSpy finished(&sim, &QProcess::finished);
+    sim.start();
+    QVERIFY(finished.wait(10000));
+    QVERIFY(sim.exitCode() != 0);
+    QVERIFY(sim.readAllStandardOutput().isEmpty()); // no device path printed
+    QVERIFY(!sim.readAllStandardError().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TstSimExecutable)
+#include "tst_simexecutable.moc"
