@@ -1,3 +1,4 @@
+#include "configcommands.h"
 #include "probecommand.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,9 @@ int main(int argc, char *argv[])
 
     const std::map<QString, std::function<int(const QStringList &)>> commands = {
         {QStringLiteral("probe"), runProbe},
+        {QStringLiteral("read-config"), runReadConfig},
+        {QStringLiteral("write-config"), runWriteConfig},
+        {QStringLiteral("defaults"), runDefaults},
     };
 
     QStringList args = QCoreApplication::arguments().mid(1);

@@ -1,0 +1,200 @@
+#include "configcommands.h"
+
+#include "cliport.h"
+
+#include "config/configfile.h"
+#include "config/configreader.h"
+#include "config/configwriter.h"
+#include "config/registermap.h"
+#include "editors/editorstate.h"
+#include "link/link.h"
+#include "link/retryprompt.h"
+
+#include <QTextStream>
+
+namespace {
+
+const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
+                                      QStringLiteral("Configuration file to write."),
+                                      QStringLiteral("file"));
+const QCommandLineOption
+    chineseOption(QStringLiteral("chinese"),
+                  QStringLiteral("Pack the description as the Chinese user interface does."));
+
+// The editors as the window has them after start-up, before any read.
+struct Editors
+{
+    explicit Editors(bool chinese) : state(chinese)
+    {
+        state.FillOptionLists();
+        state.StandCurve_Value();
+        state.Stand_Value();
+    }
+    EditorState state;
+};
+
+void print(QTextStream &stream, const ConfigMessages::Message &m, const QString &detail = {})
+{
+    stream << m.title << ": " << m.text.trimmed();
+    if (!detail.isEmpty())
+        stream << " (" << detail << ')';
+    stream << '\n';
+}
+
+// Without a window nobody answers the Retry/Cancel question: a write that got no answer
+// ends the transfer.
+class GiveUpPrompt : public RetryPrompt
+{
+public:
+    bool retryWrite() override { return false; }
+};
+
+bool parseOnly(QCommandLineParser &parser, const QStringList &args, int &exitCode)
+{
+    QStringList all = args;
+    all.prepend(QStringLiteral("vrn4750-cli"));
+    QTextStream err(stderr);
+    if (!parser.parse(all)) {
+        err << parser.errorText() << '\n';
+        exitCode = 2;
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        err << parser.helpText();
+        exitCode = 0;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int runReadConfig(QStringList args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Read the module's configuration into a file."));
+    addTargetOptions(parser);
+    parser.addOption(outputOption);
+    parser.addOption(chineseOption);
+    CliTarget target;
+    int exitCode = 0;
+    if (!parseTarget(parser, args, target, exitCode))
+        return exitCode;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QString path = parser.value(outputOption);
+    if (path.isEmpty()) {
+        err << "-o FILE.Vrn is required\n";
+        return 2;
+    }
+
+    Editors editors(parser.isSet(chineseOption));
+    CliConnection connection;
+    if (!connection.open(target.port)) {
+        print(err, ConfigMessages::communicationFailure());
+        return 1;
+    }
+    RegisterMap map(editors.state);
+    QString detail;
+    switch (ConfigReader::read(*connection.link, target.address, map, &detail)) {
+    case ConfigReader::Result::CommunicationFailure:
+        print(err, ConfigMessages::communicationFailure(), detail);
+        return 1;
+    case ConfigReader::Result::DecodeFailure:
+        print(err, ConfigMessages::readFailure(), detail);
+        return 1;
+    case ConfigReader::Result::Ok:
+        break;
+    }
+    ConfigMessages::Message failure;
+    if (!ConfigFile::save(editors.state, path, &failure)) {
+        print(err, failure);
+        return 1;
+    }
+    print(out, ConfigMessages::readComplete(), path);
+    return 0;
+}
+
+int runWriteConfig(QStringList args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Write a configuration file to the module."));
+    addTargetOptions(parser);
+    parser.addOption({QStringLiteral("operator"),
+                      QStringLiteral("Write only the timers, as an Operator does.")});
+    parser.addOption(chineseOption);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Configuration file."));
+    CliTarget target;
+    int exitCode = 0;
+    if (!parseTarget(parser, args, target, exitCode))
+        return exitCode;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (parser.positionalArguments().size() != 1) {
+        err << "exactly one FILE.Vrn is required\n";
+        return 2;
+    }
+    const QString path = parser.positionalArguments().first();
+
+    Editors editors(parser.isSet(chineseOption));
+    ConfigMessages::Message failure;
+    if (!ConfigFile::load(editors.state, path, &failure)) {
+        print(err, failure);
+        return 1;
+    }
+    CliConnection connection;
+    if (!connection.open(target.port)) {
+        print(err, ConfigMessages::portOpenFailure());
+        return 1;
+    }
+    GiveUpPrompt prompt;
+    connection.link->setRetryPrompt(&prompt);
+    RegisterMap map(editors.state);
+    ConfigWriter writer(*connection.link, map);
+    int version = 0;
+    if (!writer.identify(target.address, &version)) {
+        err << "No valid answer to the identification request from module " << target.address
+            << "; nothing was written.\n";
+        return 1;
+    }
+    int lastProgress = 0;
+    QObject::connect(&writer, &ConfigWriter::progress,
+                     [&lastProgress](int p) { lastProgress = p; });
+    const bool operatorOnly = parser.isSet(QStringLiteral("operator"));
+    const ConfigWriter::Result r = writer.deliver(operatorOnly, version);
+    if (r != ConfigWriter::Result::Completed) {
+        err << "The write stopped at " << lastProgress
+            << "%: a register got no answer; the module is partly written.\n";
+        return 1;
+    }
+    out << "Configuration written to module version " << ConfigWriter::versionText(version)
+        << (operatorOnly ? " (timers only)" : "") << '\n';
+    return 0;
+}
+
+int runDefaults(QStringList args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Save the factory default configuration."));
+    parser.addHelpOption();
+    parser.addOption(outputOption);
+    parser.addOption(chineseOption);
+    int exitCode = 0;
+    if (!parseOnly(parser, args, exitCode))
+        return exitCode;
+    QTextStream err(stderr);
+    const QString path = parser.value(outputOption);
+    if (path.isEmpty()) {
+        err << "-o FILE.Vrn is required\n";
+        return 2;
+    }
+    Editors editors(parser.isSet(chineseOption));
+    ConfigMessages::Message failure;
+    if (!ConfigFile::save(editors.state, path, &failure)) {
+        print(err, failure);
+        return 1;
+    }
+    QTextStream(stdout) << "Factory defaults saved to " << path << '\n';
+    return 0;
+}
