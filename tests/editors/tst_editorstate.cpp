@@ -1,0 +1,299 @@
+#include "curves/standardcurves.h"
+#include "editors/editorstate.h"
+#include "editors/labelformats.h"
+#include "editors/optionlists.h"
+
+#include <QtTest>
+
+// The editors as start-up leaves them: lists, standard curves, factory defaults.
+struct StartedEditors
+{
+    explicit StartedEditors(bool chinese = false) : s(chinese)
+    {
+        s.FillOptionLists();
+        s.StandCurve_Value();
+        s.Stand_Value();
+    }
+    EditorState s;
+};
+
+class TstEditorState : public QObject
+{
+    Q_OBJECT
+private slots:
+    void labelFormats_data();
+    void labelFormats();
+    void labelsFollowEveryChange();
+    void optionLists();
+    void initialSelectionsBeforeDefaults();
+    void factoryDefaults();
+    void standardCurvesAtStartUp();
+    void senderClicks();
+    void acSystemRescalingRoundTrips();
+    void numberBoxesClampOnFocusLoss_data();
+    void numberBoxesClampOnFocusLoss();
+    void controlsFoundByName();
+};
+
+void TstEditorState::labelFormats_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("volts") << LabelFormats::voltsPhN(184) << "184V Ph-N";
+    QTest::newRow("hertz") << LabelFormats::hertz(450) << "45.0Hz";
+    QTest::newRow("hertz zero") << LabelFormats::hertz(0) << "0.0Hz";
+    QTest::newRow("pressure") << LabelFormats::pressure(103) << "1.03 Bar     14.9 PSI     103 KPa";
+    QTest::newRow("crank pressure")
+        << LabelFormats::crankPressure(200) << "2.00Bar     29.00PSI      200KPa";
+    QTest::newRow("coolant") << LabelFormats::coolant(15) << "95°C        203°F";
+    QTest::newRow("coolant zero") << LabelFormats::coolant(0) << "80°C        176°F";
+    QTest::newRow("ambient") << LabelFormats::ambient(40) << "40°C        104°F";
+    QTest::newRow("hms") << LabelFormats::hoursMinutesSeconds(3725) << "1h  2m  5s";
+    QTest::newRow("hms hour") << LabelFormats::hoursMinutesSeconds(3600) << "1h  0m  0s";
+    QTest::newRow("ms") << LabelFormats::minutesSeconds(90) << "1m  30s";
+    QTest::newRow("ms seconds") << LabelFormats::minutesSeconds(59) << "59s";
+    QTest::newRow("tenths") << LabelFormats::tenthSeconds(300) << "30.0s";
+    QTest::newRow("over current") << LabelFormats::overCurrent(100, 500) << "100%    500.0A";
+    QTest::newRow("battery") << LabelFormats::volts(80) << "8.0V";
+    QTest::newRow("alternator") << LabelFormats::voltsSpaced(60) << "6.0 V";
+    QTest::newRow("minutes") << LabelFormats::minutes(480) << "480m";
+}
+
+void TstEditorState::labelFormats()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
+
+void TstEditorState::labelsFollowEveryChange()
+{
+    StartedEditors e;
+    EditorState &s = e.s;
+    QCOMPARE(s.Mains_VSet_label[0]->caption(), QStringLiteral("184V Ph-N"));
+    QCOMPARE(s.Start_Timers[2]->caption(), QStringLiteral("0s")); // a default equal to the start
+    s.Start_Timers_HScroll[5]->setValue(3600);
+    QCOMPARE(s.Start_Timers[5]->caption(), QStringLiteral("1h  0m  0s"));
+    s.Load_Timers_HScroll[1]->setValue(3600);
+    QCOMPARE(s.Load_Timers[1]->caption(), QStringLiteral("1h  0m  0s"));
+    s.Load_Timers_HScroll[4]->setValue(300);
+    QCOMPARE(s.Load_Timers[4]->caption(), QStringLiteral("30.0s"));
+    // Labels are rewritten while the rules are off as well.
+    s.EditReady = false;
+    s.OPInSet_Alarm[4]->setValue(200);
+    QCOMPARE(s.OPInSet_Alarm_label[4]->caption(),
+             QStringLiteral("2.00 Bar     29.0 PSI     200 KPa"));
+    s.Gen_FullLoad_Text->setText(QStringLiteral("400"));
+    s.OICurrent_Trip->setValue(110);
+    QCOMPARE(s.OICurrent_Trip_Label->caption(), QStringLiteral("110%    440.0A"));
+    QVERIFY(!s.overCurrentLabelRed());
+    s.Gen_FullLoad_UpDown->setValue(300);
+    QVERIFY(s.overCurrentLabelRed());
+    QCOMPARE(s.OICurrent_Trip_Label->caption(), QStringLiteral("110%    330.0A"));
+}
+
+void TstEditorState::optionLists()
+{
+    for (bool chinese : {false, true}) {
+        StartedEditors e(chinese);
+        EditorState &s = e.s;
+        QCOMPARE(s.Edit_Out_Combo[0]->count(), 88);
+        for (ComboList *led : s.Edit_LCD_Combo)
+            QCOMPARE(led->entries(), s.Edit_Out_Combo[0]->entries());
+        QCOMPARE(s.Edit_OilIn_Combo[1]->count(), 14);
+        QCOMPARE(s.Edit_TemIn_Combo[1]->count(), 13);
+        QCOMPARE(s.Edit_FuelIn_Combo->count(), 11);
+        QCOMPARE(s.Edit_DIn_Combo[5]->count(), 16);
+        QCOMPARE(s.Edit_DIn_Combo[29]->count(), 14);
+        QCOMPARE(s.Edit_Day_Combo[1]->entries().at(30), QStringLiteral(" 31"));
+        // Without a translator both UIs read English; the index is what counts.
+        QCOMPARE(s.Edit_Out_Combo[0]->entries().at(77), QStringLiteral("Reserve"));
+        QCOMPARE(s.Edit_DIn_Combo[0]->entries().at(15), QStringLiteral("Reserve"));
+        QVERIFY(s.Edit_Out_Combo[0]->setIndex(13)); // a reserved place can be chosen
+    }
+}
+
+void TstEditorState::initialSelectionsBeforeDefaults()
+{
+    for (bool chinese : {false, true}) {
+        EditorState s(chinese);
+        s.FillOptionLists();
+        QCOMPARE(s.Edit_FuelIn_Combo->index(), 1);
+        QCOMPARE(s.Edit_OilIn_Combo[0]->index(), 3);
+        QCOMPARE(s.Edit_OilIn_Combo[1]->index(), 0);
+        QCOMPARE(s.Edit_DIn_Combo[0]->index(), 13);
+        QCOMPARE(s.Edit_DIn_Combo[24]->index(), -1);
+        QCOMPARE(s.Edit_Generator_Action_Combo->index(), 2);
+        QCOMPARE(s.LossSpeed_Combo->index(), 1);
+        QCOMPARE(s.Edit_Day_Combo[2]->index(), -1);
+        QCOMPARE(s.Modulelanguage_Combo->index(), chinese ? 0 : 1);
+    }
+}
+
+void TstEditorState::factoryDefaults()
+{
+    StartedEditors e;
+    EditorState &s = e.s;
+    QVERIFY(s.EditReady);
+    QCOMPARE(s.Gen_OVSet[0]->value(), 253);
+    QCOMPARE(s.Gen_OVSet[1]->value(), 265);
+    QCOMPARE(s.Gen_OVSet[2]->value(), 273);
+    QCOMPARE(s.Soft_Addr_HScroll[0]->value(), 1);
+    QVERIFY(!s.hide_Check[30]->isChecked());
+    QVERIFY(s.hide_Check[19]->isChecked());
+    QVERIFY(!s.hide_Check[20]->isChecked());
+    QVERIFY(!s.hide_Check[21]->isChecked());
+    QCOMPARE(s.Edit_OilIn_Combo[0]->index(), 4);
+    QCOMPARE(s.Edit_TemIn_Combo[1]->index(), 11);
+    QCOMPARE(s.Edit_DIn_Combo[26]->index(), 2);
+    QCOMPARE(s.Edit_LCD_Combo[0]->index(), 72);
+    QCOMPARE(s.RichTextBox1->text(), QStringLiteral("14:28"));
+    QCOMPARE(s.Magnetic_pickup->text(), QStringLiteral("118"));
+    QCOMPARE(s.HScroll1[4]->value(), 720);
+    QCOMPARE(s.ModulePassword, EditorState::FactoryModulePassword);
+    QVERIFY(s.ModulePassword >= 1000 && s.ModulePassword <= 9999);
+    QCOMPARE(s.SmsAlarmMask[2], quint16(511));
+    QCOMPARE(s.SmsDetailMask[0], quint16(0xA227));
+    QCOMPARE(s.LastInputFunction[1], 3);
+}
+
+void TstEditorState::standardCurvesAtStartUp()
+{
+    StartedEditors e;
+    EditorState &s = e.s;
+    const int vdo10[16] = {0, 0, 26, 35, 49, 61, 73, 87, 102, 118, 136, 150, 150, 150, 150, 150};
+    for (int p = 0; p < 16; ++p) {
+        QCOMPARE(s.OPCurveTable[p][4], vdo10[p]);
+        QCOMPARE(s.OPCurveTable2[p][4], vdo10[p]);
+        // The user columns start as the senders the lists first showed.
+        QCOMPARE(s.OPCurveTable[p][13], s.OPCurveTable[p][3]);
+        QCOMPARE(s.OPCurveTable2[p][13], 0);
+        QCOMPARE(s.TemCurveTable[p][12], s.TemCurveTable[p][3]);
+        QCOMPARE(s.FuelCurveTable[p][10], 0);
+    }
+}
+
+void TstEditorState::senderClicks()
+{
+    StartedEditors e;
+    EditorState &s = e.s;
+    const CurveAxis even32 = {0,   32,  64,  96,  128, 160, 192, 224,
+                              256, 288, 320, 352, 384, 416, 448, 480};
+    s.Edit_TemIn_Combo[0]->setIndex(11);
+    QCOMPARE(s.TemCurveAxis[1], 100);
+    QCOMPARE(s.TemCurveAxis[15], 162);
+    s.Edit_TemIn_Combo[0]->setIndex(3);
+    QCOMPARE(s.TemCurveAxis, even32);
+    // The ambient input also recomputes the coolant axis from the coolant's own sender.
+    s.Edit_TemIn_Combo[0]->setIndex(9);
+    s.TemCurveAxis.fill(7);
+    s.Edit_TemIn_Combo[1]->setIndex(3);
+    QCOMPARE(s.TemCurveAxis[1], 47);
+
+    s.Edit_FuelIn_Combo->setIndex(9);
+    QCOMPARE(s.FuelCurveAxis[1], 7);
+    s.Edit_FuelIn_Combo->setIndex(3);
+    QCOMPARE(s.FuelCurveAxis, even32);
+    s.FuelCurveAxis[5] = 999;
+    s.Edit_FuelIn_Combo->setIndex(StandardCurves::FuelUserSender);
+    QCOMPARE(s.FuelCurveAxis[5], 999); // the user's axis stays
+
+    // Frames follow the kind of sender.
+    s.Edit_FuelIn_Combo->setIndex(1);
+    QVERIFY(!s.frame(14)->isVisible());
+    QVERIFY(!s.frame(15)->isVisible());
+    s.Edit_OilIn_Combo[0]->setIndex(2);
+    QVERIFY(s.Picture1->isVisible());
+    QVERIFY(!s.frame(8)->isVisible());
+    QVERIFY(s.frame(42)->isVisible());
+    s.hide_Check[17]->setChecked(true);
+    s.Edit_OilIn_Combo[0]->setIndex(0);
+    QVERIFY(!s.hide_Check[17]->isChecked());
+    QVERIFY(!s.frame(42)->isVisible());
+    s.Edit_OilIn_Combo[1]->setIndex(5);
+    QVERIFY(s.frame(115)->isVisible());
+    QCOMPARE(s.OPCurveAxis2[15], 240);
+}
+
+void TstEditorState::acSystemRescalingRoundTrips()
+{
+    StartedEditors e;
+    EditorState &s = e.s;
+    const int before[6] = {s.Gen_UVSet[0]->value(), s.Gen_UVSet[1]->value(),
+                           s.Gen_UVSet[2]->value(), s.Gen_OVSet[0]->value(),
+                           s.Gen_OVSet[1]->value(), s.Gen_OVSet[2]->value()};
+    s.Edit_Misc_ACsys_Combo[1]->setIndex(1);
+    QCOMPARE(s.Gen_UVSet[2]->value(), 359); // 207 * sqrt(3)
+    QCOMPARE(s.Gen_OVSet[2]->maximum(), 624);
+    QVERIFY(s.EditReady);
+    s.Edit_Misc_ACsys_Combo[1]->setIndex(2);
+    const int after[6] = {s.Gen_UVSet[0]->value(), s.Gen_UVSet[1]->value(),
+                          s.Gen_UVSet[2]->value(), s.Gen_OVSet[0]->value(),
+                          s.Gen_OVSet[1]->value(), s.Gen_OVSet[2]->value()};
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(qAbs(after[i] - before[i]) <= 1, qPrintable(QString::number(i)));
+    QCOMPARE(s.Gen_OVSet[2]->maximum(), 360);
+    // The mains side was not touched.
+    QCOMPARE(s.Mains_VSet[3]->value(), 276);
+    // A rescale inside a decode leaves EditReady false.
+    s.EditReady = false;
+    s.Edit_Misc_ACsys_Combo[0]->setIndex(1);
+    QVERIFY(!s.EditReady);
+    QCOMPARE(s.Mains_VSet[0]->value(), 319);
+}
+
+void TstEditorState::numberBoxesClampOnFocusLoss_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("letters") << "StartNum_Text"
+                             << "abc"
+                             << "1";
+    QTest::newRow("above") << "StartNum_Text"
+                           << "12"
+                           << "9";
+    QTest::newRow("leading number") << "Magnetic_pickup"
+                                    << "77x"
+                                    << "77";
+    QTest::newRow("teeth low") << "Magnetic_pickup"
+                               << "3"
+                               << "10";
+    QTest::newRow("overshoot") << "Overshoot_text"
+                               << "11"
+                               << "10";
+    QTest::newRow("ct") << "CT_Prinary_Text"
+                        << "7000"
+                        << "6000";
+    QTest::newRow("vt secondary") << "VT_Ratio_text(1)"
+                                  << "400"
+                                  << "300";
+}
+
+void TstEditorState::numberBoxesClampOnFocusLoss()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    StartedEditors e;
+    auto *t = e.s.controls()->find<TextBox>(box);
+    QVERIFY(t);
+    t->setText(typed);
+    e.s.numberBoxFocusLost(t);
+    QCOMPARE(t->text(), expected);
+}
+
+void TstEditorState::controlsFoundByName()
+{
+    EditorState s(false);
+    QVERIFY(s.controls()->find<ScrollBar>(QStringLiteral("Gen_OVSet(0)")) == s.Gen_OVSet[0]);
+    QVERIFY(s.controls()->find<ScrollBar>(QStringLiteral("Soft_Addr_HScroll(1)")));
+    QVERIFY(s.controls()->find<Label>(QStringLiteral("Label2(163)")) == s.HScroll1_Label[4]);
+    QVERIFY(!s.controls()->find(QStringLiteral("hide_Check(3)")));
+    QVERIFY(!s.controls()->find(QStringLiteral("Start_Timers_HScroll(10)")));
+    QCOMPARE(s.Text1[5]->maxLength(), 38);
+    QCOMPARE(EditorState(true).Text1[5]->maxLength(), 19);
+}
+
+QTEST_GUILESS_MAIN(TstEditorState)
+#include "tst_editorstate.moc"
