@@ -1,6 +1,7 @@
 // vrn4750-sim: the module on a pseudo-terminal (its path is the first line printed) or on a
-// serial device, until SIGINT or SIGTERM.
+// serial device, with its engine and mains model running, until SIGINT or SIGTERM.
 
+#include "enginemodel.h"
 #include "modulesimulator.h"
 
 #include <QCommandLineParser>
@@ -10,6 +11,7 @@
 #include <QTextStream>
 
 #include <csignal>
+#include <memory>
 #include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -103,7 +105,10 @@ int main(int argc, char *argv[])
         QStringLiteral("fault"),
         QStringLiteral("Answer faultily: silent, crc, extra, exception or delay=MS."),
         QStringLiteral("fault"));
-    parser.addOptions({deviceOpt, addressOpt, versionOpt, logOpt, wireOpt, faultOpt});
+    const QCommandLineOption staticOpt(
+        QStringLiteral("static"),
+        QStringLiteral("Keep fixed live values instead of running the engine and mains model."));
+    parser.addOptions({deviceOpt, addressOpt, versionOpt, logOpt, wireOpt, faultOpt, staticOpt});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -155,6 +160,12 @@ int main(int argc, char *argv[])
 
     std::fprintf(stdout, "%s\n", qPrintable(sim.portName()));
     std::fflush(stdout);
+
+    std::unique_ptr<EngineModel> engine;
+    if (!parser.isSet(staticOpt)) {
+        engine = std::make_unique<EngineModel>(sim.state());
+        engine->start();
+    }
 
     const int rc = app.exec();
     sim.close();
