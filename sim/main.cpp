@@ -11,8 +11,8 @@
 #include <QTextStream>
 
 #include <csignal>
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -97,8 +97,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption versionOpt(QStringLiteral("version"),
                                         QStringLiteral("Module version (default 2.5)."),
                                         QStringLiteral("major.minor"), QStringLiteral("2.5"));
-    const QCommandLineOption logOpt(QStringLiteral("log"),
-                                    QStringLiteral("Print every frame to stderr in hex."));
+    const QCommandLineOption logOpt(
+        QStringLiteral("log"),
+        QStringLiteral("Print every frame to stderr in hex (<- received, -> sent, xx discarded)."));
     const QCommandLineOption wireOpt(QStringLiteral("wire-time"),
                                      QStringLiteral("Emulate the 9600-baud wire time."));
     const QCommandLineOption faultOpt(

@@ -130,8 +130,12 @@ bool ModuleSimulator::openDevice(const QString &path)
 void ModuleSimulator::close()
 {
     ++m_generation;
-    delete m_notifier;
-    m_notifier = nullptr;
+    if (m_notifier) {
+        // close() may run inside the notifier's own signal (a frame handler unplugging).
+        m_notifier->setEnabled(false);
+        m_notifier->deleteLater();
+        m_notifier = nullptr;
+    }
 #ifdef Q_OS_UNIX
     if (m_masterFd >= 0)
         ::close(m_masterFd);

@@ -6,6 +6,7 @@
 #include "link/retryprompt.h"
 #include "sim/modulesimulator.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -314,15 +315,19 @@ void TstLinkIntegration::retryGivesUp()
 
 void TstLinkIntegration::nestedTransactionRefused()
 {
+    // While the outer read waits for its slow answer, a handler (as a timer tick would) tries
+    // another transaction the moment the module has heard the first request.
     m_sim->faults().setDelay(150, 1);
     Link::Result inner = Link::Result::Ok;
-    int requestsWhenInnerRan = -1;
-    QTimer::singleShot(40, this, [&] {
-        requestsWhenInnerRan = m_sim->receivedRequests().size();
-        inner = m_link->transact(registerRead(0, 1));
-    });
+    int innerRuns = 0;
+    const QMetaObject::Connection c =
+        connect(m_sim.get(), &ModuleSimulator::frameLogged, this, [&](const SimFrame &f) {
+            if (f.direction == SimFrame::Received && innerRuns++ == 0)
+                inner = m_link->transact(registerRead(0, 1));
+        });
+    const auto disconnect = qScopeGuard([c] { QObject::disconnect(c); });
     QCOMPARE(m_link->transact(registerRead(35, 8)), Link::Result::Ok);
-    QCOMPARE(requestsWhenInnerRan, 1);
+    QCOMPARE(innerRuns, 1);
     QCOMPARE(inner, Link::Result::Busy);
     QCOMPARE(m_sim->receivedRequests().size(), 1); // the refused request never went out
     QCOMPARE(m_link->Rxd_Buf().size(), 21);
