@@ -58,18 +58,18 @@ const char *directionMark(SimFrame::Direction d)
     return "??";
 }
 
-bool applyFault(ModuleSimulator &sim, const QString &spec)
+bool applyFault(ModuleSimulator &sim, const QString &name)
 {
     static const QRegularExpression delay(QStringLiteral("^delay=(\\d+)$"));
-    if (spec == QLatin1String("silent"))
+    if (name == QLatin1String("silent"))
         sim.faults().set(FaultSwitches::Silent);
-    else if (spec == QLatin1String("crc"))
+    else if (name == QLatin1String("crc"))
         sim.faults().set(FaultSwitches::BadCrc);
-    else if (spec == QLatin1String("extra"))
+    else if (name == QLatin1String("extra"))
         sim.faults().set(FaultSwitches::ExtraByte);
-    else if (spec == QLatin1String("exception"))
+    else if (name == QLatin1String("exception"))
         sim.faults().set(FaultSwitches::Exception);
-    else if (const auto m = delay.match(spec); m.hasMatch())
+    else if (const auto m = delay.match(name); m.hasMatch())
         sim.faults().setDelay(m.captured(1).toInt());
     else
         return false;
