@@ -6,7 +6,8 @@
 
 #include <QCoreApplication>
 
-const ConfigReader::Block ConfigReader::Blocks[3] = {{50, 125, 3}, {175, 125, 253}, {300, 123, 503}};
+const ConfigReader::Block ConfigReader::Blocks[3] = {
+    {50, 125, 3}, {175, 125, 253}, {300, 123, 503}};
 
 static QString resultText(Link::Result r)
 {
@@ -46,11 +47,12 @@ bool ConfigReader::readImage(Link &link, quint8 slave, QByteArray *image, QStrin
         const Link::Result r = link.transact(t);
         if (r != Link::Result::Ok) {
             if (detail)
-                *detail = QCoreApplication::translate("ConfigReader", "block %1 (registers %2 to %3): %4")
-                              .arg(b + 1)
-                              .arg(block.start)
-                              .arg(block.start + block.quantity - 1)
-                              .arg(resultText(r));
+                *detail =
+                    QCoreApplication::translate("ConfigReader", "block %1 (registers %2 to %3): %4")
+                        .arg(b + 1)
+                        .arg(block.start)
+                        .arg(block.start + block.quantity - 1)
+                        .arg(resultText(r));
             return false;
         }
         const QByteArray &answer = link.Rxd_Buf();

@@ -365,8 +365,12 @@ bool Decoder::word(int k)
     case 170:
     case 362: {
         ScrollBar *b = s.TInSet_Alarm[k == 170 ? 0 : 1];
-        const bool on = !(v & 0x8000);
-        then([this, on] { s.hide_Check[7]->setChecked(on); });
+        // Without an analogue coolant sender the module write forces bit 15 of word 362:
+        // it carries no switch then, and word 170 keeps hide_Check(7) as it was written.
+        if (k == 170 || w[87] > 2) {
+            const bool on = !(v & 0x8000);
+            then([this, on] { s.hide_Check[7]->setChecked(on); });
+        }
         return value(k, b, (v & 0x7FFF) - 80);
     }
     case 171:
@@ -543,7 +547,9 @@ bool Decoder::word(int k)
     case 359:
         return plain(k, s.Mains_FSet[3]);
     case 360:
-        return flag(k, s.OPInSet_Alarm[1], 6);
+        // As word 362: without an analogue oil sender bit 15 is forced; word 169 keeps the
+        // switch.
+        return w[54] > 2 ? flag(k, s.OPInSet_Alarm[1], 6) : strip(k, s.OPInSet_Alarm[1]);
     case 361:
         return strip(k, s.OPInSet_Alarm[0]);
     case 363:
