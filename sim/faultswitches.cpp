@@ -1,5 +1,6 @@
 #include "faultswitches.h"
 
+#include "modulestate.h"
 #include "slaveprotocol.h"
 
 void FaultSwitches::set(Fault fault, int requests)
@@ -24,7 +25,8 @@ FaultSwitches::Outcome FaultSwitches::apply(const QByteArray &request, const QBy
     Outcome out;
     out.answer = answer;
     if (isOn(Exception) && request.size() >= 2)
-        out.answer = SlaveProtocol::exception(quint8(request.at(0)), quint8(request.at(1)), 4);
+        out.answer = SlaveProtocol::exception(quint8(request.at(0)), quint8(request.at(1)),
+                                              ModuleState::DeviceFailure);
     if (isOn(BadCrc) && out.answer.size() >= 2) {
         // Both CRC bytes change, so no CRC check can pass by chance.
         const int n = out.answer.size();

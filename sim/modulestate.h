@@ -56,7 +56,7 @@ public:
 
     ModuleState();
 
-    // The host clock the module clock runs from; tests pin it.
+    // The host clock the module clock runs from (tests pin it); the module time is kept.
     void setHostClock(std::function<QDateTime()> now);
 
     // --- Function semantics: each returns NoException or the code to answer with. ---
