@@ -1,6 +1,8 @@
 #include "frmmain.h"
 
 #include "aboutpage.h"
+#include "accessgating.h"
+#include "formschinese.h"
 #include "windowretryprompt.h"
 
 #include "link/link.h"
@@ -125,9 +127,12 @@ void FrmMain::startUp()
     m_about->setVersion(VRN_VERSION_MAJOR, VRN_VERSION_MINOR);
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
+    if (m_session.chinese())
+        FormsChinese(*this);
     showFirstPages();
     m_context.ports->ListComPorts();
     m_linkState.Link_Lost = false;
+    applyAccessLevel(*this, m_session);
     Sample_Timer.stop();
     QCoreApplication::processEvents();
     if (auto *label = findChild<QLabel *>(QStringLiteral("Label55(0)")))

@@ -1,9 +1,14 @@
 #include "frmmain.h"
 
+#include "access/passwordfile.h"
+#include "access/superuserpassword.h"
 #include "sim/modulesimulator.h"
+#include "ui/login/frmlogin.h"
+#include "ui/login/uitranslation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QSettings>
 #include <QTimer>
 
 int main(int argc, char *argv[])
@@ -36,9 +41,14 @@ int main(int argc, char *argv[])
         simPort = simulator.portName();
     }
 
-    Session session;
-    session.AccessLevel = Session::Engineer;
-    FrmMain window(session);
+    // The translators loaded at login serve the whole run.
+    UiTranslation translation;
+    PasswordFile passwords(PasswordFile::defaultPath(), PasswordFile::defaultSetupLogPath());
+    const QSettings settings(QApplication::applicationName(), QString());
+    frmLogin login(passwords, SuperuserPassword::hashFrom(settings), translation);
+    if (login.exec() != QDialog::Accepted)
+        return 0;
+    FrmMain window(login.session());
     if (!simPort.isEmpty())
         window.addExtraPort(simPort);
     if (parser.isSet(portOption))

@@ -1,5 +1,7 @@
 #include "setuppage.h"
 
+#include "changepasswordframe.h"
+
 #include "link/portmanager.h"
 
 #include <QComboBox>
@@ -39,6 +41,7 @@ QWidget *SetupPage::buildCommunications()
     form->addRow(tr("Parity :"), new QLabel(tr("No")));
     form->addRow(tr("Stop bits :"), new QLabel(QStringLiteral("2")));
     m_commsLayout->addWidget(frame);
+    m_commsLayout->addWidget(new ChangePasswordFrame);
     m_commsLayout->addStretch();
 
     ComboList *ports = m_context.ports->COM_Combo();

@@ -1,0 +1,220 @@
+#include "app/accessgating.h"
+#include "app/formschinese.h"
+#include "app/frmmain.h"
+
+#include "sim/modulesimulator.h"
+#include "ui/login/uitranslation.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+QStringList visibleTabs(const QTabWidget *tabs)
+{
+    QStringList out;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->isTabVisible(i))
+            out << tabs->tabText(i);
+    }
+    return out;
+}
+
+const QStringList allTabs{"Config Manager", "Edit Config",  "Remote instrumentation",
+                          "Setup",          "Re-calibrate", "About"};
+const QStringList withoutRecalibrate{"Config Manager", "Edit Config", "Remote instrumentation",
+                                     "Setup", "About"};
+
+} // namespace
+
+class TstAccessGating : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void mainWindowPerLevel_data();
+    void mainWindowPerLevel();
+    void chineseMainWindow();
+    void namedWidgetsPerLevel_data();
+    void namedWidgetsPerLevel();
+    void formsChineseSettings();
+
+private:
+    FrmMain *openMainWindow(int level, bool chinese = false);
+
+    ModuleSimulator *m_sim = nullptr;
+    FrmMain *m_window = nullptr;
+};
+
+void TstAccessGating::init()
+{
+    m_sim = new ModuleSimulator;
+    QVERIFY(m_sim->openPseudoTerminal());
+}
+
+void TstAccessGating::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    delete m_sim;
+}
+
+FrmMain *TstAccessGating::openMainWindow(int level, bool chinese)
+{
+    Session session;
+    session.AccessLevel = level;
+    if (chinese)
+        session.UiLanguage = QStringLiteral("Chinese");
+    m_window = new FrmMain(session);
+    m_window->addExtraPort(m_sim->portName());
+    m_window->show();
+    m_window->startUp();
+    return m_window;
+}
+
+void TstAccessGating::mainWindowPerLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<bool>("changePassword");
+    QTest::addColumn<QString>("accessCaption");
+
+    QTest::newRow("Operator") << 1 << withoutRecalibrate << false << "Operator";
+    QTest::newRow("Technician") << 2 << withoutRecalibrate << false << "Technician";
+    QTest::newRow("Engineer") << 3 << allTabs << true << "Engineer";
+    QTest::newRow("Superuser") << 4 << allTabs << true << "Superuser";
+}
+
+// Checks every gated widget that the main window has today; what is not built yet is
+// covered by namedWidgetsPerLevel.
+void TstAccessGating::mainWindowPerLevel()
+{
+    QFETCH(int, level);
+    QFETCH(QStringList, tabs);
+    QFETCH(bool, changePassword);
+    QFETCH(QString, accessCaption);
+
+    FrmMain *w = openMainWindow(level);
+    QCOMPARE(visibleTabs(w->SSTab1()), tabs);
+
+    auto *frame = w->findChild<QGroupBox *>(QStringLiteral("ChangePassword_Frame"));
+    QVERIFY(frame);
+    QCOMPARE(frame->isHidden(), !changePassword);
+
+    auto *recalibrate = w->findChild<QTabWidget *>(QStringLiteral("SSTab11"));
+    QVERIFY(recalibrate);
+    QVERIFY(!recalibrate->isTabVisible(2)); // "Transducers", for every level
+
+    if (auto *editor = w->findChild<QTabWidget *>(QStringLiteral("SSTab2"))) {
+        const QStringList pages = visibleTabs(editor);
+        if (level == 1)
+            QCOMPARE(pages, QStringList{QStringLiteral("Timers")});
+        else
+            QCOMPARE(pages.size(), 12);
+    }
+    if (auto *label = w->findChild<QLabel *>(QStringLiteral("Access_Label")))
+        QCOMPARE(label->text(), accessCaption);
+    if (auto *clear = w->findChild<QPushButton *>(QStringLiteral("ClearLog_Command")))
+        QCOMPARE(clear->isHidden(), level < 3);
+}
+
+void TstAccessGating::chineseMainWindow()
+{
+    UiTranslation translation;
+    QVERIFY(translation.installChinese() > 0);
+    FrmMain *w = openMainWindow(1, true);
+    QCOMPARE(w->windowTitle(), QStringLiteral("VRN4750A"));
+    QStringList tabs;
+    for (int i = 0; i < w->SSTab1()->count(); ++i)
+        tabs << w->SSTab1()->tabText(i).trimmed();
+    QCOMPARE(tabs, (QStringList{"配置管理", "编辑配置", "远程监控", "安装", "校准", "关于"}));
+    QVERIFY(w->SSTab1()->tabText(0).startsWith(QStringLiteral("    ")));
+    QCOMPARE(visibleTabs(w->SSTab1()).size(), 5);
+    if (auto *label = w->findChild<QLabel *>(QStringLiteral("Access_Label")))
+        QCOMPARE(label->text(), QStringLiteral("操作员"));
+}
+
+void TstAccessGating::namedWidgetsPerLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("editorPages"); // visible pages of SSTab2
+    QTest::addColumn<bool>("recalibrate");
+    QTest::addColumn<bool>("changePassword");
+    QTest::addColumn<bool>("clearLog");
+    QTest::addColumn<QString>("accessCaption");
+
+    QTest::newRow("none") << 0 << 12 << true << true << false << "design";
+    QTest::newRow("Operator") << 1 << 1 << false << false << false << "Operator";
+    QTest::newRow("Technician") << 2 << 12 << false << false << false << "Technician";
+    QTest::newRow("Engineer") << 3 << 12 << true << true << true << "Engineer";
+    QTest::newRow("Superuser") << 4 << 12 << true << true << true << "Superuser";
+    QTest::newRow("out of range") << 7 << 12 << true << true << false << "design";
+}
+
+// The gated widgets as their pages will carry them, on a small stand-in window.
+void TstAccessGating::namedWidgetsPerLevel()
+{
+    QFETCH(int, level);
+    QFETCH(int, editorPages);
+    QFETCH(bool, recalibrate);
+    QFETCH(bool, changePassword);
+    QFETCH(bool, clearLog);
+    QFETCH(QString, accessCaption);
+
+    QWidget root;
+    auto *sstab1 = new QTabWidget(&root);
+    sstab1->setObjectName(QStringLiteral("SSTab1"));
+    for (int i = 0; i < 6; ++i)
+        sstab1->addTab(new QWidget, QString::number(i));
+    auto *sstab2 = new QTabWidget(sstab1->widget(1));
+    sstab2->setObjectName(QStringLiteral("SSTab2"));
+    for (int i = 0; i < 12; ++i)
+        sstab2->addTab(new QWidget, i == 5 ? QStringLiteral("Timers") : QString::number(i));
+    auto *frame = new QGroupBox(sstab1->widget(3));
+    frame->setObjectName(QStringLiteral("ChangePassword_Frame"));
+    auto *clear = new QPushButton(sstab1->widget(2));
+    clear->setObjectName(QStringLiteral("ClearLog_Command"));
+    clear->hide();
+    auto *label = new QLabel(QStringLiteral("design"), sstab1->widget(0));
+    label->setObjectName(QStringLiteral("Access_Label"));
+    root.show();
+
+    Session session;
+    session.AccessLevel = level;
+    applyAccessLevel(root, session);
+
+    QCOMPARE(visibleTabs(sstab2).size(), editorPages);
+    if (editorPages == 1)
+        QCOMPARE(visibleTabs(sstab2).constFirst(), QStringLiteral("Timers"));
+    QCOMPARE(sstab1->isTabVisible(4), recalibrate);
+    QCOMPARE(visibleTabs(sstab1).size(), recalibrate ? 6 : 5);
+    QCOMPARE(frame->isHidden(), !changePassword);
+    QCOMPARE(clear->isHidden(), !clearLog);
+    QCOMPARE(label->text(), accessCaption);
+}
+
+void TstAccessGating::formsChineseSettings()
+{
+    QWidget root;
+    auto *description = new QLineEdit(&root);
+    description->setObjectName(QStringLiteral("Text1(5)"));
+    auto *explanation = new QLabel(&root);
+    explanation->setObjectName(QStringLiteral("Label2(58)"));
+    auto *other = new QLabel(&root);
+    other->setObjectName(QStringLiteral("Label2(57)"));
+    const int otherSize = other->font().pointSize();
+
+    FormsChinese(root);
+    QTest::keyClicks(description, QStringLiteral("abcdefghijklmnopqrst"));
+    QCOMPARE(description->text(), QStringLiteral("abcdefghijklmnopqrs")); // no 20th character
+    QCOMPARE(explanation->font().pointSize(), 8);
+    QCOMPARE(other->font().pointSize(), otherSize);
+}
+
+QTEST_MAIN(TstAccessGating)
+#include "tst_accessgating.moc"

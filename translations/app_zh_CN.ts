@@ -1,0 +1,250 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>VRN4750 for Windows</source>
+        <translation>VRN4750A视窗软件</translation>
+    </message>
+</context>
+<context>
+    <name>AccessLevel</name>
+    <message>
+        <source>Operator</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>技术员</translation>
+    </message>
+    <message>
+        <source>Engineer</source>
+        <translation>工程师</translation>
+    </message>
+    <message>
+        <source>Superuser</source>
+        <translation>超级用户</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordFrame</name>
+    <message>
+        <source>Change password</source>
+        <translation>修改口令</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>技术员</translation>
+    </message>
+    <message>
+        <source>Engineer</source>
+        <translation>工程师</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>FrmMain</name>
+    <message>
+        <source>Config Manager</source>
+        <translation>    配置管理    </translation>
+    </message>
+    <message>
+        <source>Edit Config</source>
+        <translation>    编辑配置    </translation>
+    </message>
+    <message>
+        <source>Remote instrumentation</source>
+        <translation>    远程监控    </translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>    安装    </translation>
+    </message>
+    <message>
+        <source>Re-calibrate</source>
+        <translation>    校准    </translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>    关于    </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <comment>port error title</comment>
+        <translation>通讯口设置错误</translation>
+    </message>
+    <message>
+        <source>The Com%1 opens the error! Please the setting afresh!</source>
+        <translation>Com%1口打开错误！请重新设置！</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <comment>exit question title</comment>
+        <translation>警  告</translation>
+    </message>
+    <message>
+        <source>Do you make sure to exit the VRN4750A?</source>
+        <translation>你确信退出VRN4750A吗？</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>写入错误</translation>
+    </message>
+    <message>
+        <source>The communication failure!</source>
+        <translation>通讯失败！</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordFile</name>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>无法创建 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder of %1.</source>
+        <translation>无法创建 %1 所在的文件夹。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>RecalibratePage</name>
+    <message>
+        <source>Date / Time</source>
+        <translation>  日期/时间  </translation>
+    </message>
+    <message>
+        <source>Engine Run</source>
+        <translation>  发电机运行  </translation>
+    </message>
+    <message>
+        <source>Transducers</source>
+        <translation>  传感器  </translation>
+    </message>
+</context>
+<context>
+    <name>SetupPage</name>
+    <message>
+        <source>Communications / security</source>
+        <translation>  通信/安全  </translation>
+    </message>
+    <message>
+        <source>Module Password</source>
+        <translation>  模块口令  </translation>
+    </message>
+    <message>
+        <source>Communications</source>
+        <translation>通信设置</translation>
+    </message>
+    <message>
+        <source>COM port :</source>
+        <translation>通讯口：</translation>
+    </message>
+    <message>
+        <source>Baud rate :</source>
+        <translation>波特率：</translation>
+    </message>
+    <message>
+        <source>Data bits :</source>
+        <translation>数据位：</translation>
+    </message>
+    <message>
+        <source>Parity :</source>
+        <translation>校验位：</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Stop bits :</source>
+        <translation>停止位：</translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <source>Password error! Please try again!</source>
+        <translation>口令错误！ 请重试！</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>kept in English</comment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Security Access</source>
+        <translation>语言及口令</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>Enter password:</source>
+        <translation>输入口令：</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;EXIT</source>
+        <translation>退出(&amp;E)</translation>
+    </message>
+</context>
+<context>
+    <name>frmSetPassword</name>
+    <message>
+        <source>Change Password</source>
+        <translation>修改口令</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Enter new password:</source>
+        <translation>输入新口令</translation>
+    </message>
+    <message>
+        <source>Re-Enter new password:</source>
+        <translation>再次输入新口令</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>New passwords are not the same, Please try again!</source>
+        <translation>新口令输入不一致, 请重新输入</translation>
+    </message>
+</context>
+</TS>
