@@ -177,6 +177,11 @@ void MonitorModel::Set_TimesDisplay_Value(const QByteArray &answer)
     if (d.mainState)
         setStateTexts("MainState", *d.mainState);
     setStateTexts("LoadState", d.loadState);
+    const int load = Registers::value(answer, 35, 37);
+    if (load != m_loadSwitching) {
+        m_loadSwitching = load;
+        emit loadSwitchingChanged(load);
+    }
 }
 
 void MonitorModel::Set_Display_Value(const QByteArray &answer)

@@ -56,10 +56,13 @@ public:
     void setRxdLamp(bool on);
 
     const StatusView &status() const { return m_status; }
+    // The last load-switching state (register 37), -1 before the first answer.
+    int loadSwitching() const { return m_loadSwitching; }
 
 signals:
     // The flashing banners changed colour phase; phaseB: red/purple background.
     void bannerPhaseChanged(bool phaseB);
+    void loadSwitchingChanged(int state);
 
 private:
     void setText(const QString &name, const QString &text);
@@ -73,4 +76,5 @@ private:
     QStringList m_inputFunctions, m_outputFunctions;
     bool m_atsSwitchShown = false;
     bool m_bannerPhase = false;
+    int m_loadSwitching = -1;
 };

@@ -1,5 +1,185 @@
 #include "remoteinstrumentationpage.h"
 
-RemoteInstrumentationPage::RemoteInstrumentationPage(AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
+#include "monitorbinder.h"
+#include "monitorpages.h"
+#include "monitorwidgets.h"
+
+#include "editors/optionlists.h"
+#include "link/moduleaddress.h"
+#include "monitor/monitormodel.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+RemoteInstrumentationPage::RemoteInstrumentationPage(AppContext &context, QWidget *parent)
+    : QWidget(parent), m_context(context)
 {
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(statusFrame());
+
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("SSTab9"));
+    m_tabs->addTab(MonitorPages::mimicPage(), tr("Mimic display"));
+    m_tabs->addTab(MonitorPages::alarmsPage(), tr("Alarms"));
+    m_tabs->addTab(MonitorPages::statusPage(), tr("status display"));
+    m_tabs->addTab(MonitorPages::enginePage(), tr("Engine / Other"));
+    m_tabs->addTab(MonitorPages::generatorPage(), tr("Generator / Mains"));
+    m_tabs->addTab(MonitorPages::eventLogPage(), tr("Event log"));
+    v->addWidget(m_tabs, 1);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &RemoteInstrumentationPage::SSTab9_Click);
+
+    bindAddress();
+    if (MonitorModel *model = m_context.monitor) {
+        model->setFunctionLists(OptionLists::inputFunctions(), OptionLists::outputFunctions());
+        bindMonitorControls(this, model->controls());
+        connect(model, &MonitorModel::bannerPhaseChanged, this,
+                &RemoteInstrumentationPage::colourBanners);
+        colourBanners(model->BannerPhase());
+        auto *mimic = findChild<MimicWidget *>(QStringLiteral("Mimic"));
+        connect(model, &MonitorModel::loadSwitchingChanged, mimic, &MimicWidget::setLoadSwitching);
+    }
+    for (const char *name : {"WARN_Text(1)", "SHUTDOWN_Text(1)", "TRIP_Text(1)", "WARN_Text(2)",
+                             "SHUTDOWN_Text(2)", "TRIP_Text(2)"}) {
+        auto *banner = findChild<ClickableLabel *>(QLatin1String(name));
+        // Only the banners of the status frame lead to the alarm page.
+        if (banner && QByteArray(name).endsWith("(2)"))
+            connect(banner, &ClickableLabel::clicked, this, [this] { m_tabs->setCurrentIndex(1); });
+    }
+    showPcTime();
+}
+
+int RemoteInstrumentationPage::currentPage() const
+{
+    return m_tabs->currentIndex();
+}
+
+QWidget *RemoteInstrumentationPage::statusFrame()
+{
+    auto *frame = new QFrame;
+    frame->setObjectName(QStringLiteral("StatusFrame"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto *h = new QHBoxLayout(frame);
+
+    h->addWidget(new QLabel(tr("Module address")));
+    auto *address = new QLineEdit;
+    address->setObjectName(QStringLiteral("Soft_ADDR_TextBox"));
+    address->setFixedWidth(address->fontMetrics().horizontalAdvance(QStringLiteral("2540")) + 12);
+    address->setToolTip(tr("Module Addr"));
+    h->addWidget(address);
+    auto *spinner = new QScrollBar(Qt::Vertical);
+    spinner->setObjectName(QStringLiteral("Soft_ADDR_UpDown"));
+    spinner->setFixedSize(16, address->sizeHint().height());
+    spinner->setInvertedAppearance(true); // the upper arrow counts up
+    spinner->setToolTip(tr("Module Addr"));
+    h->addWidget(spinner);
+    h->addSpacing(16);
+
+    for (const char *name : {"TXD_Lamp", "RXD_Lamp"}) {
+        h->addWidget(new LampWidget(QLatin1String(name), QColor(0, 200, 0)));
+        h->addWidget(new QLabel(QByteArray(name).startsWith("TXD") ? QStringLiteral("TXD")
+                                                                   : QStringLiteral("RXD")));
+    }
+    h->addSpacing(16);
+
+    m_pcDate =
+        MonitorPages::valueLabel(QStringLiteral("PCDate_Label(1)"), QStringLiteral("2099-12-31"));
+    m_pcTime =
+        MonitorPages::valueLabel(QStringLiteral("PCTime_Label(1)"), QStringLiteral("23:59:59"));
+    h->addWidget(new QLabel(tr("PC date")));
+    h->addWidget(m_pcDate);
+    h->addWidget(new QLabel(tr("PC time")));
+    h->addWidget(m_pcTime);
+    h->addSpacing(16);
+
+    auto *model = new QLabel(QStringLiteral("VRN4750A"));
+    model->setObjectName(QStringLiteral("Label55(0)"));
+    model->setToolTip(tr("Module type"));
+    QFont bold = model->font();
+    bold.setBold(true);
+    model->setFont(bold);
+    h->addWidget(model);
+    h->addStretch();
+
+    const struct
+    {
+        const char *name;
+        const char *style;
+    } banners[] = {{"WARN_Text(2)", "background: #ffd800; color: black;"},
+                   {"SHUTDOWN_Text(2)", ""},
+                   {"TRIP_Text(2)", ""}};
+    auto *normal = new QLabel;
+    normal->setObjectName(QStringLiteral("NORMAL_Text(1)"));
+    normal->setStyleSheet(
+        QStringLiteral("background: #00a000; color: white; font-weight: bold; padding: 2px 8px;"));
+    h->addWidget(normal);
+    for (const auto &b : banners) {
+        auto *banner = new ClickableLabel;
+        banner->setObjectName(QLatin1String(b.name));
+        banner->setStyleSheet(QLatin1String(b.style) +
+                              QStringLiteral("font-weight: bold; padding: 2px 8px;"));
+        banner->setCursor(Qt::PointingHandCursor);
+        h->addWidget(banner);
+    }
+    return frame;
+}
+
+void RemoteInstrumentationPage::bindAddress()
+{
+    ModuleAddress *address = m_context.address;
+    auto *box = findChild<QLineEdit *>(QStringLiteral("Soft_ADDR_TextBox"));
+    auto *spinner = findChild<QScrollBar *>(QStringLiteral("Soft_ADDR_UpDown"));
+    if (!address || !box || !spinner)
+        return;
+    TextBox *text = address->Soft_ADDR_TextBox;
+    ScrollBar *updown = address->Soft_ADDR_UpDown;
+    box->setText(text->text());
+    connect(text, &TextBox::changed, box, [box, text] {
+        if (box->text() != text->text())
+            box->setText(text->text());
+    });
+    connect(box, &QLineEdit::textEdited, text, [text](const QString &t) { text->setText(t); });
+    connect(box, &QLineEdit::editingFinished, address, &ModuleAddress::textBoxFocusLost);
+
+    spinner->setRange(updown->minimum(), updown->maximum());
+    spinner->setValue(updown->value());
+    connect(updown, &ScrollBar::valueChanged, spinner, [spinner](int v) {
+        if (spinner->value() != v)
+            spinner->setValue(v);
+    });
+    connect(spinner, &QScrollBar::valueChanged, updown, [updown](int v) { updown->setValue(v); });
+}
+
+void RemoteInstrumentationPage::colourBanners(bool phaseB)
+{
+    // Shutdown red and trip purple, alternating between text and background colour.
+    const struct
+    {
+        const char *name;
+        const char *colour;
+    } flashing[] = {{"SHUTDOWN_Text(1)", "rgb(255, 0, 0)"},
+                    {"SHUTDOWN_Text(2)", "rgb(255, 0, 0)"},
+                    {"TRIP_Text(1)", "rgb(192, 0, 192)"},
+                    {"TRIP_Text(2)", "rgb(192, 0, 192)"}};
+    for (const auto &f : flashing) {
+        auto *banner = findChild<QLabel *>(QLatin1String(f.name));
+        if (!banner)
+            continue;
+        const QString colour = QLatin1String(f.colour);
+        const QString colours = phaseB
+                                    ? QStringLiteral("background: %1; color: white;").arg(colour)
+                                    : QStringLiteral("background: white; color: %1;").arg(colour);
+        banner->setStyleSheet(colours + QStringLiteral("font-weight: bold; padding: 2px 8px;"));
+    }
+}
+
+void RemoteInstrumentationPage::showPcTime()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_pcDate->setText(now.toString(QStringLiteral("yyyy-MM-dd")));
+    m_pcTime->setText(now.toString(QStringLiteral("HH:mm:ss")));
 }

@@ -4,12 +4,35 @@
 
 #include <QWidget>
 
+class QLabel;
+class QTabWidget;
+class ClickableLabel;
+
+// The "Remote instrumentation" tab: the status frame (module address, activity lamps, PC
+// clock, model caption, alarm banners) above the monitoring tab control SSTab9.
 class RemoteInstrumentationPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit RemoteInstrumentationPage(AppContext &context, QWidget *parent = nullptr);
 
+    QTabWidget *SSTab9() const { return m_tabs; }
+    int currentPage() const;
+
+    // Tick of PCTime_Timer: the PC date and time on the status frame.
+    void showPcTime();
+
+signals:
+    // Click of SSTab9 (the page now shown).
+    void SSTab9_Click(int page);
+
 private:
+    QWidget *statusFrame();
+    void bindAddress();
+    void colourBanners(bool phaseB);
+
     AppContext &m_context;
+    QTabWidget *m_tabs = nullptr;
+    QLabel *m_pcDate = nullptr;
+    QLabel *m_pcTime = nullptr;
 };

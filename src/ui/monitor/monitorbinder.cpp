@@ -1,0 +1,80 @@
+#include "monitorbinder.h"
+
+#include "monitorwidgets.h"
+
+#include "controls/controls.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QListWidget>
+
+#include <memory>
+
+namespace {
+
+void follow(Control *c, QWidget *w, const std::function<void()> &refresh)
+{
+    QObject::connect(c, &Control::appearanceChanged, w, refresh);
+    refresh();
+}
+
+// Visibility is applied only when the control's own visibility changes, so that a label the
+// window hides for another reason (the AC system) stays hidden when its text changes.
+std::function<void()> visibilityOf(Control *c, QWidget *w)
+{
+    auto shown = std::make_shared<int>(-1);
+    return [c, w, shown] {
+        if (*shown != int(c->isVisible())) {
+            *shown = int(c->isVisible());
+            w->setVisible(c->isVisible());
+        }
+    };
+}
+
+} // namespace
+
+void bindMonitorControls(QWidget *root, ControlSet *controls)
+{
+    for (Control *c : controls->all()) {
+        QWidget *w = root->findChild<QWidget *>(c->name());
+        if (!w)
+            continue;
+        if (auto *box = qobject_cast<CheckBox *>(c)) {
+            const auto refresh = [box, w] {
+                if (auto *lamp = qobject_cast<LampWidget *>(w)) {
+                    lamp->setOn(box->isChecked());
+                } else {
+                    // Output indicators: yellow while active, the button face otherwise.
+                    w->setStyleSheet(box->isChecked() ? QStringLiteral("background-color: yellow;")
+                                                      : QString());
+                    w->setProperty("active", box->isChecked());
+                }
+            };
+            QObject::connect(box, &CheckBox::clicked, w, refresh);
+            refresh();
+        } else if (auto *list = qobject_cast<ComboList *>(c)) {
+            auto *view = qobject_cast<QListWidget *>(w);
+            follow(c, w, [list, view, w] {
+                if (view && view->count() != list->count()) {
+                    view->clear();
+                    view->addItems(list->entries());
+                } else if (view) {
+                    for (int i = 0; i < list->count(); ++i)
+                        view->item(i)->setText(list->entries().at(i));
+                }
+                w->setVisible(list->isVisible());
+            });
+        } else if (auto *label = qobject_cast<QLabel *>(w)) {
+            // Pictures and strokes carry no text; labels with text show the caption.
+            const bool text = !c->caption().isEmpty() || w->property("modelText").toBool();
+            const auto visibility = visibilityOf(c, w);
+            follow(c, w, [c, label, text, visibility] {
+                if (text)
+                    label->setText(c->caption());
+                visibility();
+            });
+        } else {
+            follow(c, w, visibilityOf(c, w));
+        }
+    }
+}

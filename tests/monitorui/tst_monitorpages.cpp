@@ -1,0 +1,126 @@
+#include "monitorscenario.h"
+
+#include "access/session.h"
+#include "app/frmmain.h"
+#include "link/linkstate.h"
+#include "link/portmanager.h"
+#include "monitor/monitormodel.h"
+#include "sim/modulesimulator.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+// The monitoring tab of the real main window against an in-process simulated module.
+class TstMonitorPages : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ModuleSimulator> m_sim;
+    std::unique_ptr<EngineModel> m_engine;
+    std::unique_ptr<FrmMain> m_window;
+
+    template <class T> T *find(const char *name)
+    {
+        return m_window->findChild<T *>(QLatin1String(name));
+    }
+    QString text(const char *name) { return find<QLabel>(name)->text(); }
+    QTabWidget *sstab9() { return find<QTabWidget>("SSTab9"); }
+
+private slots:
+    void init()
+    {
+        m_sim = std::make_unique<ModuleSimulator>();
+        QVERIFY(m_sim->openPseudoTerminal());
+        configureShowcase(m_sim->state());
+        m_engine = std::make_unique<EngineModel>(m_sim->state());
+        m_engine->start(4.0);
+        Session session;
+        session.AccessLevel = Session::Engineer;
+        m_window = std::make_unique<FrmMain>(session);
+        m_window->addExtraPort(m_sim->portName());
+        m_window->context().ports->ListComPorts();
+        m_window->show();
+        m_window->SSTab1()->setCurrentIndex(2);
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_engine.reset();
+        m_sim.reset();
+    }
+
+    void tabEntryNamesIndicatorsAndOffersTheAtsButtons()
+    {
+        QCOMPARE(text("ModVer_Label"), QStringLiteral("2.5V"));
+        QCOMPARE(text("Out_Label(3)"), QStringLiteral("ATS to Mains"));
+        QCOMPARE(text("Led_Label(1)"), QStringLiteral("Mains failure"));
+        QCOMPARE(text("Input_Label(1)"), QStringLiteral("Remote start on load"));
+        QVERIFY(find<QPushButton>("ModuleMode_Command(6)")->isVisible());
+        QVERIFY(find<QPushButton>("ModuleMode_Command(7)")->isVisible());
+    }
+
+    void remoteStartShowsTheSequenceAndTheAlarm()
+    {
+        m_engine->setDigitalInput(2, true);
+        m_sim->state().writeCoil(0, 0xFF00);
+        // The state labels on all three pages follow the module; the warning input is named.
+        QTRY_VERIFY_WITH_TIMEOUT(text("GenState(0)").startsWith(QLatin1String("Cranking ")), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(text("GenState(2)"), QStringLiteral("Genset normal runing "),
+                                  30000);
+        QCOMPARE(text("GenState(1)"), text("GenState(0)"));
+        auto *warn = find<QListWidget>("WARN_List");
+        QTRY_COMPARE(warn->count(), 1);
+        QCOMPARE(warn->item(0)->text(), QStringLiteral("Low oil pressure for input 2"));
+        QTRY_VERIFY(find<QLabel>("WARN_Text(2)")->isVisible());
+        QVERIFY(!find<QLabel>("NORMAL_Text(1)")->isVisible());
+        // Fuel relay output indicator is yellow while the engine runs.
+        QVERIFY(find<QPushButton>("fuel_out_LED")->property("active").toBool());
+        QVERIFY(!find<QPushButton>("start_out_LED")->property("active").toBool());
+    }
+
+    void bannerClickOpensAlarmsAndPagesSetTheInterval()
+    {
+        sstab9()->setCurrentIndex(3);
+        QCOMPARE(m_window->Sample_Timer.interval(), 500);
+        sstab9()->setCurrentIndex(5);
+        QCOMPARE(m_window->Sample_Timer.interval(), 500);
+        sstab9()->setCurrentIndex(2);
+        QCOMPARE(m_window->Sample_Timer.interval(), 300);
+        m_engine->raiseAlarm(24); // over-current trip
+        QTRY_VERIFY(find<QLabel>("TRIP_Text(2)")->isVisible());
+        QTest::mouseClick(find<QLabel>("TRIP_Text(2)"), Qt::LeftButton);
+        QCOMPARE(sstab9()->currentIndex(), 1);
+        // The two phases of the flashing banners alternate with each alarm tick.
+        const QString first = find<QLabel>("TRIP_Text(1)")->styleSheet();
+        m_window->context().monitor->alarmsTick();
+        const QString second = find<QLabel>("TRIP_Text(1)")->styleSheet();
+        QVERIFY(first != second);
+        QVERIFY(first.contains("192, 0, 192") && second.contains("192, 0, 192"));
+    }
+
+    void measurementsAndAcSystemVisibility()
+    {
+        m_window->SSTab1()->setCurrentIndex(0);
+        m_sim->state().setConfigWord(47, 1); // 3 phase, 3 wire
+        sstab9()->setCurrentIndex(4);
+        m_window->SSTab1()->setCurrentIndex(2);
+        QTRY_COMPARE_WITH_TIMEOUT(text("Mains_freq_label"), QStringLiteral("50.0 Hz"), 5000);
+        QVERIFY(find<QLabel>("Gen_ULL_Label(0)")->isVisible());
+        // Labels the AC system hides stay hidden while the poll writes them.
+        QTest::qWait(1200);
+        QVERIFY(!find<QLabel>("Gen_ULN_Label(0)")->isVisible());
+        QVERIFY(!find<QLabel>("Mains_ULN_label(2)")->isVisible());
+        QCOMPARE(text("Mains_ULL_label(0)"), QStringLiteral("400 V "));
+        sstab9()->setCurrentIndex(3);
+        QTRY_VERIFY(text("Oil_Label(1)") == QLatin1String("XXX"));
+        QTRY_VERIFY(text("Label61(1)").startsWith(QLatin1String("20")));
+        QVERIFY(text("Run_Label(3)").endsWith(QLatin1String(" kWh")));
+    }
+};
+
+QTEST_MAIN(TstMonitorPages)
+#include "tst_monitorpages.moc"
