@@ -9,6 +9,8 @@
 #include "link/moduleaddress.h"
 #include "link/portmanager.h"
 #include "link/qtserialport.h"
+#include "monitor/monitormodel.h"
+#include "monitor/pollcycle.h"
 #include "monitor/tabentry.h"
 #include "ui/configmanager/configmanagerpage.h"
 #include "ui/editconfig/editconfigpage.h"
@@ -55,6 +57,11 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     m_context.address = new ModuleAddress(this);
     m_retryPrompt = new WindowRetryPrompt(this);
     m_context.link->setRetryPrompt(m_retryPrompt);
+    m_context.monitor = new MonitorModel(this);
+    m_context.poll = new PollCycle(
+        m_context.link, &m_linkState, m_context.monitor,
+        [this] { return m_context.address->current(); }, this);
+    m_context.poll->setTabEntry([this] { SSTab1_Click(); });
 
     const struct
     {
@@ -72,6 +79,14 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     }
 
     buildTabs();
+    connect(&Sample_Timer, &QTimer::timeout, this,
+            [this] { m_context.poll->tick(m_remote->currentPage()); });
+    connect(&Alarms_Timer, &QTimer::timeout, m_context.monitor, &MonitorModel::alarmsTick);
+    connect(&PCTime_Timer, &QTimer::timeout, m_remote, &RemoteInstrumentationPage::showPcTime);
+    connect(m_remote, &RemoteInstrumentationPage::SSTab9_Click, this, [this](int page) {
+        if (page != 5) // the event log page keeps the interval it found
+            Sample_Timer.setInterval(PollCycle::intervalFor(page));
+    });
 
     connect(m_context.ports, &PortManager::portChosen, &Sample_Timer, &QTimer::stop);
     connect(m_context.ports, &PortManager::openFailed, this, &FrmMain::showPortError);
@@ -162,6 +177,8 @@ void FrmMain::SSTab1_Click()
             if (link.Read(slave, 3, 254, 2, 9))
                 m_linkState.InputType = TabEntry::inputTypes(link.Rxd_Buf());
             else
+                m_linkState.Link_Lost = true;
+            if (!m_context.poll->Read_InOutLed())
                 m_linkState.Link_Lost = true;
             if (link.Read(slave, 3, 97, 1, 7))
                 applyAcSystem(quint8(link.Rxd_Buf().at(4)));

@@ -4,6 +4,8 @@
 class Link;
 struct LinkState;
 class ModuleAddress;
+class MonitorModel;
+class PollCycle;
 class PortManager;
 struct Session;
 
@@ -14,4 +16,6 @@ struct AppContext
     PortManager *ports = nullptr;
     ModuleAddress *address = nullptr;
     LinkState *linkState = nullptr;
+    MonitorModel *monitor = nullptr;
+    PollCycle *poll = nullptr;
 };
