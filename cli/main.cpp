@@ -1,5 +1,6 @@
 #include "configcommands.h"
 #include "probecommand.h"
+#include "statuscommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("read-config"), runReadConfig},
         {QStringLiteral("write-config"), runWriteConfig},
         {QStringLiteral("defaults"), runDefaults},
+        {QStringLiteral("status"), runStatus},
     };
 
     QStringList args = QCoreApplication::arguments().mid(1);

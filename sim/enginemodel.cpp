@@ -707,7 +707,7 @@ void EngineModel::writeRegisters()
         set(0 + k, line ? mainsLN * lineFactor : 0);
         set(3 + k, line ? genLN * lineFactor : 0);
         set(6 + k, phase && neutral ? mainsLN : 0);
-        set(9 + k, phase && neutral ? genLN + k : 0);
+        set(9 + k, phase && neutral && genLN > 0 ? genLN + k : 0);
     }
     const bool onLoad = m_load == 1 && excitation > 0;
     const int current[3] = {52, 50, 51};

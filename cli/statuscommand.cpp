@@ -1,0 +1,296 @@
+#include "statuscommand.h"
+
+#include "cliport.h"
+
+#include "link/link.h"
+#include "link/linkstate.h"
+#include "monitor/monitormodel.h"
+#include "monitor/pollcycle.h"
+#include "monitor/tabentry.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// What one poll shows, in the order printed: a caption and the labels after it.
+struct Row
+{
+    const char *caption;
+    QStringList labels;
+};
+
+QStringList phases(const char *name, int count = 3)
+{
+    QStringList l;
+    for (int k = 0; k < count; ++k)
+        l << QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(k);
+    return l;
+}
+
+const QList<Row> &rows()
+{
+    static const QList<Row> r = {
+        {"Module current date", {"Label61(1)"}},
+        {"Module current time", {"Label61(2)"}},
+        {"Supervisor state", {"SuperState(0)"}},
+        {"Engine/generator state", {"GenState(0)"}},
+        {"Mains detection state", {"MainState(0)"}},
+        {"Load switching state", {"LoadState(0)"}},
+        {"Generator volts L-N", phases("Gen_ULN_Label")},
+        {"Generator volts L-L", phases("Gen_ULL_Label")},
+        {"Generator amps", phases("Gen_I_Label")},
+        {"Generator frequency", {"Gen_Freq_Label"}},
+        {"Mains volts L-N", phases("Mains_ULN_label")},
+        {"Mains volts L-L", phases("Mains_ULL_label")},
+        {"Mains frequency", {"Mains_freq_label"}},
+        {"kW (L1 L2 L3 total)", phases("Gen_PW_Label", 4)},
+        {"kVA (L1 L2 L3 total)", phases("Gen_PVA_Label", 4)},
+        {"Power factor", {"Gen_Cos_Label(0)"}},
+        {"Reactive power", {"Gen_Cos_Label(4)"}},
+        {"Engine speed", {"Spe_lable"}},
+        {"Oil pressure", {"Oil_Label(0)"}},
+        {"Oil pressure 2", {"Oil_Label(1)"}},
+        {"Coolant temperature", {"Water_Temp_label(0)"}},
+        {"Ambient temperature", {"Water_Temp_label(1)"}},
+        {"Fuel level", {"Fuel_label"}},
+        {"Battery volts", {"battery_label"}},
+        {"Charge alternator", {"Charge_Label"}},
+        {"Pile Volt", {"Label2(161)"}},
+        {"Hours run", {"Run_Hours_label"}},
+        {"Number of starts", {"Starts_Num_label"}},
+        {"Generator energy", {"Run_Label(3)"}},
+    };
+    return r;
+}
+
+const char *const alarmLists[][2] = {
+    {"WARN_List", "WARN_Text(1)"},
+    {"SHUTDOWN_List", "SHUTDOWN_Text(1)"},
+    {"TRIP_List", "TRIP_Text(1)"},
+};
+
+QString csvField(QString s)
+{
+    if (s.contains(QLatin1Char(',')) || s.contains(QLatin1Char('"')) ||
+        s.contains(QLatin1Char('\n')) || s.startsWith(QLatin1Char(' ')) ||
+        s.endsWith(QLatin1Char(' '))) {
+        s.replace(QLatin1String("\""), QLatin1String("\"\""));
+        s = QLatin1Char('"') + s + QLatin1Char('"');
+    }
+    return s;
+}
+
+int g_signalPipe[2] = {-1, -1};
+bool g_stopping = false;
+
+void onSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &c, 1);
+}
+
+// Ctrl-C and SIGTERM end the event loop through a socket pair, so --watch ends cleanly.
+bool quitOnSignals(QObject *parent)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+        return false;
+    auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, parent);
+    QObject::connect(notifier, &QSocketNotifier::activated, parent, [notifier] {
+        notifier->setEnabled(false);
+        g_stopping = true;
+        char c;
+        [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &c, 1);
+        QCoreApplication::quit();
+    });
+    struct sigaction sa = {};
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    return ::sigaction(SIGINT, &sa, nullptr) == 0 && ::sigaction(SIGTERM, &sa, nullptr) == 0;
+}
+
+class StatusPoller
+{
+public:
+    StatusPoller(Link &link, const CliTarget &target)
+        : m_link(link), m_target(target),
+          m_poll(&link, &m_state, &m_model, [this] { return m_target.address; })
+    {
+        // While the module is lost each poll first reads what the tab entry reads.
+        m_poll.setTabEntry([this] { enter(); });
+    }
+
+    // The tab entry's reads: identification and the input alarm names.
+    bool enter()
+    {
+        m_state.Link_Lost = true;
+        if (!m_link.Read(m_target.address, 3, 246, 1, 7))
+            return false;
+        if (m_link.Read(m_target.address, 17, 0, 1, 6))
+            m_version = TabEntry::moduleVersion(m_link.Rxd_Buf());
+        if (!m_link.Read(m_target.address, 3, 254, 2, 9))
+            return false;
+        m_state.InputType = TabEntry::inputTypes(m_link.Rxd_Buf());
+        m_state.Link_Lost = false;
+        return true;
+    }
+
+    // One poll of everything (the series of the engine page); true when it all answered.
+    bool poll()
+    {
+        m_poll.tick(3);
+        return !m_state.Link_Lost;
+    }
+
+    void print(QTextStream &out) const
+    {
+        out << "Module " << m_target.address << " on " << m_target.port;
+        if (!m_version.isEmpty())
+            out << ", version " << m_version;
+        out << '\n';
+        for (const Row &r : rows()) {
+            QStringList values;
+            for (const QString &l : r.labels)
+                values << m_model.text(l);
+            out << QStringLiteral("%1: ").arg(QLatin1String(r.caption), 24)
+                << values.join(QStringLiteral("  ")) << '\n';
+        }
+        bool any = false;
+        for (const auto &l : alarmLists) {
+            const QStringList entries = m_model.list(QLatin1String(l[0]))->entries();
+            if (entries.isEmpty())
+                continue;
+            any = true;
+            out << m_model.text(QLatin1String(l[1])) << ":\n";
+            for (const QString &e : entries)
+                out << "  " << e << '\n';
+        }
+        if (!any)
+            out << m_model.text(QStringLiteral("NORMAL_Text(0)")) << ": "
+                << m_model.text(QStringLiteral("Label55(7)")) << '\n';
+    }
+
+    static QString csvHeader()
+    {
+        QStringList h{QStringLiteral("PC time")};
+        for (const Row &r : rows())
+            h << r.labels;
+        for (const auto &l : alarmLists)
+            h << QLatin1String(l[0]);
+        return h.join(QLatin1Char(','));
+    }
+
+    QString csvRow(bool answered) const
+    {
+        QStringList f{QDateTime::currentDateTime().toString(Qt::ISODate)};
+        for (const Row &r : rows()) {
+            for (const QString &l : r.labels)
+                f << csvField(answered ? m_model.text(l) : QString());
+        }
+        for (const auto &l : alarmLists)
+            f << csvField(
+                answered ? m_model.list(QLatin1String(l[0]))->entries().join(QStringLiteral("; "))
+                         : QString());
+        return f.join(QLatin1Char(','));
+    }
+
+private:
+    Link &m_link;
+    CliTarget m_target;
+    LinkState m_state;
+    MonitorModel m_model;
+    PollCycle m_poll;
+    QString m_version;
+};
+
+} // namespace
+
+int runStatus(const QStringList &args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Poll the module once (states, alarms, measurements, counters), or "
+                       "every SECONDS with --watch until Ctrl-C."));
+    addTargetOptions(parser);
+    parser.addOption({QStringLiteral("watch"), QStringLiteral("Poll again every SECONDS."),
+                      QStringLiteral("seconds")});
+    parser.addOption({QStringLiteral("csv"),
+                      QStringLiteral("Append one row per poll to FILE (header when new)."),
+                      QStringLiteral("file")});
+    CliTarget target;
+    int exitCode = 0;
+    if (!parseTarget(parser, args, target, exitCode))
+        return exitCode;
+    QTextStream err(stderr);
+    double watch = 0;
+    if (parser.isSet(QStringLiteral("watch"))) {
+        bool ok = false;
+        watch = parser.value(QStringLiteral("watch")).toDouble(&ok);
+        if (!ok || watch < 0.1 || watch > 86400) {
+            err << "--watch must be a number of seconds from 0.1 to 86400\n";
+            return 2;
+        }
+    }
+
+    QFile csv;
+    QTextStream csvOut;
+    if (parser.isSet(QStringLiteral("csv"))) {
+        csv.setFileName(parser.value(QStringLiteral("csv")));
+        if (!csv.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+            err << "Cannot open " << csv.fileName() << ": " << csv.errorString() << '\n';
+            return 1;
+        }
+        csvOut.setDevice(&csv);
+        if (csv.size() == 0)
+            csvOut << StatusPoller::csvHeader() << '\n';
+    }
+
+    CliConnection connection;
+    if (!connection.open(target.port))
+        return 1;
+    QTextStream out(stdout);
+    StatusPoller poller(*connection.link, target);
+
+    const auto once = [&]() {
+        const bool answered = poller.enter() && poller.poll();
+        if (g_stopping) // a wait cut short by Ctrl-C is no answer of the module
+            return answered;
+        if (answered)
+            poller.print(out);
+        else
+            out << "No answer from module " << target.address << " on " << target.port << '\n';
+        out.flush();
+        if (csv.isOpen()) {
+            csvOut << poller.csvRow(answered) << '\n';
+            csvOut.flush();
+        }
+        return answered;
+    };
+
+    if (watch == 0)
+        return once() ? 0 : 1;
+
+    quitOnSignals(QCoreApplication::instance());
+    QTimer timer;
+    timer.setInterval(int(watch * 1000));
+    bool lastGood = false;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        out << '\n';
+        lastGood = once();
+    });
+    lastGood = once();
+    if (g_stopping)
+        return lastGood ? 0 : 1;
+    timer.start();
+    QCoreApplication::exec();
+    return lastGood ? 0 : 1;
+}
