@@ -1,0 +1,114 @@
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+// vrn4750-cli status against the vrn4750-sim executable.
+class TstStatusCli : public QObject
+{
+    Q_OBJECT
+
+private:
+    QProcess m_sim;
+    QString m_pty;
+
+    static QString cli() { return QStringLiteral(VRN_CLI_EXE); }
+    QByteArray run(const QStringList &args, int *exitCode)
+    {
+        QProcess p;
+        p.start(cli(), args);
+        if (!p.waitForFinished(15000))
+            return {};
+        *exitCode = p.exitCode();
+        return p.readAllStandardOutput() + p.readAllStandardError();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString exe = qEnvironmentVariable("VRN_SIM_EXE");
+        QVERIFY2(!exe.isEmpty(), "VRN_SIM_EXE not set");
+        m_sim.start(exe, {QStringLiteral("--static")});
+        QVERIFY(m_sim.waitForStarted());
+        QTRY_VERIFY(m_sim.canReadLine());
+        m_pty = QString::fromLocal8Bit(m_sim.readLine()).trimmed();
+        QVERIFY(m_pty.startsWith(QLatin1String("/dev/")));
+    }
+    void cleanupTestCase()
+    {
+        m_sim.terminate();
+        m_sim.waitForFinished(5000);
+    }
+
+    void onePoll()
+    {
+        int rc = -1;
+        const QByteArray out = run({"status", "--port", m_pty}, &rc);
+        QCOMPARE(rc, 0);
+        QVERIFY2(out.contains("Engine/generator state: Generator at rest "), out);
+        QVERIFY(out.contains("Mains volts L-L: 400 V   400 V   400 V "));
+        QVERIFY(out.contains("Power factor: 0.85"));
+        QVERIFY(out.contains("Module 1 on " + m_pty.toLocal8Bit() + ", version 2.5V"));
+        QVERIFY(out.contains("NORMAL: No Alarms"));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("silent address")
+            << QStringList{"--address", "7"} << 1 << QByteArray("No answer from module 7");
+        QTest::newRow("bad watch")
+            << QStringList{"--watch", "0"} << 2 << QByteArray("--watch must be");
+        QTest::newRow("bad address")
+            << QStringList{"--address", "300"} << 2 << QByteArray("--address must be");
+    }
+    void failures()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, message);
+        int rc = -1;
+        const QByteArray out = run(QStringList{"status", "--port", m_pty} + args, &rc);
+        QCOMPARE(rc, exitCode);
+        QVERIFY2(out.contains(message), out);
+    }
+
+    void watchWritesCsvUntilInterrupted()
+    {
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("poll.csv"));
+        QProcess p;
+        p.start(cli(), {"status", "--port", m_pty, "--watch", "0.3", "--csv", csv});
+        QVERIFY(p.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(csv).size() > 0 && QString::fromUtf8([&] {
+                                                              QFile f(csv);
+                                                              f.open(QIODevice::ReadOnly);
+                                                              return f.readAll();
+                                                          }())
+                                                                  .count(QLatin1Char('\n')) >= 4,
+                                 10000);
+        ::kill(pid_t(p.processId()), SIGINT);
+        QVERIFY(p.waitForFinished(5000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QVERIFY(lines.at(0).startsWith("PC time,Label61(1),Label61(2),SuperState(0)"));
+        QVERIFY(lines.size() >= 4);
+        QVERIFY(lines.at(1).contains(",Wait auto start,\"Generator at rest \","));
+        // A second run appends rows without a second header.
+        int rc = -1;
+        run({"status", "--port", m_pty, "--csv", csv}, &rc);
+        QCOMPARE(rc, 0);
+        f.seek(0);
+        const QByteArray all = f.readAll();
+        QCOMPARE(all.count("PC time,"), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstStatusCli)
+#include "tst_statuscli.moc"
