@@ -1,6 +1,7 @@
 #pragma once
 
 // What the pages of the main window share. The main window owns all of it.
+class EditorState;
 class Link;
 struct LinkState;
 class ModuleAddress;
@@ -18,4 +19,6 @@ struct AppContext
     LinkState *linkState = nullptr;
     MonitorModel *monitor = nullptr;
     PollCycle *poll = nullptr;
+    // The configuration editors without widgets: the pages bind to its controls by name.
+    EditorState *editor = nullptr;
 };
