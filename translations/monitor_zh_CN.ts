@@ -298,6 +298,29 @@
     </message>
 </context>
 <context>
+    <name>MimicWidget</name>
+    <message>
+        <location filename="../src/ui/monitor/monitorwidgets.cpp" line="120"/>
+        <source>Mains</source>
+        <translation>市电</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorwidgets.cpp" line="121"/>
+        <source>Generator</source>
+        <translation>发电机</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorwidgets.cpp" line="139"/>
+        <source>ATS1</source>
+        <translation>主ATS</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorwidgets.cpp" line="146"/>
+        <source>Load</source>
+        <translation>负载</translation>
+    </message>
+</context>
+<context>
     <name>MonitorModel</name>
     <message>
         <location filename="../src/monitor/monitormodel.cpp" line="63"/>
@@ -338,6 +361,351 @@
         <location filename="../src/monitor/monitormodel.cpp" line="99"/>
         <source>  LED%1</source>
         <translation>  LED%1</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorPages</name>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="47"/>
+        <source>Supervisor state</source>
+        <translation>远程开机状态</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="48"/>
+        <source>Engine/generator state</source>
+        <translation>发电机状态</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="49"/>
+        <source>Mains detection state</source>
+        <translation>市电状态</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="51"/>
+        <source>Load switching state</source>
+        <translation>ATS状态</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="119"/>
+        <source>Mains normal</source>
+        <translation>市电正常</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="120"/>
+        <source>Mains shut</source>
+        <translation>市电合闸</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="121"/>
+        <source>Gen shut</source>
+        <translation>发电合闸</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="122"/>
+        <source>Gen normal</source>
+        <translation>发电正常</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="127"/>
+        <source>MAINS SWITCH</source>
+        <translation> 市  电 合分闸</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="127"/>
+        <source>GENS SWITCH</source>
+        <translation> 发  电 合分闸</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="137"/>
+        <source>Module LEDs</source>
+        <translation>模块指示灯</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="154"/>
+        <source>Module mode</source>
+        <translation>模块模式</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="159"/>
+        <source>Test</source>
+        <translation>试机</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="159"/>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="160"/>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="160"/>
+        <source>Stop</source>
+        <translation>停机</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="181"/>
+        <source>Module Alarms (if present)</source>
+        <translation>模块报警（如有）</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="190"/>
+        <source>WARNING</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="192"/>
+        <source>SHUTDOWN</source>
+        <translation>停机</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="193"/>
+        <source>ELRCTRICAL TRIP</source>
+        <translation>跳闸</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="236"/>
+        <source>Digital Inputs</source>
+        <translation>开关量输入</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="249"/>
+        <source>Emergency stop</source>
+        <translation>紧急停机</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="261"/>
+        <source>Digital Outputs</source>
+        <translation>开关量输出</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="271"/>
+        <source>Start relay active</source>
+        <translation>起动继电器输出</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="273"/>
+        <source>Fuel relay active</source>
+        <translation>燃油继电器输出</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="293"/>
+        <source>Module version</source>
+        <translation>模块版本</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="299"/>
+        <source>Date and Time</source>
+        <translation>日期和时间</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="301"/>
+        <source>Module current date</source>
+        <translation>模块当前日期</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="303"/>
+        <source>Module current time</source>
+        <translation>模块当前时间</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="309"/>
+        <source>Engine Instruments</source>
+        <translation>发动机仪表</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="311"/>
+        <source>Oil pressure</source>
+        <translation>油压</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="312"/>
+        <source>Oil pressure 2</source>
+        <translation>油压2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="313"/>
+        <source>Coolant temperature</source>
+        <translation>水温</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="315"/>
+        <source>Ambient temperature</source>
+        <translation>机房温度</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="317"/>
+        <source>Fuel level</source>
+        <translation>燃油位</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="318"/>
+        <source>Engine speed</source>
+        <translation>转速</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="322"/>
+        <source>Other</source>
+        <translation>其它</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="324"/>
+        <source>Battery volts</source>
+        <translation>电池电压</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="326"/>
+        <source>Charge alternator</source>
+        <translation>充电电压</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="328"/>
+        <source>Pile Volt</source>
+        <translation>电池组电压</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="330"/>
+        <source>Hours run</source>
+        <translation>运行时间</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="332"/>
+        <source>Number of starts</source>
+        <translation>起动次数</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="334"/>
+        <source>Generator energy</source>
+        <translation>发电电能</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="348"/>
+        <source>Generator Freq/Volts /Amps</source>
+        <translation>发电频率/电压/电流</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="351"/>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="361"/>
+        <source>Volts L-N</source>
+        <translation>相电压</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="352"/>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="362"/>
+        <source>Volts L-L</source>
+        <translation>线电压</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="353"/>
+        <source>Amps</source>
+        <translation>电流</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="354"/>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="363"/>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="358"/>
+        <source>Mains Freq/Volts</source>
+        <translation>市电频率/电压</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="368"/>
+        <source>Generator Power</source>
+        <translation>发电功率</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="371"/>
+        <source>kW</source>
+        <translation>kW</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="372"/>
+        <source>kVA</source>
+        <translation>kVA</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="373"/>
+        <source>Power factor</source>
+        <translation>功率因数</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="376"/>
+        <source>Generator Var</source>
+        <translation>发电无功功率</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="383"/>
+        <source>kVar</source>
+        <translation>kVar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="396"/>
+        <source>Reading the event log comes in a later version.</source>
+        <translation>事件日志的读取将在以后的版本中提供。</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteInstrumentationPage</name>
+    <message>
+        <location filename="../src/ui/monitor/remoteinstrumentationpage.cpp" line="27"/>
+        <source>Mimic display</source>
+        <translation>模拟显示屏</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/remoteinstrumentationpage.cpp" line="28"/>
+        <source>Alarms</source>
+        <translation>报警量</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/remoteinstrumentationpage.cpp" line="29"/>
+        <source>status display</source>
+        <translation>状态显示</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/remoteinstrumentationpage.cpp" line="30"/>
+        <source>Engine / Other</source>
+        <translation>发动机</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/remoteinstrumentationpage.cpp" line="31"/>
+        <source>Generator / Mains</source>
+        <translation>发电/市电</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/remoteinstrumentationpage.cpp" line="32"/>
+        <source>Event log</source>
+        <translation>事件日志</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/remoteinstrumentationpage.cpp" line="68"/>
+        <source>Module address</source>
+        <translation>模块地址</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/remoteinstrumentationpage.cpp" line="72"/>
+        <location filename="../src/ui/monitor/remoteinstrumentationpage.cpp" line="78"/>
+        <source>Module Addr</source>
+        <translation>模块地址</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/remoteinstrumentationpage.cpp" line="93"/>
+        <source>PC date</source>
+        <translation>电脑日期</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/remoteinstrumentationpage.cpp" line="95"/>
+        <source>PC time</source>
+        <translation>电脑时间</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/remoteinstrumentationpage.cpp" line="101"/>
+        <source>Module type</source>
+        <translation>模块类型</translation>
     </message>
 </context>
 <context>
