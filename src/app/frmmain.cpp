@@ -5,6 +5,7 @@
 #include "formschinese.h"
 #include "windowretryprompt.h"
 
+#include "editors/editorstate.h"
 #include "link/link.h"
 #include "link/moduleaddress.h"
 #include "link/portmanager.h"
@@ -55,6 +56,9 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     m_context.link = new Link(m_port, this);
     m_context.ports = new PortManager(m_port, this);
     m_context.address = new ModuleAddress(this);
+    m_context.editor = new EditorState(m_session.chinese(), this);
+    m_context.editor->useAddressControls(m_context.address->Soft_Addr_HScroll[0],
+                                         m_context.address->Soft_Addr_HScroll[1]);
     m_retryPrompt = new WindowRetryPrompt(this);
     m_context.link->setRetryPrompt(m_retryPrompt);
     m_context.monitor = new MonitorModel(this);
@@ -145,11 +149,16 @@ void FrmMain::startUp()
     if (m_session.chinese())
         FormsChinese(*this);
     showFirstPages();
+    m_context.editor->FillOptionLists();
     m_context.ports->ListComPorts();
+    m_context.editor->StandCurve_Value();
+    m_context.editor->Stand_Value();
     m_linkState.Link_Lost = false;
     applyAccessLevel(*this, m_session);
     Sample_Timer.stop();
     QCoreApplication::processEvents();
+    m_configManager->Read_Command_Click();
+    m_context.editor->Module_Option_Click();
     if (auto *label = findChild<QLabel *>(QStringLiteral("Label55(0)")))
         label->setText(QStringLiteral("VRN4750A"));
 }

@@ -69,6 +69,7 @@ void EditorState::buildModule()
     m_electrify = new OptionGroup({Option3[0], Option3[1], Option3[2]}, this);
     Module_Option[1] = add<CheckBox>(QStringLiteral("Module_Option"), 1);
     Module_Option[1]->setCaption(tr("VRN4750A Module"));
+    Module_Option[1]->setChecked(true); // the only module type
     Module_Label = add<Label>(QStringLiteral("Module_Label"));
     FileLoad_Label = add<Label>(QStringLiteral("FileLoad_Label"));
     FileLoad_Label->setCaption(tr("Default"));

@@ -1,5 +1,197 @@
 #include "configmanagerpage.h"
 
-ConfigManagerPage::ConfigManagerPage(AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
+#include "deliverdialog.h"
+
+#include "access/session.h"
+#include "config/configfile.h"
+#include "config/configmessages.h"
+#include "config/configreader.h"
+#include "config/configwriter.h"
+#include "config/registermap.h"
+#include "editors/editorstate.h"
+#include "link/link.h"
+#include "link/moduleaddress.h"
+#include "link/portmanager.h"
+#include "ui/widgets/controlbinder.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton *button(const QString &text, const char *name)
 {
+    auto *b = new QPushButton(text);
+    b->setObjectName(QLatin1String(name));
+    b->setMinimumHeight(36);
+    return b;
+}
+
+QMessageBox::StandardButton ask(QWidget *parent, QMessageBox::Icon icon,
+                                const ConfigMessages::Message &m,
+                                QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, m.title, m.text, buttons, parent);
+    box.setObjectName(QStringLiteral("ConfigMessage"));
+    return QMessageBox::StandardButton(box.exec());
+}
+
+} // namespace
+
+ConfigManagerPage::ConfigManagerPage(AppContext &context, QWidget *parent)
+    : QWidget(parent), m_context(context)
+{
+    const QString filter = ConfigMessages::fileFilter();
+    chooseSaveFile = [this, filter] {
+        return QFileDialog::getSaveFileName(this, QString(), QString(), filter);
+    };
+    chooseOpenFile = [this, filter] {
+        return QFileDialog::getOpenFileName(this, QString(), QString(), filter);
+    };
+
+    auto *layout = new QGridLayout(this);
+    QPushButton *read = button(tr("Read from controller"), "Read_Command");
+    QPushButton *write = button(tr("Write to controller"), "Write_Command");
+    QPushButton *save = button(tr("Save to disk"), "Save_Command");
+    QPushButton *load = button(tr("Load from disk"), "Load_Command");
+    QPushButton *print = button(tr("Print configuration"), "Print_Command");
+    print->setEnabled(false);
+    print->setToolTip(tr("Printing the configuration comes in a later version."));
+    QPushButton *exit = button(tr("Exit program"), "Exit_Command");
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *b : {read, write, save, load, print, exit})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    layout->addLayout(buttons, 0, 0);
+
+    auto *labels = new QGridLayout;
+    labels->addWidget(new QLabel(tr("Module type")), 0, 0);
+    auto *moduleLabel = new QLabel;
+    ControlBinder::bindLabel(moduleLabel, context.editor->Module_Label);
+    labels->addWidget(moduleLabel, 0, 1);
+    labels->addWidget(new QLabel(tr("Access level")), 1, 0);
+    auto *access = new QLabel; // the access gating writes the level's name
+    access->setObjectName(QStringLiteral("Access_Label"));
+    labels->addWidget(access, 1, 1);
+    labels->addWidget(new QLabel(tr("File loaded")), 2, 0);
+    auto *file = new QLabel;
+    ControlBinder::bindLabel(file, context.editor->FileLoad_Label);
+    labels->addWidget(file, 2, 1);
+    labels->setColumnStretch(1, 1);
+    labels->setRowStretch(3, 1);
+    layout->addLayout(labels, 0, 1);
+    layout->setColumnStretch(1, 1);
+    layout->setColumnMinimumWidth(0, 220);
+
+    connect(read, &QPushButton::clicked, this, &ConfigManagerPage::Read_Command_Click);
+    connect(write, &QPushButton::clicked, this, &ConfigManagerPage::Write_Command_Click);
+    connect(save, &QPushButton::clicked, this, &ConfigManagerPage::Save_Command_Click);
+    connect(load, &QPushButton::clicked, this, &ConfigManagerPage::Load_Command_Click);
+    connect(exit, &QPushButton::clicked, this, [this] { window()->close(); });
+}
+
+void ConfigManagerPage::Read_Command_Click()
+{
+    // The configuration buttons stand on SSTab1: nothing there can be used until the read ends.
+    QWidget *tabs = window()->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+    if (!tabs)
+        tabs = this;
+    tabs->setEnabled(false);
+    const auto end = qScopeGuard([this, tabs] {
+        tabs->setEnabled(true);
+        m_context.ports->closePort();
+    });
+
+    RegisterMap map(*m_context.editor);
+    for (;;) {
+        ConfigReader::Result result = ConfigReader::Result::CommunicationFailure;
+        if (m_context.ports->OpenComPort())
+            result = ConfigReader::read(*m_context.link, m_context.address->current(), map);
+        if (result == ConfigReader::Result::Ok) {
+            m_context.editor->FileLoad_Label->setCaption(ConfigMessages::moduleConfigCurrent());
+            ask(this, QMessageBox::NoIcon, ConfigMessages::readComplete(), QMessageBox::Ok);
+            return;
+        }
+        const ConfigMessages::Message m = result == ConfigReader::Result::DecodeFailure
+                                              ? ConfigMessages::readFailure()
+                                              : ConfigMessages::communicationFailure();
+        if (ask(this, QMessageBox::Warning, m, QMessageBox::Retry | QMessageBox::Cancel) !=
+            QMessageBox::Retry)
+            return;
+    }
+}
+
+void ConfigManagerPage::Write_Command_Click()
+{
+    if (ask(this, QMessageBox::NoIcon, ConfigMessages::confirmWrite(),
+            QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    QWidget *main = window();
+    const auto end = qScopeGuard([main] {
+        main->setEnabled(true);
+        main->raise();
+        main->activateWindow();
+    });
+    if (!m_context.ports->OpenComPort()) {
+        ask(this, QMessageBox::Warning, ConfigMessages::portOpenFailure(), QMessageBox::Ok);
+        return;
+    }
+    RegisterMap map(*m_context.editor);
+    ConfigWriter writer(*m_context.link, map);
+    int version = 0;
+    if (!writer.identify(m_context.address->current(), &version))
+        return; // the port stays open for the next command
+    if (auto *label = main->findChild<QLabel *>(QStringLiteral("ModVer_Label")))
+        label->setText(ConfigWriter::versionText(version));
+
+    // Without a parent: the dialog stays usable while the main window is disabled.
+    auto *dialog = new DeliverDialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    connect(dialog, &DeliverDialog::cancelRequested, &writer, &ConfigWriter::cancel);
+    connect(&writer, &ConfigWriter::progress, dialog,
+            [dialog, &writer](int p) { dialog->setProgress(p, writer.DeliverCancel); });
+    dialog->show();
+    main->setEnabled(false);
+    const bool operatorOnly = m_context.session && m_context.session->AccessLevel == 1;
+    const ConfigWriter::Result result = writer.deliver(operatorOnly, version);
+    switch (result) {
+    case ConfigWriter::Result::Completed:
+        dialog->setProgress(0);
+        m_context.ports->closePort();
+        dialog->deleteLater();
+        break;
+    case ConfigWriter::Result::GaveUp:
+        // The dialog stays with its last percentage until its Cancel closes it.
+        connect(dialog, &DeliverDialog::cancelRequested, dialog, &QObject::deleteLater);
+        break;
+    default:
+        dialog->deleteLater();
+        break;
+    }
+}
+
+void ConfigManagerPage::Save_Command_Click()
+{
+    const QString path = chooseSaveFile();
+    if (path.isEmpty())
+        return;
+    ConfigMessages::Message failure;
+    if (!ConfigFile::save(*m_context.editor, path, &failure))
+        ask(this, QMessageBox::Warning, failure, QMessageBox::Ok);
+}
+
+void ConfigManagerPage::Load_Command_Click()
+{
+    const QString path = chooseOpenFile();
+    if (path.isEmpty())
+        return;
+    ConfigMessages::Message failure;
+    if (!ConfigFile::load(*m_context.editor, path, &failure))
+        ask(this, QMessageBox::Information, failure, QMessageBox::Ok);
 }

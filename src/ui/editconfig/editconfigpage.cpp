@@ -1,5 +1,58 @@
 #include "editconfigpage.h"
 
-EditConfigPage::EditConfigPage(AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
+#include "enginepage.h"
+#include "generatorpage.h"
+#include "inputspage.h"
+#include "ledpage.h"
+#include "mainspage.h"
+#include "miscpage.h"
+#include "modulepage.h"
+#include "outputspage.h"
+#include "schedulerpage.h"
+#include "smspage.h"
+#include "startpage.h"
+#include "timerspage.h"
+
+#include "editors/editorstate.h"
+#include "ui/widgets/controlbinder.h"
+
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Pages taller than the window scroll instead of squeezing their rows.
+QWidget *scrollable(QWidget *page)
 {
+    auto *area = new QScrollArea;
+    area->setWidget(page);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+
+} // namespace
+
+EditConfigPage::EditConfigPage(AppContext &context, QWidget *parent)
+    : QWidget(parent), m_context(context), m_tabs(new QTabWidget)
+{
+    m_tabs->setObjectName(QStringLiteral("SSTab2"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    EditorState &s = *context.editor;
+    m_tabs->addTab(scrollable(new ModulePage(s)), tr("Module"));
+    m_tabs->addTab(scrollable(new MiscPage(s)), tr("Misc"));
+    m_tabs->addTab(scrollable(new InputsPage(s)), tr("Inputs"));
+    m_tabs->addTab(scrollable(new OutputsPage(s)), tr("Outputs"));
+    m_tabs->addTab(scrollable(new LedPage(s)), tr("LED"));
+    m_tabs->addTab(scrollable(new TimersPage(s)), tr("Timers"));
+    m_tabs->addTab(scrollable(new MainsPage(s)), tr("Mains"));
+    m_tabs->addTab(scrollable(new GeneratorPage(s)), tr("Generator"));
+    m_tabs->addTab(scrollable(new EnginePage(s)), tr("Engine"));
+    m_tabs->addTab(scrollable(new SchedulerPage(s)), tr("Scheduler"));
+    m_tabs->addTab(scrollable(new SmsPage(s)), tr("SMS"));
+    m_tabs->addTab(scrollable(new StartPage(s)), tr("Start"));
+    // Frames and pictures the pages named after controls of the state follow them too.
+    ControlBinder::bindTree(this, s.controls());
 }

@@ -1,0 +1,104 @@
+#include "generatorpage.h"
+
+#include "pagekit.h"
+
+#include "editors/editorstate.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *grid2(std::initializer_list<QWidget *> parts)
+{
+    auto *page = new QWidget;
+    auto *layout = new QGridLayout(page);
+    int i = 0;
+    for (QWidget *w : parts) {
+        layout->addWidget(w, i / 2, i % 2, Qt::AlignTop);
+        ++i;
+    }
+    layout->setRowStretch((i + 1) / 2, 1);
+    return page;
+}
+
+} // namespace
+
+GeneratorPage::GeneratorPage(EditorState &s, QWidget *parent) : QWidget(parent)
+{
+    PageKit kit(s);
+    auto *page = new QVBoxLayout(this);
+    auto *tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("SSTab7"));
+    page->addWidget(tabs);
+    QGridLayout *grid = nullptr;
+
+    QGroupBox *uvShut = kit.switchedFrame(s.hide_Check[10], tr("    Shutdown"), &grid);
+    kit.threshold(grid, 1, tr("Under volts trip"), s.Gen_UVSet[0], s.Gen_UVSet_Label[0]);
+    QGroupBox *uvPre = kit.switchedFrame(s.hide_Check[11], tr("     Pre-alarm"), &grid);
+    kit.threshold(grid, 1, tr("Pre-alarm trip"), s.Gen_UVSet[1], s.Gen_UVSet_Label[1]);
+    QGroupBox *loading = PageKit::frame(tr("Loading voltage"), &grid);
+    kit.threshold(grid, 0, QString(), s.Gen_UVSet[2], s.Gen_UVSet_Label[2]);
+    QGroupBox *ovPre = kit.switchedFrame(s.hide_Check[12], tr("     Pre-alarm"), &grid);
+    kit.threshold(grid, 1, tr("Pre alarm return"), s.Gen_OVSet[0], s.Gen_OVSet_Label[0]);
+    kit.threshold(grid, 2, tr("Pre-alarm trip"), s.Gen_OVSet[1], s.Gen_OVSet_Label[1]);
+    QGroupBox *ovShut = PageKit::frame(tr("Shutdown"), &grid);
+    kit.threshold(grid, 0, tr("Over volts trip"), s.Gen_OVSet[2], s.Gen_OVSet_Label[2]);
+    tabs->addTab(grid2({uvShut, ovPre, uvPre, ovShut, loading}),
+                 tr("Generator under voltage settings "));
+
+    QGroupBox *ufShut = kit.switchedFrame(s.hide_Check[13], tr("    Shutdown"), &grid);
+    kit.threshold(grid, 1, tr("Under frequency trip"), s.Gen_UFSet[0], s.Gen_UFSet_label[0]);
+    QGroupBox *ufPre = kit.switchedFrame(s.hide_Check[14], tr("     Pre-alarm"), &grid);
+    kit.threshold(grid, 1, tr("Pre-alarm trip"), s.Gen_UFSet[1], s.Gen_UFSet_label[1]);
+    QGroupBox *loadingF = PageKit::frame(tr("Loading frequency"), &grid);
+    kit.threshold(grid, 0, QString(), s.Gen_UFSet[2], s.Gen_UFSet_label[2]);
+    QGroupBox *ofPre = kit.switchedFrame(s.hide_Check[15], tr("     Pre-alarm"), &grid);
+    kit.threshold(grid, 1, tr("Pre alarm return"), s.Gen_OFSet[0], s.Gen_OFSet_label[0]);
+    kit.threshold(grid, 2, tr("Pre-alarm trip"), s.Gen_OFSet[1], s.Gen_OFSet_label[1]);
+    QGroupBox *ofShut = kit.switchedFrame(s.hide_Check[28], tr("    Shutdown"), &grid);
+    kit.threshold(grid, 1, tr("Over frequency trip"), s.Gen_OFSet[2], s.Gen_OFSet_label[2]);
+    tabs->addTab(grid2({ufShut, ofPre, ufPre, ofShut, loadingF}),
+                 tr("Generator frequency alarms "));
+
+    QGroupBox *under = PageKit::frame(tr("under Current"), &grid);
+    kit.threshold(grid, 0, QString(), s.HScroll1[0], s.HScroll1_Label[0]);
+    QGroupBox *current = PageKit::frame(tr("Generator current"), &grid);
+    grid->addWidget(PageKit::text(tr("CT prinary (L1,L2,L3)")), 0, 0);
+    grid->addWidget(kit.numberBox(s.CT_Prinary_Text, s.CT_Prinary_UpDown, tr("A")), 0, 1);
+    grid->addWidget(PageKit::text(tr("Generator full load rating")), 1, 0);
+    grid->addWidget(kit.numberBox(s.Gen_FullLoad_Text, s.Gen_FullLoad_UpDown, tr("A")), 1, 1);
+    QGroupBox *overCurrent =
+        kit.switchedFrame(s.hide_Check[16], tr("     Delayed overcurrent"), &grid);
+    kit.threshold(grid, 1, tr("Trip"), s.OICurrent_Trip, s.OICurrent_Trip_Label);
+    QLabel *multiplier = PageKit::text(tr("Time multiplier"));
+    grid->addWidget(multiplier, 2, 0);
+    QWidget *multiplierBox = kit.numberBox(s.Time_Multiplier, s.UpDown7);
+    grid->addWidget(multiplierBox, 2, 1);
+    QLabel *action = PageKit::text(tr("Action"));
+    grid->addWidget(action, 3, 0);
+    QComboBox *actionList = kit.combo(s.Edit_Generator_Action_Combo);
+    grid->addWidget(actionList, 3, 1, Qt::AlignLeft);
+    // The captions go with the controls they name.
+    QObject::connect(
+        s.Time_Multiplier, &Control::appearanceChanged, multiplier,
+        [multiplier, box = s.Time_Multiplier] { multiplier->setHidden(!box->isVisible()); });
+    QObject::connect(
+        s.Edit_Generator_Action_Combo, &Control::appearanceChanged, action,
+        [action, list = s.Edit_Generator_Action_Combo] { action->setHidden(!list->isVisible()); });
+    // A new full-load current shows the trip current in red until the trip level moves.
+    QLabel *tripLabel = grid->itemAtPosition(1, 2)
+                            ? qobject_cast<QLabel *>(grid->itemAtPosition(1, 2)->widget())
+                            : nullptr;
+    if (tripLabel) {
+        QObject::connect(
+            &s, &EditorState::overCurrentLabelColourChanged, tripLabel, [tripLabel](bool red) {
+                tripLabel->setStyleSheet(red ? QStringLiteral("color: red") : QString());
+            });
+    }
+    tabs->addTab(grid2({current, overCurrent, under}), tr("Current / Power"));
+}

@@ -1,0 +1,53 @@
+#include "miscpage.h"
+
+#include "pagekit.h"
+
+#include "editors/editorstate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+MiscPage::MiscPage(EditorState &s, QWidget *parent) : QWidget(parent)
+{
+    PageKit kit(s);
+    auto *page = new QVBoxLayout(this);
+    QGridLayout *grid = nullptr;
+
+    QGroupBox *sensing = PageKit::frame(tr("Sensing"), &grid);
+    grid->addWidget(kit.check(s.hide_Check[0], tr("Generator")), 0, 0);
+    grid->addWidget(kit.numberBox(s.Generator, s.UpDown1), 0, 1);
+    grid->addWidget(PageKit::text(tr("poles"), QStringLiteral("Label2(3)")), 0, 2);
+    grid->addWidget(kit.check(s.hide_Check[1], tr("Magnetic pickup")), 1, 0);
+    grid->addWidget(kit.numberBox(s.Magnetic_pickup, s.UpDown3), 1, 1);
+    grid->addWidget(PageKit::text(tr("flywheel teeth"), QStringLiteral("Label2(2)")), 1, 2);
+    page->addWidget(sensing);
+
+    QGroupBox *ac = PageKit::frame(tr("AC System"), &grid);
+    grid->addWidget(PageKit::text(tr("Mains AC System")), 0, 0);
+    grid->addWidget(kit.combo(s.Edit_Misc_ACsys_Combo[0]), 0, 1, Qt::AlignLeft);
+    grid->addWidget(PageKit::text(tr("Gens AC System")), 1, 0);
+    grid->addWidget(kit.combo(s.Edit_Misc_ACsys_Combo[1]), 1, 1, Qt::AlignLeft);
+    page->addWidget(ac);
+
+    QGroupBox *vt = PageKit::frame(QString(), &grid);
+    grid->addWidget(kit.check(s.hide_Check[2], tr("      VT ratio")), 0, 0);
+    grid->addWidget(kit.numberBox(s.VT_Ratio_text[0], s.UpDown4[0], tr("V AC Ph-N")), 0, 1);
+    grid->addWidget(PageKit::text(QStringLiteral(":")), 0, 2, Qt::AlignCenter);
+    grid->addWidget(kit.numberBox(s.VT_Ratio_text[1], s.UpDown4[1], tr("V AC Ph-N")), 0, 3);
+    grid->setColumnMinimumWidth(2, 20);
+    page->addWidget(vt);
+
+    QGroupBox *start = PageKit::frame(QString(), &grid);
+    grid->addWidget(PageKit::text(tr("Number of start attempts")), 0, 0);
+    grid->addWidget(kit.numberBox(s.StartNum_Text, s.UpDown2), 0, 1);
+    grid->addWidget(kit.check(s.hide_Check[4], tr("Enable fast loading feature")), 1, 0, 1, 2);
+    page->addWidget(start);
+    page->addStretch();
+}

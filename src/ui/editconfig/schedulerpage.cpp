@@ -1,0 +1,63 @@
+#include "schedulerpage.h"
+
+#include "pagekit.h"
+
+#include "editors/editorstate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+SchedulerPage::SchedulerPage(EditorState &s, QWidget *parent) : QWidget(parent)
+{
+    PageKit kit(s);
+    auto *page = new QVBoxLayout(this);
+    QGridLayout *grid = nullptr;
+    QGroupBox *scheduler =
+        kit.switchedFrame(s.hide_Check[24], tr("     Enable exercise scheduler"), &grid);
+    grid->addWidget(kit.check(s.hide_Check[25], tr("Scheduled runs are ON-LINE")), 1, 0, 1, 3);
+
+    QGridLayout *select = nullptr;
+    QGroupBox *selectFrame = PageKit::frame(tr("Select"), &select);
+    select->addWidget(kit.option(s.Option1[0], tr("Start weekly")), 0, 0);
+    QComboBox *weekly = kit.combo(s.Edit_Day_Combo[0]);
+    select->addWidget(weekly, 0, 1, Qt::AlignLeft);
+    select->addWidget(kit.option(s.Option1[1], tr("Start monthly")), 1, 0);
+    QComboBox *monthly = kit.combo(s.Edit_Day_Combo[1]);
+    select->addWidget(monthly, 1, 1, Qt::AlignLeft);
+    select->setColumnMinimumWidth(2, 0);
+    // Each day list is usable only with its option.
+    const auto enableDays = [weekly, monthly, week = s.Option1[0], month = s.Option1[1]] {
+        weekly->setEnabled(week->isChecked());
+        monthly->setEnabled(month->isChecked());
+    };
+    QObject::connect(s.Option1[0], &CheckBox::clicked, weekly, enableDays);
+    QObject::connect(s.Option1[1], &CheckBox::clicked, monthly, enableDays);
+    enableDays();
+    grid->addWidget(selectFrame, 2, 0, 1, 3);
+
+    const struct
+    {
+        const char *caption;
+        TextBox *box;
+        ScrollBar *spinner;
+    } times[] = {{QT_TR_NOOP("Start time"), s.RichTextBox1, s.UpDown9},
+                 {QT_TR_NOOP("Run duration"), s.RichTextBox2, s.UpDown10}};
+    int row = 3;
+    for (const auto &t : times) {
+        grid->addWidget(PageKit::text(tr(t.caption)), row, 0);
+        QLineEdit *edit = kit.line(t.box);
+        edit->setInputMask(QStringLiteral("99:99"));
+        edit->setMaximumWidth(70);
+        grid->addWidget(edit, row, 1, Qt::AlignLeft);
+        ++row;
+    }
+    page->addWidget(scheduler);
+    page->addStretch();
+}
