@@ -7,22 +7,29 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-QWidget *grid2(std::initializer_list<QWidget *> parts)
+// Two titled columns of frames, the lower levels on the left.
+QWidget *columns(const QString &left, std::initializer_list<QWidget *> leftFrames,
+                 const QString &right, std::initializer_list<QWidget *> rightFrames)
 {
     auto *page = new QWidget;
-    auto *layout = new QGridLayout(page);
-    int i = 0;
-    for (QWidget *w : parts) {
-        layout->addWidget(w, i / 2, i % 2, Qt::AlignTop);
-        ++i;
-    }
-    layout->setRowStretch((i + 1) / 2, 1);
+    auto *layout = new QHBoxLayout(page);
+    const auto column = [layout](const QString &title, std::initializer_list<QWidget *> frames) {
+        auto *box = new QGroupBox(title);
+        auto *inner = new QVBoxLayout(box);
+        for (QWidget *w : frames)
+            inner->addWidget(w);
+        inner->addStretch();
+        layout->addWidget(box, 1);
+    };
+    column(left, leftFrames);
+    column(right, rightFrames);
     return page;
 }
 
@@ -48,7 +55,8 @@ GeneratorPage::GeneratorPage(EditorState &s, QWidget *parent) : QWidget(parent)
     kit.threshold(grid, 2, tr("Pre-alarm trip"), s.Gen_OVSet[1], s.Gen_OVSet_Label[1]);
     QGroupBox *ovShut = PageKit::frame(tr("Shutdown"), &grid);
     kit.threshold(grid, 0, tr("Over volts trip"), s.Gen_OVSet[2], s.Gen_OVSet_Label[2]);
-    tabs->addTab(grid2({uvShut, ovPre, uvPre, ovShut, loading}),
+    tabs->addTab(columns(tr("Generator under voltage"), {uvShut, uvPre, loading},
+                         tr("Generator over voltage"), {ovPre, ovShut}),
                  tr("Generator under voltage settings "));
 
     QGroupBox *ufShut = kit.switchedFrame(s.hide_Check[13], tr("    Shutdown"), &grid);
@@ -62,7 +70,8 @@ GeneratorPage::GeneratorPage(EditorState &s, QWidget *parent) : QWidget(parent)
     kit.threshold(grid, 2, tr("Pre-alarm trip"), s.Gen_OFSet[1], s.Gen_OFSet_label[1]);
     QGroupBox *ofShut = kit.switchedFrame(s.hide_Check[28], tr("    Shutdown"), &grid);
     kit.threshold(grid, 1, tr("Over frequency trip"), s.Gen_OFSet[2], s.Gen_OFSet_label[2]);
-    tabs->addTab(grid2({ufShut, ofPre, ufPre, ofShut, loadingF}),
+    tabs->addTab(columns(tr("Generator under frequency"), {ufShut, ufPre, loadingF},
+                         tr("Generator over frequency"), {ofPre, ofShut}),
                  tr("Generator frequency alarms "));
 
     QGroupBox *under = PageKit::frame(tr("under Current"), &grid);
@@ -100,5 +109,6 @@ GeneratorPage::GeneratorPage(EditorState &s, QWidget *parent) : QWidget(parent)
                 tripLabel->setStyleSheet(red ? QStringLiteral("color: red") : QString());
             });
     }
-    tabs->addTab(grid2({current, overCurrent, under}), tr("Current / Power"));
+    tabs->addTab(columns(tr("Current"), {current, under}, tr("Over current"), {overCurrent}),
+                 tr("Current / Power"));
 }

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -27,8 +28,11 @@ ModulePage::ModulePage(EditorState &s, QWidget *parent) : QWidget(parent)
 
     QGroupBox *electrify = PageKit::frame(tr("Electrify mode set"), &grid);
     const QString modes[3] = {tr("Stop"), tr("Manual"), tr("Auto")};
+    auto *modeRow = new QHBoxLayout;
     for (int i = 0; i < 3; ++i)
-        grid->addWidget(kit.option(s.Option3[i], modes[i]), 0, i);
+        modeRow->addWidget(kit.option(s.Option3[i], modes[i]));
+    modeRow->addStretch();
+    grid->addLayout(modeRow, 0, 0, 1, 3);
     page->addWidget(electrify);
 
     QGroupBox *night = PageKit::frame(tr("Nighttime Not Start"), &grid);

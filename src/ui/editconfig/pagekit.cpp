@@ -21,7 +21,7 @@ QGroupBox *PageKit::frame(const QString &title, QGridLayout **grid, const QStrin
         box->setObjectName(name);
     *grid = new QGridLayout(box);
     (*grid)->setColumnStretch(1, 1);
-    (*grid)->setColumnMinimumWidth(2, 230);
+    (*grid)->setColumnMinimumWidth(2, 130);
     return box;
 }
 
@@ -38,10 +38,10 @@ void PageKit::threshold(QGridLayout *grid, int row, const QString &caption, Scro
 {
     QLabel *name = text(caption, captionName);
     auto *slider = new QScrollBar(Qt::Horizontal);
-    slider->setMinimumWidth(220);
+    slider->setMinimumWidth(150);
     ControlBinder::bindScrollBar(slider, bar);
     QLabel *shown = label(value);
-    shown->setMinimumWidth(200);
+    shown->setMinimumWidth(130);
     grid->addWidget(name, row, 0);
     grid->addWidget(slider, row, 1);
     grid->addWidget(shown, row, 2);

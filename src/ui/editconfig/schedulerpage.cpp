@@ -1,6 +1,7 @@
 #include "schedulerpage.h"
 
 #include "pagekit.h"
+#include "timefieldspinner.h"
 
 #include "editors/editorstate.h"
 
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -47,15 +49,23 @@ SchedulerPage::SchedulerPage(EditorState &s, QWidget *parent) : QWidget(parent)
         const char *caption;
         TextBox *box;
         ScrollBar *spinner;
-    } times[] = {{QT_TR_NOOP("Start time"), s.RichTextBox1, s.UpDown9},
-                 {QT_TR_NOOP("Run duration"), s.RichTextBox2, s.UpDown10}};
+        int hourLimit;
+    } times[] = {{QT_TR_NOOP("Start time"), s.RichTextBox1, s.UpDown9, 24},
+                 {QT_TR_NOOP("Run duration"), s.RichTextBox2, s.UpDown10, 100}};
     int row = 3;
     for (const auto &t : times) {
         grid->addWidget(PageKit::text(tr(t.caption)), row, 0);
         QLineEdit *edit = kit.line(t.box);
         edit->setInputMask(QStringLiteral("99:99"));
         edit->setMaximumWidth(70);
-        grid->addWidget(edit, row, 1, Qt::AlignLeft);
+        auto *holder = new QWidget;
+        auto *layout = new QHBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->addWidget(edit);
+        layout->addWidget(new TimeFieldSpinner(edit, t.box, t.spinner, t.hourLimit));
+        layout->addStretch();
+        grid->addWidget(holder, row, 1);
         ++row;
     }
     page->addWidget(scheduler);
