@@ -366,6 +366,11 @@
 <context>
     <name>MonitorPages</name>
     <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="38"/>
+        <source>Module state</source>
+        <translation>模块状态</translation>
+    </message>
+    <message>
         <location filename="../src/ui/monitor/monitorpages.cpp" line="47"/>
         <source>Supervisor state</source>
         <translation>远程开机状态</translation>
@@ -384,6 +389,11 @@
         <location filename="../src/ui/monitor/monitorpages.cpp" line="51"/>
         <source>Load switching state</source>
         <translation>ATS状态</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/monitor/monitorpages.cpp" line="90"/>
+        <source>Total</source>
+        <translation>总计</translation>
     </message>
     <message>
         <location filename="../src/ui/monitor/monitorpages.cpp" line="119"/>

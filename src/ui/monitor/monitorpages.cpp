@@ -35,7 +35,7 @@ QLabel *caption(const QString &text, const QString &name = QString())
 // The four state texts, copy i of each (the same texts stand on three pages).
 QGroupBox *stateFrame(int copy)
 {
-    auto *box = new QGroupBox(tr("Module state"));
+    auto *box = new QGroupBox(QCoreApplication::translate("MonitorPages", "Module state"));
     auto *form = new QFormLayout(box);
     form->setLabelAlignment(Qt::AlignRight);
     const struct
@@ -87,7 +87,7 @@ void phaseHeader(QGridLayout *grid, bool total = false)
         grid->addWidget(h, 0, k + 1);
     }
     if (total) {
-        auto *h = caption(tr("Total"));
+        auto *h = caption(QCoreApplication::translate("MonitorPages", "Total"));
         h->setAlignment(Qt::AlignRight);
         grid->addWidget(h, 0, 4);
     }
