@@ -15,6 +15,9 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <memory>
+#include <vector>
+
 static void waitMs(int ms)
 {
     QEventLoop loop;
@@ -30,9 +33,16 @@ int main(int argc, char *argv[])
     const bool chinese = args.contains(QStringLiteral("--chinese"));
     QDir().mkpath(outDir);
 
-    QTranslator translator;
-    if (chinese && translator.load(QStringLiteral(":/i18n/monitor_zh_CN.qm")))
-        app.installTranslator(&translator);
+    // Every area's Chinese texts, as the login loads them.
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    const QStringList qms = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("*.qm")});
+    for (const QString &qm : qms) {
+        auto t = std::make_unique<QTranslator>();
+        if (chinese && t->load(QStringLiteral(":/i18n/") + qm)) {
+            app.installTranslator(t.get());
+            translators.push_back(std::move(t));
+        }
+    }
 
     ModuleSimulator sim;
     if (!sim.openPseudoTerminal())
@@ -63,10 +73,18 @@ int main(int argc, char *argv[])
     const char *const names[] = {"mimic", "alarms", "status", "engine", "generator", "eventlog"};
     const QString suffix = chinese ? QStringLiteral("_zh") : QString();
     for (int p = 0; p < 6; ++p) {
+        if (p == 3) {
+            // The measurement pages once the generator carries the load.
+            for (int i = 0; i < 120 && sim.state().holdingRegister(37) != 1; ++i)
+                waitMs(500);
+        }
         tabs->setCurrentIndex(p);
         waitMs(1600);
         window.grab().save(
             QStringLiteral("%1/monitor_%2%3.png").arg(outDir, QLatin1String(names[p]), suffix));
     }
+    tabs->setCurrentIndex(0);
+    waitMs(1600);
+    window.grab().save(QStringLiteral("%1/monitor_mimic_onload%2.png").arg(outDir, suffix));
     return 0;
 }
