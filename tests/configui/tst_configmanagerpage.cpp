@@ -1,0 +1,227 @@
+// "Config Manager" against the module simulator on a pseudo-terminal.
+
+#include "access/session.h"
+#include "config/factorydefaultwords.h"
+#include "config/vrnfile.h"
+#include "editors/editorstate.h"
+#include "link/link.h"
+#include "link/moduleaddress.h"
+#include "link/portmanager.h"
+#include "link/qtserialport.h"
+#include "link/retryprompt.h"
+#include "sim/modulesimulator.h"
+#include "ui/configmanager/configmanagerpage.h"
+#include "ui/configmanager/deliverdialog.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Answers the message boxes that come up, in order, and keeps their texts.
+class BoxAnswerer : public QObject
+{
+public:
+    explicit BoxAnswerer(QList<QMessageBox::StandardButton> answers) : m_answers(answers)
+    {
+        m_timer.setInterval(20);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || m_answers.isEmpty())
+                return;
+            texts << box->text();
+            box->button(m_answers.takeFirst())->click();
+        });
+        m_timer.start();
+    }
+    QStringList texts;
+
+private:
+    QList<QMessageBox::StandardButton> m_answers;
+    QTimer m_timer;
+};
+
+class NoRetry : public RetryPrompt
+{
+public:
+    bool retryWrite() override { return false; }
+};
+
+} // namespace
+
+class TstConfigManagerPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void buttonsAndLabels();
+    void readShowsTheModuleConfiguration();
+    void readFailureOffersRetry();
+    void writeAfterConfirmation();
+    void cancelledConfirmationSendsNothing();
+    void saveAndLoad();
+
+private:
+    ModuleSimulator *m_sim = nullptr;
+    QtSerialPort *m_port = nullptr;
+    Session m_session;
+    AppContext m_context;
+    NoRetry m_noRetry;
+    ConfigManagerPage *m_page = nullptr;
+};
+
+void TstConfigManagerPage::init()
+{
+    m_sim = new ModuleSimulator;
+    QVERIFY(m_sim->openPseudoTerminal());
+    m_sim->state().setConfigWords(factoryDefaultWords());
+    m_port = new QtSerialPort;
+    m_session.AccessLevel = Session::Engineer;
+    m_context.session = &m_session;
+    m_context.link = new Link(m_port);
+    m_context.link->setRetryPrompt(&m_noRetry);
+    m_context.ports = new PortManager(m_port);
+    m_context.ports->addExtraPort(m_sim->portName());
+    m_context.ports->ListComPorts();
+    m_context.address = new ModuleAddress;
+    m_context.editor = new EditorState(false);
+    m_context.editor->useAddressControls(m_context.address->Soft_Addr_HScroll[0],
+                                         m_context.address->Soft_Addr_HScroll[1]);
+    m_context.editor->FillOptionLists();
+    m_context.editor->StandCurve_Value();
+    m_context.editor->Stand_Value();
+    m_page = new ConfigManagerPage(m_context);
+    m_page->show();
+}
+
+void TstConfigManagerPage::cleanup()
+{
+    delete m_page;
+    delete m_context.editor;
+    delete m_context.address;
+    delete m_context.ports;
+    delete m_context.link;
+    delete m_port;
+    delete m_sim;
+}
+
+void TstConfigManagerPage::buttonsAndLabels()
+{
+    for (const char *name : {"Read_Command", "Write_Command", "Save_Command", "Load_Command",
+                             "Print_Command", "Exit_Command"})
+        QVERIFY2(m_page->findChild<QPushButton *>(QLatin1String(name)), name);
+    auto *print = m_page->findChild<QPushButton *>(QStringLiteral("Print_Command"));
+    QVERIFY(!print->isEnabled());
+    QVERIFY(!print->toolTip().isEmpty());
+    QCOMPARE(m_page->findChild<QLabel *>(QStringLiteral("FileLoad_Label"))->text(),
+             QStringLiteral("Default"));
+}
+
+void TstConfigManagerPage::readShowsTheModuleConfiguration()
+{
+    QVector<quint16> words = factoryDefaultWords();
+    words[13] = 77; // start delay
+    m_sim->state().setConfigWords(words);
+    BoxAnswerer boxes({QMessageBox::Ok});
+    m_page->Read_Command_Click();
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("Read the config complete!")});
+    QCOMPARE(m_context.editor->Start_Timers_HScroll[1]->value(), 77);
+    QCOMPARE(m_page->findChild<QLabel *>(QStringLiteral("FileLoad_Label"))->text(),
+             QStringLiteral("Module config current"));
+    QVERIFY(!m_port->isOpen());
+    QVERIFY(m_page->isEnabled());
+}
+
+void TstConfigManagerPage::readFailureOffersRetry()
+{
+    // Silent for the first block only: Retry reads all three again.
+    m_sim->faults().set(FaultSwitches::Silent, 1);
+    BoxAnswerer boxes({QMessageBox::Retry, QMessageBox::Retry, QMessageBox::Cancel});
+    connect(m_sim, &ModuleSimulator::frameLogged, this, [this](const SimFrame &f) {
+        // Once the link works, the module holds a configuration the editors refuse.
+        if (f.direction == SimFrame::Received && !m_sim->faults().isOn(FaultSwitches::Silent))
+            m_sim->state().setConfigWord(186, 9);
+    });
+    m_context.editor->Text1[5]->setText(QStringLiteral("kept"));
+    m_page->Read_Command_Click();
+    QCOMPARE(boxes.texts.value(0), QStringLiteral("The communication failure!"));
+    QCOMPARE(boxes.texts.value(1), QStringLiteral("Read the config errer!"));
+    QCOMPARE(boxes.texts.size(), 3);
+    QCOMPARE(m_context.editor->Text1[5]->text(), QStringLiteral("kept"));
+    QCOMPARE(m_context.editor->FileLoad_Label->caption(), QStringLiteral("Default"));
+    QVERIFY(!m_port->isOpen());
+}
+
+void TstConfigManagerPage::writeAfterConfirmation()
+{
+    m_sim->state().setConfigWords(QVector<quint16>(373, 0));
+    m_context.editor->Start_Timers_HScroll[1]->setValue(123);
+    BoxAnswerer boxes({QMessageBox::Ok});
+    int highest = 0;
+    // The progress dialog is up while the registers go out.
+    connect(m_sim, &ModuleSimulator::frameLogged, this, [&highest](const SimFrame &f) {
+        if (f.direction != SimFrame::Received)
+            return;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *d = qobject_cast<DeliverDialog *>(w); d && d->isVisible())
+                highest = std::max(highest, d->progress());
+        }
+    });
+    m_page->Write_Command_Click();
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("Really write?")});
+    QCOMPARE(m_sim->state().configWord(13), quint16(123));
+    QVERIFY(highest > 90);
+    QVERIFY(!m_port->isOpen());
+    QVERIFY(m_page->window()->isEnabled());
+}
+
+void TstConfigManagerPage::cancelledConfirmationSendsNothing()
+{
+    BoxAnswerer boxes({QMessageBox::Cancel});
+    m_page->Write_Command_Click();
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY(m_sim->receivedRequests().isEmpty());
+}
+
+void TstConfigManagerPage::saveAndLoad()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("site.Vrn"));
+    m_page->chooseSaveFile = [path] { return path; };
+    m_page->Save_Command_Click();
+    QCOMPARE(m_context.editor->FileLoad_Label->caption(), QStringLiteral("site.Vrn"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.size(), qint64(VrnFile::Length));
+    f.close();
+
+    // A file with another tag is refused with its message and changes nothing.
+    const QString wrong = dir.filePath(QStringLiteral("wrong.Vrn"));
+    QFile w(wrong);
+    QVERIFY(w.open(QIODevice::WriteOnly));
+    w.write("VRN9999A00001");
+    w.close();
+    m_page->chooseOpenFile = [wrong] { return wrong; };
+    BoxAnswerer boxes({QMessageBox::Ok});
+    m_page->Load_Command_Click();
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("Load in the mistake document!      ")});
+    QCOMPARE(m_context.editor->FileLoad_Label->caption(), QStringLiteral("site.Vrn"));
+
+    m_context.editor->Start_Timers_HScroll[1]->setValue(999);
+    m_page->chooseOpenFile = [path] { return path; };
+    m_page->Load_Command_Click();
+    QCOMPARE(m_context.editor->Start_Timers_HScroll[1]->value(), 5);
+    // A cancelled dialog does nothing.
+    m_page->chooseOpenFile = [] { return QString(); };
+    m_context.editor->FileLoad_Label->setCaption(QStringLiteral("x"));
+    m_page->Load_Command_Click();
+    QCOMPARE(m_context.editor->FileLoad_Label->caption(), QStringLiteral("x"));
+}
+
+QTEST_MAIN(TstConfigManagerPage)
+#include "tst_configmanagerpage.moc"
