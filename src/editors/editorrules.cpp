@@ -16,8 +16,7 @@ EditorRules *EditorRules::of(const EditorState &state)
 
 EditorRules::EditorRules(EditorState &state)
     : QObject(&state), m_state(state), m_ordering(state, m_flick), m_switches(state),
-      m_inputs(state), m_startTime(state.RichTextBox1, state.UpDown9, TimeField::Kind::StartTime),
-      m_runDuration(state.RichTextBox2, state.UpDown10, TimeField::Kind::Duration)
+      m_inputs(state)
 {
     for (int g = 0; g < OrderingRules::GroupCount; ++g)
         connectGroup(OrderingRules::Group(g));

@@ -4,7 +4,6 @@
 #include "inputrules.h"
 #include "orderingrules.h"
 #include "protectionswitches.h"
-#include "timefields.h"
 
 #include <QObject>
 
@@ -12,8 +11,8 @@ class EditorState;
 class ScrollBar;
 
 // The rules between the editor's controls, watching the state's change signals: ordering of
-// related levels with the blink, the protection switches, the digital-input lists and the
-// hh:mm fields of the scheduler. Lives as a child of the state it watches.
+// related levels with the blink, the protection switches and the digital-input lists. Lives as
+// a child of the state it watches.
 class EditorRules : public QObject
 {
     Q_OBJECT
@@ -26,8 +25,6 @@ public:
     OrderingRules &ordering() { return m_ordering; }
     ProtectionSwitches &switches() { return m_switches; }
     InputRules &inputs() { return m_inputs; }
-    TimeField &startTime() { return m_startTime; }
-    TimeField &runDuration() { return m_runDuration; }
 
     // Switch clicks reshape the editor for Technicians and above only (AccessLevel 2 to 4).
     void setAccessLevel(int level) { m_switches.setAccessLevel(level); }
@@ -46,6 +43,4 @@ private:
     OrderingRules m_ordering;
     ProtectionSwitches m_switches;
     InputRules m_inputs;
-    TimeField m_startTime;
-    TimeField m_runDuration;
 };

@@ -7,15 +7,13 @@
 // Names as the pages give their widgets, so that binding by name makes them follow. Plain
 // controls: a caption widget bound to one keeps its own text.
 const char *const ProtectionSwitches::Parts[] = {
-    "Label2(3)",        "Label2(2)",         "Frame2(41)",
-    "Frame2(107)",      "Frame2(1)",         "Frame2(104)",
-    "Frame2(52)",       "GeneratorTab",      "VT_Unit_Label(0)",
-    "VT_Unit_Label(1)", "VT_Colon_Label",    "Select_Frame",
-    "StartTime_Label",  "RunDuration_Label", "TelephoneFrame",
-    "SmsAlarmFrame",    "SmsDetailFrame",    nullptr};
+    "Label2(3)",       "Label2(2)",         "Frame2(41)",     "Frame2(107)",    "Frame2(1)",
+    "Frame2(104)",     "Frame2(52)",        "GeneratorTab",   "VT_Colon_Label", "Select_Frame",
+    "StartTime_Label", "RunDuration_Label", "TelephoneFrame", nullptr};
 
 ProtectionSwitches::ProtectionSwitches(EditorState &state) : m_state(state)
 {
+    // The SMS alarm and detail frames join box 30 once their page adds them to the set.
     for (const char *const *name = Parts; *name; ++name) {
         if (!part(QLatin1String(*name)))
             m_state.controls()->add<Control>(QLatin1String(*name));
@@ -35,10 +33,13 @@ bool ProtectionSwitches::on(int n) const
 QVector<Control *> ProtectionSwitches::governed(int n) const
 {
     EditorState &s = m_state;
+    // Parts not built (yet) are skipped.
     const auto parts = [this](std::initializer_list<const char *> names) {
         QVector<Control *> list;
-        for (const char *name : names)
-            list.append(part(QLatin1String(name)));
+        for (const char *name : names) {
+            if (Control *c = part(QLatin1String(name)))
+                list.append(c);
+        }
         return list;
     };
     switch (n) {
@@ -51,7 +52,7 @@ QVector<Control *> ProtectionSwitches::governed(int n) const
     case 2:
         return QVector<Control *>{s.VT_Ratio_text[0], s.VT_Ratio_text[1], s.UpDown4[0],
                                   s.UpDown4[1]} +
-               parts({"VT_Unit_Label(0)", "VT_Unit_Label(1)", "VT_Colon_Label"});
+               parts({"VT_Colon_Label"});
     case 6:
         return {s.OPInSet_Alarm[1], s.OPInSet_Alarm[2], s.OPInSet_Alarm_label[1],
                 s.OPInSet_Alarm_label[2]};

@@ -78,8 +78,6 @@ private slots:
     void switchRestoresOrder();
     void digitalInputRules();
     void moduleOptionKeepsFunctionLists();
-    void timeFields_data();
-    void timeFields();
 };
 
 void TstEditorRules::orderingRows_data()
@@ -548,9 +546,8 @@ void TstEditorRules::operatorClicks()
     // The SMS box works for everyone.
     s.hide_Check[30]->setChecked(true);
     QVERIFY(sw.part(QStringLiteral("TelephoneFrame"))->isVisible());
-    QVERIFY(sw.part(QStringLiteral("SmsDetailFrame"))->isVisible());
     s.hide_Check[30]->setChecked(false);
-    QVERIFY(!sw.part(QStringLiteral("SmsAlarmFrame"))->isVisible());
+    QVERIFY(!sw.part(QStringLiteral("TelephoneFrame"))->isVisible());
 }
 
 void TstEditorRules::switchRestoresOrder_data()
@@ -657,68 +654,6 @@ void TstEditorRules::moduleOptionKeepsFunctionLists()
     s.Module_Option_Click();
     QCOMPARE(selections(), kept);
     QCOMPARE(s.Module_Label->caption(), QStringLiteral("VRN4750A Module"));
-}
-
-void TstEditorRules::timeFields_data()
-{
-    QTest::addColumn<bool>("duration");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("caret");      // click position; -1: no click, nothing selected
-    QTest::addColumn<QString>("clicks"); // u: up, d: down
-    QTest::addColumn<QString>("expected");
-    QTest::addColumn<int>("selectionStart");
-    QTest::addColumn<int>("spinner");
-
-    QTest::newRow("hours at 23 stay") << false << "23:10" << 1 << "u"
-                                      << "23:10" << 0 << 23;
-    QTest::newRow("minutes at 59 stay") << false << "12:59" << 4 << "u"
-                                        << "12:59" << 3 << 59;
-    QTest::newRow("hours step up") << false << "08:30" << 0 << "uu"
-                                   << "10:30" << 0 << 10;
-    QTest::newRow("minutes step down") << false << "08:30" << 5 << "d"
-                                       << "08:29" << 3 << 29;
-    QTest::newRow("caret just after the colon: minutes") << false << "08:30" << 3 << "u"
-                                                         << "08:31" << 3 << 31;
-    QTest::newRow("caret before the colon: hours") << false << "08:30" << 2 << "d"
-                                                   << "07:30" << 0 << 7;
-    QTest::newRow("nothing selected: the hours take the spinner") << false << "08:30" << -1 << "u"
-                                                                  << "01:30" << 0 << 1;
-    QTest::newRow("duration hours reach 99") << true << "98:00" << 1 << "uu"
-                                             << "99:00" << 0 << 99;
-    QTest::newRow("duration never 00:00") << true << "00:01" << 4 << "d"
-                                          << "00:01" << 3 << 0;
-    QTest::newRow("duration minutes at 59 stay") << true << "01:59" << 4 << "u"
-                                                 << "01:59" << 3 << 59;
-    QTest::newRow("duration hours down to zero") << true << "01:05" << 0 << "d"
-                                                 << "00:05" << 0 << 0;
-}
-
-void TstEditorRules::timeFields()
-{
-    QFETCH(bool, duration);
-    QFETCH(QString, text);
-    QFETCH(int, caret);
-    QFETCH(QString, clicks);
-    QFETCH(QString, expected);
-    QFETCH(int, selectionStart);
-    QFETCH(int, spinner);
-
-    Editors e;
-    TimeField &field = duration ? e.rules->runDuration() : e.rules->startTime();
-    field.text()->setText(text);
-    field.spinner()->setValue(0);
-    if (caret >= 0)
-        field.click(caret);
-    for (QChar c : clicks) {
-        if (c == QLatin1Char('u'))
-            field.upClick();
-        else
-            field.downClick();
-    }
-    QCOMPARE(field.text()->text(), expected);
-    QCOMPARE(field.selectionStart(), selectionStart);
-    QCOMPARE(field.selectionLength(), 2);
-    QCOMPARE(field.spinner()->value(), spinner);
 }
 
 QTEST_GUILESS_MAIN(TstEditorRules)
