@@ -465,9 +465,10 @@ bool Decoder::word(int k)
         const int high = v >> 8;
         if (high > 1)
             return fail(k, s.hide_Check[25]->name());
+        // The scheduler box first: while it is off, its ON-LINE box is forced off.
         then([this, high, lo] {
-            s.hide_Check[25]->setChecked(high == 1);
             s.hide_Check[24]->setChecked(lo > 1);
+            s.hide_Check[25]->setChecked(high == 1);
         });
         return true;
     }

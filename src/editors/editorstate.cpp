@@ -1,5 +1,6 @@
 #include "editorstate.h"
 
+#include "editorrules.h"
 #include "labelformats.h"
 
 #include <QRegularExpression>
@@ -28,6 +29,7 @@ EditorState::EditorState(bool chinese, QObject *parent) : QObject(parent), m_chi
     buildScheduler();
     buildTexts();
     connectHandlers();
+    EditorRules::attach(*this);
     refreshLabels();
 }
 

@@ -13,6 +13,10 @@
 #include "startpage.h"
 #include "timerspage.h"
 
+#include "editorrulesview.h"
+
+#include "access/session.h"
+#include "editors/editorrules.h"
 #include "editors/editorstate.h"
 #include "ui/widgets/controlbinder.h"
 
@@ -48,11 +52,21 @@ EditConfigPage::EditConfigPage(AppContext &context, QWidget *parent)
     m_tabs->addTab(scrollable(new LedPage(s)), tr("LED"));
     m_tabs->addTab(scrollable(new TimersPage(s)), tr("Timers"));
     m_tabs->addTab(scrollable(new MainsPage(s)), tr("Mains"));
-    m_tabs->addTab(scrollable(new GeneratorPage(s)), tr("Generator"));
+    auto *generator = new GeneratorPage(s);
+    generator->setObjectName(QStringLiteral("GeneratorTab"));
+    m_tabs->addTab(scrollable(generator), tr("Generator"));
     m_tabs->addTab(scrollable(new EnginePage(s)), tr("Engine"));
     m_tabs->addTab(scrollable(new SchedulerPage(s)), tr("Scheduler"));
     m_tabs->addTab(scrollable(new SmsPage(s)), tr("SMS"));
     m_tabs->addTab(scrollable(new StartPage(s)), tr("Start"));
     // Frames and pictures the pages named after controls of the state follow them too.
     ControlBinder::bindTree(this, s.controls());
+    EditorRules::attach(s)->setAccessLevel(context.session ? context.session->AccessLevel : 4);
+    new EditorRulesView(this, s);
+    // Without generator sensing there is no generator page.
+    if (Control *sensing = s.controls()->find(QStringLiteral("GeneratorTab"))) {
+        const auto follow = [this, sensing] { m_tabs->setTabVisible(7, sensing->isVisible()); };
+        connect(sensing, &Control::appearanceChanged, this, follow);
+        follow();
+    }
 }

@@ -54,7 +54,8 @@ MiscPage::MiscPage(EditorState &s, QWidget *parent) : QWidget(parent)
     compact(grid);
     grid->addWidget(kit.check(s.hide_Check[2], tr("      VT ratio")), 0, 0);
     grid->addWidget(kit.numberBox(s.VT_Ratio_text[0], s.UpDown4[0], tr("V AC Ph-N")), 0, 1);
-    grid->addWidget(PageKit::text(QStringLiteral(":")), 0, 2, Qt::AlignCenter);
+    grid->addWidget(PageKit::text(QStringLiteral(":"), QStringLiteral("VT_Colon_Label")), 0, 2,
+                    Qt::AlignCenter);
     grid->addWidget(kit.numberBox(s.VT_Ratio_text[1], s.UpDown4[1], tr("V AC Ph-N")), 0, 3);
     page->addWidget(vt);
 

@@ -100,14 +100,19 @@ QWidget *PageKit::numberBox(TextBox *box, ScrollBar *spinner, const QString &uni
     spin->setFocusPolicy(Qt::NoFocus);
     row->addWidget(edit);
     row->addWidget(spin);
+    QLabel *unitLabel = nullptr;
     if (!unit.isEmpty()) {
         row->addSpacing(6);
-        row->addWidget(new QLabel(unit));
+        unitLabel = new QLabel(unit);
+        row->addWidget(unitLabel);
     }
     row->addStretch();
-    // The arrows come and go with the box.
-    QObject::connect(box, &Control::appearanceChanged, holder,
-                     [box, spin] { spin->setHidden(!box->isVisible()); });
+    // The arrows and the unit come and go with the box.
+    QObject::connect(box, &Control::appearanceChanged, holder, [box, spin, unitLabel] {
+        spin->setHidden(!box->isVisible());
+        if (unitLabel)
+            unitLabel->setHidden(!box->isVisible());
+    });
     return holder;
 }
 

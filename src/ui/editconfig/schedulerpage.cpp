@@ -26,7 +26,7 @@ SchedulerPage::SchedulerPage(EditorState &s, QWidget *parent) : QWidget(parent)
     grid->addWidget(kit.check(s.hide_Check[25], tr("Scheduled runs are ON-LINE")), 1, 0, 1, 3);
 
     QGridLayout *select = nullptr;
-    QGroupBox *selectFrame = PageKit::frame(tr("Select"), &select);
+    QGroupBox *selectFrame = PageKit::frame(tr("Select"), &select, QStringLiteral("Select_Frame"));
     select->addWidget(kit.option(s.Option1[0], tr("Start weekly")), 0, 0);
     QComboBox *weekly = kit.combo(s.Edit_Day_Combo[0]);
     select->addWidget(weekly, 0, 1, Qt::AlignLeft);
@@ -50,11 +50,13 @@ SchedulerPage::SchedulerPage(EditorState &s, QWidget *parent) : QWidget(parent)
         TextBox *box;
         ScrollBar *spinner;
         int hourLimit;
-    } times[] = {{QT_TR_NOOP("Start time"), s.RichTextBox1, s.UpDown9, 24},
-                 {QT_TR_NOOP("Run duration"), s.RichTextBox2, s.UpDown10, 100}};
+        const char *captionName;
+    } times[] = {
+        {QT_TR_NOOP("Start time"), s.RichTextBox1, s.UpDown9, 24, "StartTime_Label"},
+        {QT_TR_NOOP("Run duration"), s.RichTextBox2, s.UpDown10, 100, "RunDuration_Label"}};
     int row = 3;
     for (const auto &t : times) {
-        grid->addWidget(PageKit::text(tr(t.caption)), row, 0);
+        grid->addWidget(PageKit::text(tr(t.caption), QLatin1String(t.captionName)), row, 0);
         QLineEdit *edit = kit.line(t.box);
         edit->setInputMask(QStringLiteral("99:99"));
         edit->setMaximumWidth(70);
