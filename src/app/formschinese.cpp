@@ -1,14 +1,11 @@
 #include "formschinese.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 void FormsChinese(QWidget &mainWindow)
 {
-    // The Chinese run keeps the description one character shorter.
-    if (auto *description = mainWindow.findChild<QLineEdit *>(QStringLiteral("Text1(5)")))
-        description->setMaxLength(19);
-    // These explanations run to two Chinese lines.
+    // These explanations run to two Chinese lines. (The shorter description box of the
+    // Chinese run is the editor model's own rule.)
     for (const char *name : {"Label2(51)", "Label2(58)"}) {
         if (auto *label = mainWindow.findChild<QLabel *>(QLatin1String(name))) {
             QFont font = label->font();

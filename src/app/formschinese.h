@@ -2,6 +2,6 @@
 
 class QWidget;
 
-// What the Chinese run changes beyond the translated texts: box lengths and font sizes that
-// the longer or shorter Chinese texts need. Widgets not built yet are passed over.
+// What the Chinese run changes beyond the translated texts: font sizes that the Chinese
+// texts need. Widgets not built yet are passed over.
 void FormsChinese(QWidget &mainWindow);

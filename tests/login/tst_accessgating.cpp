@@ -5,12 +5,15 @@
 #include "sim/modulesimulator.h"
 #include "ui/login/uitranslation.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -73,6 +76,17 @@ FrmMain *TstAccessGating::openMainWindow(int level, bool chinese)
     m_window = new FrmMain(session);
     m_window->addExtraPort(m_sim->portName());
     m_window->show();
+    // The start-up reads the configuration and reports how it went; the gating does not
+    // depend on that answer.
+    QTimer dismiss;
+    dismiss.setInterval(20);
+    connect(&dismiss, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            QAbstractButton *cancel = box->button(QMessageBox::Cancel);
+            (cancel ? cancel : box->buttons().constFirst())->click();
+        }
+    });
+    dismiss.start();
     m_window->startUp();
     return m_window;
 }
@@ -137,6 +151,11 @@ void TstAccessGating::chineseMainWindow()
     QCOMPARE(visibleTabs(w->SSTab1()).size(), 5);
     if (auto *label = w->findChild<QLabel *>(QStringLiteral("Access_Label")))
         QCOMPARE(label->text(), QStringLiteral("操作员"));
+    if (auto *description = w->findChild<QLineEdit *>(QStringLiteral("Text1(5)"))) {
+        description->clear();
+        QTest::keyClicks(description, QStringLiteral("abcdefghijklmnopqrst"));
+        QCOMPARE(description->text().size(), 19); // no twentieth character
+    }
 }
 
 void TstAccessGating::namedWidgetsPerLevel_data()
@@ -201,17 +220,14 @@ void TstAccessGating::namedWidgetsPerLevel()
 void TstAccessGating::formsChineseSettings()
 {
     QWidget root;
-    auto *description = new QLineEdit(&root);
-    description->setObjectName(QStringLiteral("Text1(5)"));
     auto *explanation = new QLabel(&root);
     explanation->setObjectName(QStringLiteral("Label2(58)"));
     auto *other = new QLabel(&root);
     other->setObjectName(QStringLiteral("Label2(57)"));
     const int otherSize = other->font().pointSize();
+    QVERIFY(otherSize != 8);
 
     FormsChinese(root);
-    QTest::keyClicks(description, QStringLiteral("abcdefghijklmnopqrst"));
-    QCOMPARE(description->text(), QStringLiteral("abcdefghijklmnopqrs")); // no 20th character
     QCOMPARE(explanation->font().pointSize(), 8);
     QCOMPARE(other->font().pointSize(), otherSize);
 }
