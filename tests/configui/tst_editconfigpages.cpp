@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QtTest>
 
 // The "Edit Config" tab on editors that hold the factory defaults. With VRN_SCREENSHOT_DIR set,
@@ -37,7 +38,13 @@ private:
 
 void TstEditConfigPages::init()
 {
-    m_state = new EditorState(false);
+    // Screenshots of the Chinese pages: a compiled translation given from outside.
+    static QTranslator translator;
+    const QString qm = qEnvironmentVariable("VRN_SCREENSHOT_QM");
+    const bool chinese = !qm.isEmpty() && translator.load(qm);
+    if (chinese)
+        QCoreApplication::installTranslator(&translator);
+    m_state = new EditorState(chinese);
     m_context.editor = m_state;
     m_page = new EditConfigPage(m_context);
     m_state->FillOptionLists();
@@ -55,6 +62,8 @@ void TstEditConfigPages::cleanup()
 
 void TstEditConfigPages::everyPageBuiltWithItsCaptions()
 {
+    if (m_state->chinese())
+        QSKIP("English captions");
     QTabWidget *tabs = m_page->SSTab2();
     const QStringList captions = {"Module", "Misc",      "Inputs", "Outputs",   "LED", "Timers",
                                   "Mains",  "Generator", "Engine", "Scheduler", "SMS", "Start"};
@@ -83,6 +92,8 @@ void TstEditConfigPages::everyPageBuiltWithItsCaptions()
 
 void TstEditConfigPages::widgetsShowTheModel()
 {
+    if (m_state->chinese())
+        QSKIP("English run only");
     QCOMPARE(widget<QScrollBar>(QStringLiteral("Gen_OVSet(0)"))->value(), 253);
     QCOMPARE(widget<QLabel>(QStringLiteral("Gen_OVSet_Label(0)"))->text(),
              QStringLiteral("253V Ph-N"));
@@ -101,6 +112,8 @@ void TstEditConfigPages::widgetsShowTheModel()
 
 void TstEditConfigPages::userChangesReachTheModel()
 {
+    if (m_state->chinese())
+        QSKIP("English run only");
     auto *bar = widget<QScrollBar>(QStringLiteral("SpeedSet(5)"));
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(m_state->SpeedSet[5]->value(), 1711);
@@ -133,6 +146,8 @@ void TstEditConfigPages::userChangesReachTheModel()
 
 void TstEditConfigPages::framesFollowTheSenders()
 {
+    if (m_state->chinese())
+        QSKIP("English run only");
     m_page->SSTab2()->setCurrentIndex(2);
     auto *pump = widget<QGroupBox>(QStringLiteral("Frame2(14)"));
     QVERIFY(!pump->isHidden());
@@ -147,6 +162,8 @@ void TstEditConfigPages::framesFollowTheSenders()
 
 void TstEditConfigPages::textLimits()
 {
+    if (m_state->chinese())
+        QSKIP("English run only");
     QCOMPARE(widget<QLineEdit>(QStringLiteral("Text1(5)"))->maxLength(), 38);
     auto *phone = widget<QLineEdit>(QStringLiteral("Text1(0)"));
     QCOMPARE(phone->maxLength(), 16);
@@ -157,6 +174,8 @@ void TstEditConfigPages::textLimits()
 
 void TstEditConfigPages::timeSpinnersStepTheSelectedField()
 {
+    if (m_state->chinese())
+        QSKIP("English run only");
     auto *start = widget<QLineEdit>(QStringLiteral("RichTextBox1"));
     auto *startSpin = widget<QSpinBox>(QStringLiteral("UpDown9"));
     m_state->RichTextBox1->setText(QStringLiteral("23:59"));
