@@ -104,8 +104,8 @@ void TstAccessGating::mainWindowPerLevel_data()
     QTest::newRow("Superuser") << 4 << allTabs << true << "Superuser";
 }
 
-// Checks every gated widget that the main window has today; what is not built yet is
-// covered by namedWidgetsPerLevel.
+// The gated widgets of the real window; "Clearance log" is checked once its page has it, and
+// namedWidgetsPerLevel covers it meanwhile.
 void TstAccessGating::mainWindowPerLevel()
 {
     QFETCH(int, level);
@@ -124,15 +124,16 @@ void TstAccessGating::mainWindowPerLevel()
     QVERIFY(recalibrate);
     QVERIFY(!recalibrate->isTabVisible(2)); // "Transducers", for every level
 
-    if (auto *editor = w->findChild<QTabWidget *>(QStringLiteral("SSTab2"))) {
-        const QStringList pages = visibleTabs(editor);
-        if (level == 1)
-            QCOMPARE(pages, QStringList{QStringLiteral("Timers")});
-        else
-            QCOMPARE(pages.size(), 12);
-    }
-    if (auto *label = w->findChild<QLabel *>(QStringLiteral("Access_Label")))
-        QCOMPARE(label->text(), accessCaption);
+    auto *editor = w->findChild<QTabWidget *>(QStringLiteral("SSTab2"));
+    QVERIFY(editor);
+    const QStringList pages = visibleTabs(editor);
+    if (level == 1)
+        QCOMPARE(pages, QStringList{QStringLiteral("Timers")});
+    else
+        QCOMPARE(pages.size(), 12);
+    auto *label = w->findChild<QLabel *>(QStringLiteral("Access_Label"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), accessCaption);
     if (auto *clear = w->findChild<QPushButton *>(QStringLiteral("ClearLog_Command")))
         QCOMPARE(clear->isHidden(), level < 3);
 }
@@ -149,13 +150,14 @@ void TstAccessGating::chineseMainWindow()
     QCOMPARE(tabs, (QStringList{"配置管理", "编辑配置", "远程监控", "安装", "校准", "关于"}));
     QVERIFY(w->SSTab1()->tabText(0).startsWith(QStringLiteral("    ")));
     QCOMPARE(visibleTabs(w->SSTab1()).size(), 5);
-    if (auto *label = w->findChild<QLabel *>(QStringLiteral("Access_Label")))
-        QCOMPARE(label->text(), QStringLiteral("操作员"));
-    if (auto *description = w->findChild<QLineEdit *>(QStringLiteral("Text1(5)"))) {
-        description->clear();
-        QTest::keyClicks(description, QStringLiteral("abcdefghijklmnopqrst"));
-        QCOMPARE(description->text().size(), 19); // no twentieth character
-    }
+    auto *label = w->findChild<QLabel *>(QStringLiteral("Access_Label"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("操作员"));
+    auto *description = w->findChild<QLineEdit *>(QStringLiteral("Text1(5)"));
+    QVERIFY(description);
+    description->clear();
+    QTest::keyClicks(description, QStringLiteral("abcdefghijklmnopqrst"));
+    QCOMPARE(description->text().size(), 19); // no twentieth character
 }
 
 void TstAccessGating::namedWidgetsPerLevel_data()
