@@ -122,6 +122,20 @@ private slots:
         QCOMPARE(all.size() / one.size(), done.count());
     }
 
+    void commandHoldingTheLinkKeepsThePollOut()
+    {
+        m_sim->clearFrames();
+        {
+            Link::Hold hold(*m_link);
+            QSignalSpy done(m_poll.get(), &PollCycle::tickFinished);
+            m_poll->tick(3);
+            QCOMPARE(done.count(), 0);
+        }
+        QVERIFY(received().isEmpty());
+        QVERIFY(!m_state.Link_Lost);
+        QCOMPARE(m_entries, 0);
+    }
+
     void silentModuleRerunsTheEntryEachTick()
     {
         tickAndWait(0);
