@@ -1,5 +1,6 @@
 #include "modulesimulator.h"
 
+#include "config/factorydefaultwords.h"
 #include "link/modbuscrc.h"
 #include "slaveprotocol.h"
 
@@ -52,6 +53,8 @@ bool makeRaw(int fd)
 ModuleSimulator::ModuleSimulator(QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<SimFrame>();
+    // A module leaves the factory with the default configuration.
+    m_state.setConfigWords(factoryDefaultWords());
 }
 
 ModuleSimulator::~ModuleSimulator()

@@ -2,6 +2,7 @@
 
 #include "access/passwordfile.h"
 #include "access/superuserpassword.h"
+#include "sim/enginemodel.h"
 #include "sim/modulesimulator.h"
 #include "ui/login/frmlogin.h"
 #include "ui/login/uitranslation.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     ModuleSimulator simulator;
+    EngineModel engine(simulator.state());
     QString simPort;
     if (parser.isSet(simOption)) {
         if (!simulator.openPseudoTerminal()) {
@@ -39,6 +41,7 @@ int main(int argc, char *argv[])
             return 1;
         }
         simPort = simulator.portName();
+        engine.start();
     }
 
     // The translators loaded at login serve the whole run.

@@ -50,6 +50,7 @@ private slots:
         m_window = new FrmMain(session);
         m_window->addExtraPort(m_sim->portName());
         m_window->show();
+        answerNextMessageBox(QMessageBox::Ok); // the start-up read reports its completion
         m_window->startUp();
         m_sim->clearFrames();
     }
@@ -59,16 +60,20 @@ private slots:
         delete m_sim;
     }
 
-    void startsOnConfigManagerWithTheFirstPortOpen()
+    void startsOnConfigManagerWithTheModuleConfigurationRead()
     {
         QCOMPARE(m_window->windowTitle(), QStringLiteral("VRN4750A"));
         QCOMPARE(m_window->SSTab1()->currentIndex(), 0);
         QCOMPARE(m_window->SSTab1()->count(), 6);
         QCOMPARE(m_window->context().ports->COM_Combo()->currentText(), m_sim->portName());
-        QVERIFY(m_window->context().link->port()->isOpen());
-        for (const QTimer *t : {&m_window->Sample_Timer, &m_window->Alarms_Timer,
-                                &m_window->PCTime_Timer, &m_window->Time_Timer,
-                                &m_window->Flick_Timer})
+        // The read that ends the start-up closes the port it opened.
+        QVERIFY(!m_window->context().link->port()->isOpen());
+        auto *loaded = m_window->findChild<QLabel *>(QStringLiteral("FileLoad_Label"));
+        QVERIFY(loaded);
+        QCOMPARE(loaded->text(), QStringLiteral("Module config current"));
+        for (const QTimer *t :
+             {&m_window->Sample_Timer, &m_window->Alarms_Timer, &m_window->PCTime_Timer,
+              &m_window->Time_Timer, &m_window->Flick_Timer})
             QVERIFY2(!t->isActive(), qPrintable(t->objectName()));
         QCOMPARE(m_window->Sample_Timer.interval(), 300);
         QCOMPARE(m_window->Time_Timer.interval(), 250);
@@ -143,7 +148,6 @@ private slots:
         QVERIFY(!m_window->close());
         QVERIFY(m_window->isVisible());
         QVERIFY(!m_window->exitConfirmed());
-        QVERIFY(m_window->context().link->port()->isOpen());
     }
 
 private:
