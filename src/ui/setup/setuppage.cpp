@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -27,11 +28,19 @@ SetupPage::SetupPage(AppContext &context, QWidget *parent) : QWidget(parent), m_
 QWidget *SetupPage::buildCommunications()
 {
     auto *page = new QWidget;
-    m_commsLayout = new QVBoxLayout(page);
+    // The frames keep a readable width instead of stretching across a wide window.
+    auto *column = new QWidget;
+    column->setMaximumWidth(560);
+    m_commsLayout = new QVBoxLayout(column);
+    m_commsLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pageLayout = new QHBoxLayout(page);
+    pageLayout->addWidget(column);
+    pageLayout->addStretch();
 
     auto *frame = new QGroupBox(tr("Communications"));
     frame->setObjectName(QStringLiteral("Comm_Frame"));
     auto *form = new QFormLayout(frame);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_combo = new QComboBox;
     m_combo->setObjectName(QStringLiteral("COM_Combo"));
     m_combo->setMinimumContentsLength(12);

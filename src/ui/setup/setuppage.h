@@ -16,8 +16,6 @@ public:
     explicit SetupPage(AppContext &context, QWidget *parent = nullptr);
 
     QTabWidget *SSTab10() const { return m_tabs; }
-    // The "Communications / security" page, where the password frame is placed.
-    QVBoxLayout *communicationsLayout() const { return m_commsLayout; }
 
 private:
     QWidget *buildCommunications();
