@@ -72,5 +72,21 @@ int main(int argc, char **argv)
             }
         }
     }
+    // Without a magnetic pickup the speed frames go; without generator sensing the page goes.
+    switchAll(state, true);
+    state.hide_Check[1]->setChecked(false);
+    state.hide_Check[0]->setChecked(false);
+    for (int tab : {8, 1}) {
+        page.SSTab2()->setCurrentIndex(tab);
+        if (auto *inner = page.SSTab2()->currentWidget()->findChild<QTabWidget *>())
+            inner->setCurrentIndex(1);
+        QApplication::processEvents();
+        const QString file =
+            dir.filePath(QStringLiteral("%1-sensing-off.png").arg(tab == 8 ? "engine" : "misc"));
+        if (!page.grab().save(file))
+            ++failed;
+        else
+            QTextStream(stdout) << file << '\n';
+    }
     return failed == 0 ? 0 : 1;
 }

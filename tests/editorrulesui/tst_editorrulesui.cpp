@@ -196,6 +196,23 @@ void TstEditorRulesUi::switchesShapeThePages()
     QVERIFY(!widget<QLineEdit>(QStringLiteral("Generator"))->isVisible());
     widget<QAbstractButton>(QStringLiteral("hide_Check(0)"))->click();
     QVERIFY(tabs->isTabVisible(7));
+
+    // The VT ratio comes with its units and separator.
+    const auto ratioParts = [this] {
+        QList<QWidget *> parts{widget<QLabel>(QStringLiteral("VT_Colon_Label")),
+                               widget<QLineEdit>(QStringLiteral("VT_Ratio_text(0)"))};
+        for (QLabel *l : m_page->findChildren<QLabel *>()) {
+            if (l->text() == QLatin1String("V AC Ph-N"))
+                parts << l;
+        }
+        return parts;
+    };
+    QCOMPARE(ratioParts().size(), 4);
+    for (QWidget *w : ratioParts())
+        QVERIFY(!w->isVisible());
+    widget<QAbstractButton>(QStringLiteral("hide_Check(2)"))->click();
+    for (QWidget *w : ratioParts())
+        QVERIFY(w->isVisible());
 }
 
 QTEST_MAIN(TstEditorRulesUi)

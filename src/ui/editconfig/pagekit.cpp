@@ -108,11 +108,13 @@ QWidget *PageKit::numberBox(TextBox *box, ScrollBar *spinner, const QString &uni
     }
     row->addStretch();
     // The arrows and the unit come and go with the box.
-    QObject::connect(box, &Control::appearanceChanged, holder, [box, spin, unitLabel] {
+    const auto follow = [box, spin, unitLabel] {
         spin->setHidden(!box->isVisible());
         if (unitLabel)
             unitLabel->setHidden(!box->isVisible());
-    });
+    };
+    QObject::connect(box, &Control::appearanceChanged, holder, follow);
+    follow();
     return holder;
 }
 
