@@ -66,6 +66,8 @@ private slots:
     void orderingRows();
     void blinkRunsEightTogglesAndEndsShown();
     void decodeMovesNoBar();
+    void decodeOverDifferentSwitches_data();
+    void decodeOverDifferentSwitches();
     void nonSettlingCascadeFromDecode_data();
     void nonSettlingCascadeFromDecode();
     void rulesNeverLeaveTheRange();
@@ -315,6 +317,62 @@ void TstEditorRules::decodeMovesNoBar()
     QCOMPARE(target.s.TInSet_Alarm[5]->value(), 30);
     QVERIFY(!target.rules->flick().isRunning());
     QVERIFY(target.s.EditReady);
+}
+
+void TstEditorRules::decodeOverDifferentSwitches_data()
+{
+    QTest::addColumn<bool>("sourceOn"); // protection boxes of the decoded configuration
+    QTest::newRow("boxes switched on by the decode") << true;
+    QTest::newRow("boxes switched off by the decode") << false;
+}
+
+void TstEditorRules::decodeOverDifferentSwitches()
+{
+    // Switching a box shows its levels and may put them in order; a decode that switches boxes
+    // must still leave every level as the configuration has it.
+    QFETCH(bool, sourceOn);
+    const QVector<int> boxes = {2,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                16, 17, 19, 20, 21, 22, 23, 24, 28, 29};
+    const auto setBoxes = [&boxes](EditorState &s, bool on) {
+        for (int n : boxes)
+            s.hide_Check[n]->setChecked(on);
+    };
+    Editors source;
+    setBoxes(source.s, sourceOn);
+    source.s.EditReady = false;
+    source.s.OPInSet_Alarm[0]->setValue(150);
+    source.s.OPInSet_Alarm[1]->setValue(170);
+    source.s.OPInSet_Alarm[2]->setValue(190);
+    source.s.TInSet_Alarm[0]->setValue(5);
+    source.s.TInSet_Alarm[1]->setValue(7);
+    source.s.TInSet_Alarm[2]->setValue(9);
+    source.s.EditReady = true;
+    const QVector<quint16> words = RegisterMap(source.s).fileWords();
+
+    // The editors before the decode: boxes the other way, levels that the boxes' steps would
+    // move.
+    Editors target;
+    setBoxes(target.s, !sourceOn);
+    target.s.EditReady = false;
+    target.s.OPInSet_Alarm[0]->setValue(390);
+    target.s.TInSet_Alarm[1]->setValue(60);
+    target.s.Gen_UVSet[1]->setValue(300);
+    target.s.Gen_OVSet[0]->setValue(350);
+    target.s.Gen_UFSet[0]->setValue(700);
+    target.s.Gen_OFSet[1]->setValue(740);
+    target.s.SpeedSet[0]->setValue(5000);
+    target.s.SpeedSet[3]->setValue(5990);
+    target.s.EditReady = true;
+
+    QString error;
+    QVERIFY2(RegisterMap(target.s).decode(words, &error), qPrintable(error));
+    const QVector<quint16> back = RegisterMap(target.s).fileWords();
+    QStringList differ;
+    for (int k = 0; k < words.size(); ++k) {
+        if (back[k] != words[k])
+            differ << QStringLiteral("%1: %2 for %3").arg(k).arg(back[k]).arg(words[k]);
+    }
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QStringLiteral("; "))));
 }
 
 void TstEditorRules::nonSettlingCascadeFromDecode_data()
