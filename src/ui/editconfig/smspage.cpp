@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -44,9 +45,12 @@ SmsPage::SmsPage(EditorState &s, QWidget *parent) : QWidget(parent)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), hours));
     hours->setMaximumWidth(80);
     grid->addWidget(hours, 1, 1, Qt::AlignLeft);
-    grid->addWidget(kit.option(s.Option2[5], tr("Disabled")), 2, 0);
-    grid->addWidget(kit.option(s.Option2[6], tr("Warn")), 2, 1);
-    grid->addWidget(kit.option(s.Option2[7], tr("Shutdown")), 2, 2);
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(kit.option(s.Option2[5], tr("Disabled")));
+    actions->addWidget(kit.option(s.Option2[6], tr("Warn")));
+    actions->addWidget(kit.option(s.Option2[7], tr("Shutdown")));
+    actions->addStretch();
+    grid->addLayout(actions, 2, 0, 1, 3);
     page->addWidget(maintain);
     page->addStretch();
 }
