@@ -97,13 +97,15 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     connect(m_context.address, &ModuleAddress::probeRequested, this, [this] {
         // A configuration transfer that sets the address must not have its port closed or
         // its line taken by a probe.
-        if (m_context.link->isIdle())
+        if (!m_context.link->isHeld())
             SSTab1_Click();
     });
 }
 
 FrmMain::~FrmMain()
 {
+    // The pages go first: they are bound to the models below them.
+    delete m_tabs;
     delete m_retryPrompt;
 }
 
@@ -165,8 +167,23 @@ void FrmMain::startUp()
 
 void FrmMain::SSTab1_Click()
 {
-    const int t = m_tabs->currentIndex();
     Link &link = *m_context.link;
+    if (link.isBusy()) {
+        // A tab changed while a request waits for its answer: enter the tab once the line is
+        // free, from the event loop, so the handler that waits is not interrupted.
+        if (!m_tabEntryPending) {
+            m_tabEntryPending = true;
+            connect(
+                &link, &Link::finished, this,
+                [this] {
+                    m_tabEntryPending = false;
+                    SSTab1_Click();
+                },
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        }
+        return;
+    }
+    const int t = m_tabs->currentIndex();
     if (t == 0 || t == 1)
         m_context.ports->closePort();
     else

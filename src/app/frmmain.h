@@ -73,4 +73,5 @@ private:
     RecalibratePage *m_recalibrate = nullptr;
     AboutPage *m_about = nullptr;
     bool m_exitConfirmed = false;
+    bool m_tabEntryPending = false;
 };

@@ -81,6 +81,7 @@ Link::Result Link::transact(const Transaction &t)
         if (m_port->isOpen())
             m_port->clearInput();
         m_busy = false;
+        emit finished();
     });
 
     const QByteArray frame =

@@ -70,6 +70,7 @@ public:
     // No transaction waits and no command holds the link.
     bool isIdle() const { return !m_busy && m_holds == 0; }
     bool isBusy() const { return m_busy; }
+    bool isHeld() const { return m_holds > 0; }
 
     // A command that runs a series of transactions holds the link so that background ticks
     // cannot slip in between them.
@@ -89,6 +90,8 @@ signals:
     // A request went out / a complete answer came in (for the activity lamps).
     void requestSent();
     void answerReceived();
+    // A transaction ended, well or not: the line is free again.
+    void finished();
 
 private:
     Result waitForAnswer(const Transaction &t);

@@ -142,6 +142,20 @@ private slots:
         QVERIFY(!m_window->Time_Timer.isActive());
     }
 
+    void tabChangedDuringAWaitIsEnteredAfterIt()
+    {
+        m_window->SSTab1()->setCurrentIndex(2);
+        m_window->Sample_Timer.stop(); // only this test's request is on the line
+        m_sim->faults().setDelay(150, 1);
+        QTimer::singleShot(30, m_window, [this] { m_window->SSTab1()->setCurrentIndex(0); });
+        Link &link = *m_window->context().link;
+        // Leaving for "Config Manager" closes the port, but not under a waiting request.
+        QVERIFY(link.Read(1, 3, 246, 1, 7));
+        QVERIFY(link.port()->isOpen());
+        QTRY_VERIFY(!link.port()->isOpen());
+        QVERIFY(!m_window->Alarms_Timer.isActive());
+    }
+
     void exitQuestionCancelKeepsTheWindow()
     {
         answerNextMessageBox(QMessageBox::Cancel);
