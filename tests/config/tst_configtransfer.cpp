@@ -139,6 +139,8 @@ void TstConfigTransfer::readFailures_data()
     QTest::newRow("exception for block 3") << int(FaultSwitches::Exception) << 300 << 3;
     QTest::newRow("one byte too many in block 1") << int(FaultSwitches::ExtraByte) << 50 << 1;
     QTest::newRow("silent block 2") << int(FaultSwitches::Silent) << 175 << 2;
+    // Late by more than the fixed wait: nothing is there when the 500 ms are over.
+    QTest::newRow("block 3 too late") << int(FaultSwitches::Delay) << 300 << 3;
 }
 
 void TstConfigTransfer::readFailures()
@@ -148,8 +150,12 @@ void TstConfigTransfer::readFailures()
     QFETCH(int, requestsSeen);
     connect(m_sim, &ModuleSimulator::frameLogged, this, [&](const SimFrame &f) {
         if (f.direction == SimFrame::Received && f.bytes.size() == 8 &&
-            (quint8(f.bytes[2]) << 8 | quint8(f.bytes[3])) == failingBlockStart)
-            m_sim->faults().set(FaultSwitches::Fault(fault), 1);
+            (quint8(f.bytes[2]) << 8 | quint8(f.bytes[3])) == failingBlockStart) {
+            if (fault == FaultSwitches::Delay)
+                m_sim->faults().setDelay(700, 1);
+            else
+                m_sim->faults().set(FaultSwitches::Fault(fault), 1);
+        }
     });
     Editors e;
     e.s.Text1[5]->setText(QStringLiteral("untouched"));
@@ -161,7 +167,10 @@ void TstConfigTransfer::readFailures()
     QCOMPARE(m_sim->receivedRequests().size(), requestsSeen);
     QCOMPARE(e.words(), before);
     QVERIFY(m_link->isIdle());
-    // The next attempt reads all three blocks again.
+    // The next attempt reads all three blocks again (after a late answer has come and gone,
+    // as it has by the time a user presses Retry).
+    if (fault == FaultSwitches::Delay)
+        QTest::qWait(400);
     m_sim->clearFrames();
     disconnect(m_sim, &ModuleSimulator::frameLogged, this, nullptr);
     QCOMPARE(ConfigReader::read(*m_link, 1, e.map, &detail), ConfigReader::Result::Ok);
