@@ -62,18 +62,34 @@ void TstConfigCli::defaultsWriteThenReadBack()
 
 void TstConfigCli::operatorWriteOnlyTheTimers()
 {
-    const QString defaults = m_dir.filePath(QStringLiteral("op.Vrn"));
+    const QString defaults = m_dir.filePath(QStringLiteral("defaults-op.Vrn"));
     QCOMPARE(runCli({QStringLiteral("defaults"), QStringLiteral("-o"), defaults}).exitCode, 0);
+    // A timer (word 13) and a setting that is not a timer (word 0, the module address) both
+    // differ from what the module holds; only the timer may reach it.
+    QByteArray changed = readAll(defaults);
+    const int timer = field(changed, 13).toInt();
+    const QByteArray newTimer = QByteArray::number(timer + 1).rightJustified(5, '0');
+    changed.replace(8 + 5 * 13, 5, newTimer);
+    changed.replace(8, 5, "00002");
+    const QString op = m_dir.filePath(QStringLiteral("op.Vrn"));
+    {
+        QFile f(op);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(changed);
+    }
     SimProcess sim;
-    CliRun r = runCli({QStringLiteral("write-config"), defaults, QStringLiteral("--port"),
-                       sim.port(), QStringLiteral("--operator")});
+    CliRun r = runCli({QStringLiteral("write-config"), op, QStringLiteral("--port"), sim.port(),
+                       QStringLiteral("--operator")});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QVERIFY(r.out.contains(QStringLiteral("timers only")));
-    // Only the timers reached the module: the rest still reads as zeros, which no editor takes.
+
+    const QString read = m_dir.filePath(QStringLiteral("op-read.Vrn"));
     r = runCli({QStringLiteral("read-config"), QStringLiteral("--port"), sim.port(),
-                QStringLiteral("-o"), m_dir.filePath(QStringLiteral("op-read.Vrn"))});
-    QCOMPARE(r.exitCode, 1);
-    QVERIFY(r.err.contains(QStringLiteral("Read the config errer!")));
+                QStringLiteral("-o"), read});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QByteArray back = readAll(read);
+    QCOMPARE(field(back, 13), newTimer);
+    QCOMPARE(field(back, 0), QByteArray("00001"));
 }
 
 void TstConfigCli::failuresExitNonZero_data()
