@@ -15,8 +15,7 @@ void addTargetOptions(QCommandLineParser &parser)
     parser.addHelpOption();
 }
 
-bool parseTarget(QCommandLineParser &parser, const QStringList &args, CliTarget &target,
-                 int &exitCode)
+bool parseArguments(QCommandLineParser &parser, const QStringList &args, int &exitCode)
 {
     QTextStream err(stderr);
     QStringList all = args;
@@ -31,6 +30,15 @@ bool parseTarget(QCommandLineParser &parser, const QStringList &args, CliTarget 
         exitCode = 0;
         return false;
     }
+    return true;
+}
+
+bool parseTarget(QCommandLineParser &parser, const QStringList &args, CliTarget &target,
+                 int &exitCode)
+{
+    if (!parseArguments(parser, args, exitCode))
+        return false;
+    QTextStream err(stderr);
     target.port = parser.value(QStringLiteral("port"));
     if (target.port.isEmpty()) {
         err << "--port is required\n";

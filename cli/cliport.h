@@ -14,7 +14,10 @@ struct CliTarget
 };
 
 void addTargetOptions(QCommandLineParser &parser);
-// Parses args; on a usage error prints it and returns false with exitCode set.
+// Parses args (the command's own, without the program name); on a usage error or --help prints
+// it and returns false with exitCode set.
+bool parseArguments(QCommandLineParser &parser, const QStringList &args, int &exitCode);
+// As parseArguments, and also takes --port and --address.
 bool parseTarget(QCommandLineParser &parser, const QStringList &args, CliTarget &target,
                  int &exitCode);
 

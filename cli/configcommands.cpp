@@ -49,24 +49,6 @@ public:
     bool retryWrite() override { return false; }
 };
 
-bool parseOnly(QCommandLineParser &parser, const QStringList &args, int &exitCode)
-{
-    QStringList all = args;
-    all.prepend(QStringLiteral("vrn4750-cli"));
-    QTextStream err(stderr);
-    if (!parser.parse(all)) {
-        err << parser.errorText() << '\n';
-        exitCode = 2;
-        return false;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        err << parser.helpText();
-        exitCode = 0;
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int runReadConfig(QStringList args)
@@ -181,7 +163,7 @@ int runDefaults(QStringList args)
     parser.addOption(outputOption);
     parser.addOption(chineseOption);
     int exitCode = 0;
-    if (!parseOnly(parser, args, exitCode))
+    if (!parseArguments(parser, args, exitCode))
         return exitCode;
     QTextStream err(stderr);
     const QString path = parser.value(outputOption);
