@@ -15,6 +15,7 @@
 #include "ui/widgets/controlbinder.h"
 
 #include <QFileDialog>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -70,7 +71,12 @@ ConfigManagerPage::ConfigManagerPage(AppContext &context, QWidget *parent)
     buttons->addStretch();
     layout->addLayout(buttons, 0, 0);
 
-    auto *labels = new QGridLayout;
+    // The module, the access level and the file in one panel beside the commands.
+    auto *panel = new QFrame;
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto *labels = new QGridLayout(panel);
+    labels->setHorizontalSpacing(24);
+    labels->setVerticalSpacing(12);
     labels->addWidget(new QLabel(tr("Module type")), 0, 0);
     auto *moduleLabel = new QLabel;
     ControlBinder::bindLabel(moduleLabel, context.editor->Module_Label);
@@ -84,8 +90,10 @@ ConfigManagerPage::ConfigManagerPage(AppContext &context, QWidget *parent)
     ControlBinder::bindLabel(file, context.editor->FileLoad_Label);
     labels->addWidget(file, 2, 1);
     labels->setColumnStretch(1, 1);
-    labels->setRowStretch(3, 1);
-    layout->addLayout(labels, 0, 1);
+    auto *side = new QVBoxLayout;
+    side->addWidget(panel);
+    side->addStretch();
+    layout->addLayout(side, 0, 1);
     layout->setColumnStretch(1, 1);
     layout->setColumnMinimumWidth(0, 220);
 
