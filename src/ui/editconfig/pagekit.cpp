@@ -45,6 +45,8 @@ void PageKit::threshold(QGridLayout *grid, int row, const QString &caption, Scro
     grid->addWidget(name, row, 0);
     grid->addWidget(slider, row, 1);
     grid->addWidget(shown, row, 2);
+    // One caption width for every frame, so the bars of neighbouring frames line up.
+    grid->setColumnMinimumWidth(0, 120);
     const auto follow = [bar, name, shown] {
         name->setHidden(!bar->isVisible());
         shown->setHidden(!bar->isVisible());
