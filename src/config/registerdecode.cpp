@@ -349,8 +349,11 @@ bool Decoder::word(int k)
         return index(k, s.Edit_OilIn_Combo[0]) && curve(55, s.OPCurveTable, w[54], true) &&
                axis(71, s.OPCurveAxis);
     case 87:
-        return index(k, s.Edit_TemIn_Combo[0]) && curve(88, s.TemCurveTable, w[87], false) &&
-               axis(104, s.TemCurveAxis);
+        // A temperature sender click recomputes both axes: both senders are chosen before
+        // either stored axis lands.
+        return index(k, s.Edit_TemIn_Combo[0]) &&
+               index(311, s.Edit_TemIn_Combo[1], w[311] & 0xFF) &&
+               curve(88, s.TemCurveTable, w[87], false) && axis(104, s.TemCurveAxis);
     case 120:
         return index(k, s.Edit_FuelIn_Combo) && curve(121, s.FuelCurveTable, w[120], false) &&
                axis(137, s.FuelCurveAxis);

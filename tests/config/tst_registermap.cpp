@@ -24,6 +24,7 @@ private slots:
     void optionGroupsLeftAloneOutOfRange();
     void lineToLineVoltagesDecode();
     void curvesGoToTheDecodedSenderColumn();
+    void coolantAxisSurvivesAmbientSender();
     void sensingBitsDecideAfterFlags();
     void voltageTransformer();
     void moduleWriteOrder();
@@ -383,6 +384,23 @@ void TstRegisterMap::curvesGoToTheDecodedSenderColumn()
     QCOMPARE(e.s.OPCurveTable[5][3], 33); // other senders keep their curves
     QCOMPARE(e.s.TemCurveTable2[0][12], 99);
     QCOMPARE(e.map.word(60, Target::File), quint16(500));
+}
+
+void TstRegisterMap::coolantAxisSurvivesAmbientSender()
+{
+    // Choosing an ambient sender recomputes the coolant axis too; a stored coolant axis that
+    // is not the standard one of its sender must still come through the decode.
+    Editors e;
+    QVector<quint16> w = e.words();
+    w[87] = 3;  // "VDO 120 degrees C": standard axis 0, 32, ... 480
+    w[311] = 5; // another ambient sender than the default Pt100
+    for (int p = 0; p < 16; ++p)
+        w[104 + p] = quint16(p * 20);
+    QString error;
+    QVERIFY2(e.map.decode(w, &error), qPrintable(error));
+    QCOMPARE(e.s.Edit_TemIn_Combo[1]->index(), 5);
+    QCOMPARE(e.s.TemCurveAxis[15], 300);
+    QCOMPARE(e.words(), w);
 }
 
 void TstRegisterMap::sensingBitsDecideAfterFlags()
