@@ -27,6 +27,8 @@ private slots:
     void optionLists();
     void initialSelectionsBeforeDefaults();
     void factoryDefaults();
+    void everyFactoryDefault_data();
+    void everyFactoryDefault();
     void standardCurvesAtStartUp();
     void senderClicks();
     void acSystemRescalingRoundTrips();
@@ -155,6 +157,394 @@ void TstEditorState::factoryDefaults()
     QCOMPARE(s.SmsAlarmMask[2], quint16(511));
     QCOMPARE(s.SmsDetailMask[0], quint16(0xA227));
     QCOMPARE(s.LastInputFunction[1], 3);
+}
+
+// Every control of the factory table, as start-up leaves it (the switch clicks run meanwhile).
+void TstEditorState::everyFactoryDefault_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Soft_Addr_HScroll(0)") << "Soft_Addr_HScroll(0)"
+                                          << "1";
+    QTest::newRow("hide_Check(6)") << "hide_Check(6)"
+                                   << "1";
+    QTest::newRow("OPInSet_Alarm(2)") << "OPInSet_Alarm(2)"
+                                      << "138";
+    QTest::newRow("OPInSet_Alarm(1)") << "OPInSet_Alarm(1)"
+                                      << "124";
+    QTest::newRow("OPInSet_Alarm(0)") << "OPInSet_Alarm(0)"
+                                      << "103";
+    QTest::newRow("TInSet_Alarm(2)") << "TInSet_Alarm(2)"
+                                     << "15";
+    QTest::newRow("hide_Check(7)") << "hide_Check(7)"
+                                   << "1";
+    QTest::newRow("TInSet_Alarm(1)") << "TInSet_Alarm(1)"
+                                     << "10";
+    QTest::newRow("TInSet_Alarm(0)") << "TInSet_Alarm(0)"
+                                     << "8";
+    QTest::newRow("hide_Check(9)") << "hide_Check(9)"
+                                   << "1";
+    QTest::newRow("FuelInSet_Alarm") << "FuelInSet_Alarm"
+                                     << "10";
+    QTest::newRow("TInSet_Alarm(4)") << "TInSet_Alarm(4)"
+                                     << "28";
+    QTest::newRow("TInSet_Alarm(5)") << "TInSet_Alarm(5)"
+                                     << "22";
+    QTest::newRow("TInSet_Alarm(3)") << "TInSet_Alarm(3)"
+                                     << "40";
+    QTest::newRow("Start_Timers_HScroll(1)") << "Start_Timers_HScroll(1)"
+                                             << "5";
+    QTest::newRow("Start_Timers_HScroll(2)") << "Start_Timers_HScroll(2)"
+                                             << "0";
+    QTest::newRow("Start_Timers_HScroll(3)") << "Start_Timers_HScroll(3)"
+                                             << "5";
+    QTest::newRow("Start_Timers_HScroll(4)") << "Start_Timers_HScroll(4)"
+                                             << "10";
+    QTest::newRow("Start_Timers_HScroll(7)") << "Start_Timers_HScroll(7)"
+                                             << "10";
+    QTest::newRow("Start_Timers_HScroll(8)") << "Start_Timers_HScroll(8)"
+                                             << "2";
+    QTest::newRow("Start_Timers_HScroll(5)") << "Start_Timers_HScroll(5)"
+                                             << "10";
+    QTest::newRow("Start_Timers_HScroll(9)") << "Start_Timers_HScroll(9)"
+                                             << "30";
+    QTest::newRow("Load_Timers_HScroll(0)") << "Load_Timers_HScroll(0)"
+                                            << "30";
+    QTest::newRow("Load_Timers_HScroll(1)") << "Load_Timers_HScroll(1)"
+                                            << "60";
+    QTest::newRow("Start_Timers_HScroll(6)") << "Start_Timers_HScroll(6)"
+                                             << "10";
+    QTest::newRow("Load_Timers_HScroll(2)") << "Load_Timers_HScroll(2)"
+                                            << "20";
+    QTest::newRow("Load_Timers_HScroll(3)") << "Load_Timers_HScroll(3)"
+                                            << "30";
+    QTest::newRow("Load_Timers_HScroll(4)") << "Load_Timers_HScroll(4)"
+                                            << "50";
+    QTest::newRow("Start_Timers_HScroll(0)") << "Start_Timers_HScroll(0)"
+                                             << "2";
+    QTest::newRow("Mains_VSet(3)") << "Mains_VSet(3)"
+                                   << "276";
+    QTest::newRow("Mains_VSet(2)") << "Mains_VSet(2)"
+                                   << "253";
+    QTest::newRow("Mains_VSet(1)") << "Mains_VSet(1)"
+                                   << "207";
+    QTest::newRow("Mains_VSet(0)") << "Mains_VSet(0)"
+                                   << "184";
+    QTest::newRow("Mains_FSet(3)") << "Mains_FSet(3)"
+                                   << "550";
+    QTest::newRow("Mains_FSet(2)") << "Mains_FSet(2)"
+                                   << "520";
+    QTest::newRow("Mains_FSet(1)") << "Mains_FSet(1)"
+                                   << "480";
+    QTest::newRow("Mains_FSet(0)") << "Mains_FSet(0)"
+                                   << "450";
+    QTest::newRow("Gen_OVSet(2)") << "Gen_OVSet(2)"
+                                  << "273";
+    QTest::newRow("hide_Check(12)") << "hide_Check(12)"
+                                    << "1";
+    QTest::newRow("Gen_OVSet(1)") << "Gen_OVSet(1)"
+                                  << "265";
+    QTest::newRow("Gen_OVSet(0)") << "Gen_OVSet(0)"
+                                  << "253";
+    QTest::newRow("Gen_UVSet(2)") << "Gen_UVSet(2)"
+                                  << "207";
+    QTest::newRow("hide_Check(11)") << "hide_Check(11)"
+                                    << "1";
+    QTest::newRow("Gen_UVSet(1)") << "Gen_UVSet(1)"
+                                  << "196";
+    QTest::newRow("hide_Check(10)") << "hide_Check(10)"
+                                    << "1";
+    QTest::newRow("Gen_UVSet(0)") << "Gen_UVSet(0)"
+                                  << "184";
+    QTest::newRow("hide_Check(28)") << "hide_Check(28)"
+                                    << "1";
+    QTest::newRow("Gen_OFSet(2)") << "Gen_OFSet(2)"
+                                  << "570";
+    QTest::newRow("hide_Check(15)") << "hide_Check(15)"
+                                    << "1";
+    QTest::newRow("Gen_OFSet(1)") << "Gen_OFSet(1)"
+                                  << "550";
+    QTest::newRow("Gen_OFSet(0)") << "Gen_OFSet(0)"
+                                  << "520";
+    QTest::newRow("Gen_UFSet(2)") << "Gen_UFSet(2)"
+                                  << "450";
+    QTest::newRow("hide_Check(14)") << "hide_Check(14)"
+                                    << "1";
+    QTest::newRow("Gen_UFSet(1)") << "Gen_UFSet(1)"
+                                  << "420";
+    QTest::newRow("hide_Check(13)") << "hide_Check(13)"
+                                    << "1";
+    QTest::newRow("Gen_UFSet(0)") << "Gen_UFSet(0)"
+                                  << "400";
+    QTest::newRow("hide_Check(1)") << "hide_Check(1)"
+                                   << "1";
+    QTest::newRow("Magnetic_pickup") << "Magnetic_pickup"
+                                     << "118";
+    QTest::newRow("SpeedSet(5)") << "SpeedSet(5)"
+                                 << "1710";
+    QTest::newRow("hide_Check(21)") << "hide_Check(21)"
+                                    << "0";
+    QTest::newRow("SpeedSet(4)") << "SpeedSet(4)"
+                                 << "1650";
+    QTest::newRow("SpeedSet(3)") << "SpeedSet(3)"
+                                 << "1620";
+    QTest::newRow("hide_Check(20)") << "hide_Check(20)"
+                                    << "0";
+    QTest::newRow("SpeedSet(2)") << "SpeedSet(2)"
+                                 << "1380";
+    QTest::newRow("SpeedSet(1)") << "SpeedSet(1)"
+                                 << "1350";
+    QTest::newRow("hide_Check(19)") << "hide_Check(19)"
+                                    << "1";
+    QTest::newRow("SpeedSet(0)") << "SpeedSet(0)"
+                                 << "1270";
+    QTest::newRow("Overshoot_text") << "Overshoot_text"
+                                    << "0";
+    QTest::newRow("hide_Check(29)") << "hide_Check(29)"
+                                    << "1";
+    QTest::newRow("Bat_VSet(3)") << "Bat_VSet(3)"
+                                 << "330";
+    QTest::newRow("Bat_VSet(2)") << "Bat_VSet(2)"
+                                 << "320";
+    QTest::newRow("Bat_VSet(1)") << "Bat_VSet(1)"
+                                 << "90";
+    QTest::newRow("hide_Check(22)") << "hide_Check(22)"
+                                    << "1";
+    QTest::newRow("Bat_VSet(0)") << "Bat_VSet(0)"
+                                 << "80";
+    QTest::newRow("hide_Check(23)") << "hide_Check(23)"
+                                    << "1";
+    QTest::newRow("Altern_VWarn") << "Altern_VWarn"
+                                  << "60";
+    QTest::newRow("hide_Check(0)") << "hide_Check(0)"
+                                   << "1";
+    QTest::newRow("Generator") << "Generator"
+                               << "4";
+    QTest::newRow("Edit_Misc_ACsys_Combo(0)") << "Edit_Misc_ACsys_Combo(0)"
+                                              << "0";
+    QTest::newRow("Edit_Misc_ACsys_Combo(1)") << "Edit_Misc_ACsys_Combo(1)"
+                                              << "0";
+    QTest::newRow("hide_Check(2)") << "hide_Check(2)"
+                                   << "0";
+    QTest::newRow("VT_Ratio_text(0)") << "VT_Ratio_text(0)"
+                                      << "111";
+    QTest::newRow("VT_Ratio_text(1)") << "VT_Ratio_text(1)"
+                                      << "110";
+    QTest::newRow("StartNum_Text") << "StartNum_Text"
+                                   << "3";
+    QTest::newRow("hide_Check(4)") << "hide_Check(4)"
+                                   << "0";
+    QTest::newRow("Edit_Day_Combo(2)") << "Edit_Day_Combo(2)"
+                                       << "0";
+    QTest::newRow("hide_Check(30)") << "hide_Check(30)"
+                                    << "0";
+    QTest::newRow("Edit_OilIn_Combo(0)") << "Edit_OilIn_Combo(0)"
+                                         << "4";
+    QTest::newRow("Edit_OilIn_Combo(1)") << "Edit_OilIn_Combo(1)"
+                                         << "0";
+    QTest::newRow("Edit_TemIn_Combo(0)") << "Edit_TemIn_Combo(0)"
+                                         << "3";
+    QTest::newRow("Edit_TemIn_Combo(1)") << "Edit_TemIn_Combo(1)"
+                                         << "11";
+    QTest::newRow("Edit_FuelIn_Combo") << "Edit_FuelIn_Combo"
+                                       << "3";
+    QTest::newRow("Edit_DIn_Combo(0)") << "Edit_DIn_Combo(0)"
+                                       << "13";
+    QTest::newRow("Edit_DIn_Combo(6)") << "Edit_DIn_Combo(6)"
+                                       << "0";
+    QTest::newRow("Edit_DIn_Combo(12)") << "Edit_DIn_Combo(12)"
+                                        << "0";
+    QTest::newRow("Edit_DIn_Combo(18)") << "Edit_DIn_Combo(18)"
+                                        << "0";
+    QTest::newRow("Edit_DIn_Combo(24)") << "Edit_DIn_Combo(24)"
+                                        << "0";
+    QTest::newRow("Edit_DIn_Combo(1)") << "Edit_DIn_Combo(1)"
+                                       << "3";
+    QTest::newRow("Edit_DIn_Combo(7)") << "Edit_DIn_Combo(7)"
+                                       << "0";
+    QTest::newRow("Edit_DIn_Combo(13)") << "Edit_DIn_Combo(13)"
+                                        << "0";
+    QTest::newRow("Edit_DIn_Combo(19)") << "Edit_DIn_Combo(19)"
+                                        << "0";
+    QTest::newRow("Edit_DIn_Combo(25)") << "Edit_DIn_Combo(25)"
+                                        << "0";
+    QTest::newRow("Edit_DIn_Combo(2)") << "Edit_DIn_Combo(2)"
+                                       << "0";
+    QTest::newRow("Edit_DIn_Combo(8)") << "Edit_DIn_Combo(8)"
+                                       << "0";
+    QTest::newRow("Edit_DIn_Combo(14)") << "Edit_DIn_Combo(14)"
+                                        << "2";
+    QTest::newRow("Edit_DIn_Combo(20)") << "Edit_DIn_Combo(20)"
+                                        << "3";
+    QTest::newRow("Edit_DIn_Combo(26)") << "Edit_DIn_Combo(26)"
+                                        << "2";
+    QTest::newRow("Edit_DIn_Combo(3)") << "Edit_DIn_Combo(3)"
+                                       << "0";
+    QTest::newRow("Edit_DIn_Combo(9)") << "Edit_DIn_Combo(9)"
+                                       << "0";
+    QTest::newRow("Edit_DIn_Combo(15)") << "Edit_DIn_Combo(15)"
+                                        << "1";
+    QTest::newRow("Edit_DIn_Combo(21)") << "Edit_DIn_Combo(21)"
+                                        << "1";
+    QTest::newRow("Edit_DIn_Combo(27)") << "Edit_DIn_Combo(27)"
+                                        << "6";
+    QTest::newRow("Edit_DIn_Combo(4)") << "Edit_DIn_Combo(4)"
+                                       << "0";
+    QTest::newRow("Edit_DIn_Combo(10)") << "Edit_DIn_Combo(10)"
+                                        << "0";
+    QTest::newRow("Edit_DIn_Combo(16)") << "Edit_DIn_Combo(16)"
+                                        << "2";
+    QTest::newRow("Edit_DIn_Combo(22)") << "Edit_DIn_Combo(22)"
+                                        << "3";
+    QTest::newRow("Edit_DIn_Combo(28)") << "Edit_DIn_Combo(28)"
+                                        << "3";
+    QTest::newRow("Edit_DIn_Combo(5)") << "Edit_DIn_Combo(5)"
+                                       << "0";
+    QTest::newRow("Edit_DIn_Combo(11)") << "Edit_DIn_Combo(11)"
+                                        << "0";
+    QTest::newRow("Edit_DIn_Combo(17)") << "Edit_DIn_Combo(17)"
+                                        << "2";
+    QTest::newRow("Edit_DIn_Combo(23)") << "Edit_DIn_Combo(23)"
+                                        << "1";
+    QTest::newRow("Edit_DIn_Combo(29)") << "Edit_DIn_Combo(29)"
+                                        << "8";
+    QTest::newRow("Load_Timers_HScroll(5)") << "Load_Timers_HScroll(5)"
+                                            << "60";
+    QTest::newRow("Load_Timers_HScroll(6)") << "Load_Timers_HScroll(6)"
+                                            << "60";
+    QTest::newRow("Start_Timers_HScroll(11)") << "Start_Timers_HScroll(11)"
+                                              << "30";
+    QTest::newRow("Start_Timers_HScroll(12)") << "Start_Timers_HScroll(12)"
+                                              << "0";
+    QTest::newRow("Start_Timers_HScroll(13)") << "Start_Timers_HScroll(13)"
+                                              << "0";
+    QTest::newRow("CT_Prinary_Text") << "CT_Prinary_Text"
+                                     << "500";
+    QTest::newRow("Gen_FullLoad_Text") << "Gen_FullLoad_Text"
+                                       << "500";
+    QTest::newRow("hide_Check(16)") << "hide_Check(16)"
+                                    << "1";
+    QTest::newRow("OICurrent_Trip") << "OICurrent_Trip"
+                                    << "100";
+    QTest::newRow("Time_Multiplier") << "Time_Multiplier"
+                                     << "36";
+    QTest::newRow("Edit_Generator_Action_Combo") << "Edit_Generator_Action_Combo"
+                                                 << "2";
+    QTest::newRow("Gen_FDis") << "Gen_FDis"
+                              << "150";
+    QTest::newRow("Gen_MagDis") << "Gen_MagDis"
+                                << "450";
+    QTest::newRow("hide_Check(17)") << "hide_Check(17)"
+                                    << "0";
+    QTest::newRow("Gen_OPDis") << "Gen_OPDis"
+                               << "200";
+    QTest::newRow("LossSpeed_Combo") << "LossSpeed_Combo"
+                                     << "1";
+    QTest::newRow("hide_Check(0)'") << "hide_Check(0)"
+                                    << "1";
+    QTest::newRow("hide_Check(1)'") << "hide_Check(1)"
+                                    << "1";
+    QTest::newRow("hide_Check(17)'") << "hide_Check(17)"
+                                     << "0";
+    QTest::newRow("hide_Check(18)") << "hide_Check(18)"
+                                    << "0";
+    QTest::newRow("hide_Check(8)") << "hide_Check(8)"
+                                   << "1";
+    QTest::newRow("FuelInSet_Control(1)") << "FuelInSet_Control(1)"
+                                          << "75";
+    QTest::newRow("FuelInSet_Control(0)") << "FuelInSet_Control(0)"
+                                          << "25";
+    QTest::newRow("hide_Check(24)") << "hide_Check(24)"
+                                    << "0";
+    QTest::newRow("hide_Check(25)") << "hide_Check(25)"
+                                    << "0";
+    QTest::newRow("Edit_Day_Combo(0)") << "Edit_Day_Combo(0)"
+                                       << "2";
+    QTest::newRow("RichTextBox1") << "RichTextBox1"
+                                  << "14:28";
+    QTest::newRow("RichTextBox2") << "RichTextBox2"
+                                  << "00:01";
+    QTest::newRow("OPInSet_Alarm(4)") << "OPInSet_Alarm(4)"
+                                      << "138";
+    QTest::newRow("OPInSet_Alarm(3)") << "OPInSet_Alarm(3)"
+                                      << "124";
+    QTest::newRow("OPInSet_Alarm(5)") << "OPInSet_Alarm(5)"
+                                      << "103";
+    QTest::newRow("Edit_Out_ComboA(0)") << "Edit_Out_ComboA(0)"
+                                        << "0";
+    QTest::newRow("Edit_Out_Combo(0)") << "Edit_Out_Combo(0)"
+                                       << "66";
+    QTest::newRow("Edit_Out_ComboA(1)") << "Edit_Out_ComboA(1)"
+                                        << "0";
+    QTest::newRow("Edit_Out_Combo(1)") << "Edit_Out_Combo(1)"
+                                       << "20";
+    QTest::newRow("Edit_Out_ComboA(2)") << "Edit_Out_ComboA(2)"
+                                        << "0";
+    QTest::newRow("Edit_Out_Combo(2)") << "Edit_Out_Combo(2)"
+                                       << "35";
+    QTest::newRow("Edit_Out_ComboA(3)") << "Edit_Out_ComboA(3)"
+                                        << "0";
+    QTest::newRow("Edit_Out_Combo(3)") << "Edit_Out_Combo(3)"
+                                       << "78";
+    QTest::newRow("Edit_Out_ComboA(4)") << "Edit_Out_ComboA(4)"
+                                        << "0";
+    QTest::newRow("Edit_Out_Combo(4)") << "Edit_Out_Combo(4)"
+                                       << "12";
+    QTest::newRow("Edit_Out_ComboA(5)") << "Edit_Out_ComboA(5)"
+                                        << "0";
+    QTest::newRow("Edit_Out_Combo(5)") << "Edit_Out_Combo(5)"
+                                       << "14";
+    QTest::newRow("Edit_LCD_ComboA(0)") << "Edit_LCD_ComboA(0)"
+                                        << "0";
+    QTest::newRow("Edit_LCD_Combo(0)") << "Edit_LCD_Combo(0)"
+                                       << "72";
+    QTest::newRow("Edit_LCD_ComboA(1)") << "Edit_LCD_ComboA(1)"
+                                        << "0";
+    QTest::newRow("Edit_LCD_Combo(1)") << "Edit_LCD_Combo(1)"
+                                       << "36";
+    QTest::newRow("Edit_LCD_ComboA(2)") << "Edit_LCD_ComboA(2)"
+                                        << "0";
+    QTest::newRow("Edit_LCD_Combo(2)") << "Edit_LCD_Combo(2)"
+                                       << "22";
+    QTest::newRow("Edit_LCD_ComboA(3)") << "Edit_LCD_ComboA(3)"
+                                        << "0";
+    QTest::newRow("Edit_LCD_Combo(3)") << "Edit_LCD_Combo(3)"
+                                       << "20";
+    QTest::newRow("HScroll1(0)") << "HScroll1(0)"
+                                 << "15";
+    QTest::newRow("HScroll1(1)") << "HScroll1(1)"
+                                 << "580";
+    QTest::newRow("HScroll1(2)") << "HScroll1(2)"
+                                 << "450";
+    QTest::newRow("HScroll1(3)") << "HScroll1(3)"
+                                 << "480";
+    QTest::newRow("HScroll1(4)") << "HScroll1(4)"
+                                 << "720";
+    QTest::newRow("hide_Check(26)") << "hide_Check(26)"
+                                    << "0";
+    QTest::newRow("Edit_Day_Combo(1)") << "Edit_Day_Combo(1)"
+                                       << "0";
+}
+
+void TstEditorState::everyFactoryDefault()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, expected);
+    for (bool chinese : {false, true}) {
+        StartedEditors e(chinese);
+        Control *c = e.s.controls()->find(control);
+        QVERIFY2(c, qPrintable(control));
+        QString value;
+        if (auto *b = qobject_cast<ScrollBar *>(c))
+            value = QString::number(b->value());
+        else if (auto *x = qobject_cast<CheckBox *>(c))
+            value = x->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        else if (auto *l = qobject_cast<ComboList *>(c))
+            value = QString::number(l->index());
+        else if (auto *t = qobject_cast<TextBox *>(c))
+            value = t->text();
+        QCOMPARE(value, expected);
+    }
 }
 
 void TstEditorState::standardCurvesAtStartUp()
