@@ -242,7 +242,9 @@ bool Decoder::word(int k)
 
     switch (k) {
     case 0:
-        return plain(k, s.Soft_Addr_HScroll[0]);
+        // The current address hands its value to the setting only when it changes: a setting
+        // moved away from an unchanged address takes the word itself.
+        return plain(k, s.Soft_Addr_HScroll[0]) && plain(k, s.Soft_Addr_HScroll[1]);
     case 1:
         then([this, lo] { s.hide_Check[30]->setChecked(lo != 0); });
         return true;

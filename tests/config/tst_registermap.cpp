@@ -12,6 +12,7 @@ class TstRegisterMap : public QObject
 private slots:
     void decodeSetsControls_data();
     void decodeSetsControls();
+    void addressSettingTakesTheDecodedWord();
     void refusedImageChangesNothing_data();
     void refusedImageChangesNothing();
     void flagsRoundTrip();
@@ -148,6 +149,20 @@ void TstRegisterMap::decodeSetsControls()
     QVERIFY2(e.map.decode(w, &error), qPrintable(error));
     QCOMPARE(controlValue(e.s, control), expected);
     QVERIFY(e.s.EditReady);
+}
+
+void TstRegisterMap::addressSettingTakesTheDecodedWord()
+{
+    // The setting was moved away from the current address; a configuration for the current
+    // address must still bring the setting back to its word 0.
+    Editors e;
+    const QVector<quint16> w = e.words();
+    QCOMPARE(w[0], quint16(1));
+    e.s.Soft_Addr_HScroll[1]->setValue(7);
+    QVERIFY(e.map.decode(w));
+    QCOMPARE(e.s.Soft_Addr_HScroll[0]->value(), 1);
+    QCOMPARE(e.s.Soft_Addr_HScroll[1]->value(), 1);
+    QCOMPARE(e.words(), w);
 }
 
 void TstRegisterMap::refusedImageChangesNothing_data()
