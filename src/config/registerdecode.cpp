@@ -178,6 +178,10 @@ bool Decoder::plan()
         for (int j = 0; j < 6; ++j)
             s.Edit_DIn_Combo[j]->setIndex(0);
     });
+    // The sensing boxes force other protection boxes (over-frequency shutdown, over-current,
+    // crank disconnect's companion) whenever any box is clicked: they take their final state
+    // before those boxes are decoded, and again at the end.
+    word(195);
     for (int k = 0; k < ConfigImage::Words; ++k) {
         if (k == 349 || k == 365 || k == 26 || k == 195 || ConfigImage::isUnused(k))
             continue;

@@ -27,6 +27,8 @@ private slots:
     void curvesGoToTheDecodedSenderColumn();
     void coolantAxisSurvivesAmbientSender();
     void sensingBitsDecideAfterFlags();
+    void shutdownSwitchesKeepTheirWordsOverSensing_data();
+    void shutdownSwitchesKeepTheirWordsOverSensing();
     void voltageTransformer();
     void moduleWriteOrder();
     void operatorWriteOrder();
@@ -431,6 +433,35 @@ void TstRegisterMap::sensingBitsDecideAfterFlags()
     QVERIFY(e.s.hide_Check[1]->isChecked());
     QVERIFY(!e.s.hide_Check[17]->isChecked());
     QCOMPARE(e.s.Magnetic_pickup->text(), QStringLiteral("100"));
+}
+
+void TstRegisterMap::shutdownSwitchesKeepTheirWordsOverSensing_data()
+{
+    QTest::addColumn<int>("sensing");    // box of word 195, the other way in the editors
+    QTest::addColumn<bool>("sensingOn"); // as the configuration has it
+    QTest::addColumn<int>("forced");     // box that a click forces while sensing is the other way
+    QTest::addColumn<bool>("forcedOn");  // as the configuration has it
+    QTest::newRow("no pickup forces the over-frequency shutdown") << 1 << true << 28 << false;
+    QTest::newRow("no poles drop the over-current trip") << 0 << true << 16 << true;
+    QTest::newRow("crank disconnect on oil forces its companion") << 17 << false << 18 << false;
+}
+
+void TstRegisterMap::shutdownSwitchesKeepTheirWordsOverSensing()
+{
+    QFETCH(int, sensing);
+    QFETCH(bool, sensingOn);
+    QFETCH(int, forced);
+    QFETCH(bool, forcedOn);
+    Editors source;
+    source.s.hide_Check[sensing]->setChecked(sensingOn);
+    source.s.hide_Check[forced]->setChecked(forcedOn);
+    const QVector<quint16> w = source.words();
+    Editors e;
+    e.s.hide_Check[sensing]->setChecked(!sensingOn);
+    QVERIFY(e.map.decode(w));
+    QCOMPARE(e.s.hide_Check[sensing]->isChecked(), sensingOn);
+    QCOMPARE(e.s.hide_Check[forced]->isChecked(), forcedOn);
+    QCOMPARE(e.words(), w);
 }
 
 void TstRegisterMap::voltageTransformer()
