@@ -21,6 +21,10 @@ public:
     {
         for (const auto &step : m_steps)
             step();
+        // A box click puts its group in order with whatever the group's later words have not
+        // set yet; every level goes back to its word (no click follows a level change).
+        for (const auto &[bar, v] : m_levels)
+            bar->setValue(v);
     }
     QString error() const { return m_error; }
 
@@ -55,6 +59,7 @@ private:
     EditorState &s;
     const QVector<quint16> &w;
     std::vector<std::function<void()>> m_steps;
+    std::vector<std::pair<ScrollBar *, int>> m_levels;
     QString m_error;
 };
 
@@ -76,6 +81,7 @@ bool Decoder::value(int k, ScrollBar *b, int v)
     if (v < low || v > high)
         return fail(k, b->name());
     then([b, v] { b->setValue(v); });
+    m_levels.emplace_back(b, v);
     return true;
 }
 

@@ -29,6 +29,7 @@ private slots:
     void sensingBitsDecideAfterFlags();
     void shutdownSwitchesKeepTheirWordsOverSensing_data();
     void shutdownSwitchesKeepTheirWordsOverSensing();
+    void levelsSurviveSwitchClicksOfLaterWords();
     void voltageTransformer();
     void moduleWriteOrder();
     void operatorWriteOrder();
@@ -461,6 +462,30 @@ void TstRegisterMap::shutdownSwitchesKeepTheirWordsOverSensing()
     QVERIFY(e.map.decode(w));
     QCOMPARE(e.s.hide_Check[sensing]->isChecked(), sensingOn);
     QCOMPARE(e.s.hide_Check[forced]->isChecked(), forcedOn);
+    QCOMPARE(e.words(), w);
+}
+
+void TstRegisterMap::levelsSurviveSwitchClicksOfLaterWords()
+{
+    // A box decoded between two levels of one group puts the group in order with the old
+    // value of the later level; the decode must still end with every level as stored.
+    Editors source;
+    source.s.EditReady = false;
+    source.s.Gen_OVSet[2]->setValue(340);
+    source.s.Gen_OVSet[1]->setValue(330);
+    source.s.Gen_OVSet[0]->setValue(320);
+    source.s.Gen_UVSet[2]->setValue(300);
+    source.s.Gen_UVSet[1]->setValue(250);
+    source.s.Gen_UVSet[0]->setValue(240);
+    source.s.EditReady = true;
+    source.s.hide_Check[12]->setChecked(false); // word 31, between words 30 and 179
+    const QVector<quint16> w = source.words();
+    Editors e;
+    QVERIFY(e.s.hide_Check[12]->isChecked());
+    QCOMPARE(e.s.Gen_UVSet[2]->value(), 207);
+    QString error;
+    QVERIFY2(e.map.decode(w, &error), qPrintable(error));
+    QCOMPARE(e.s.Gen_UVSet[1]->value(), 250);
     QCOMPARE(e.words(), w);
 }
 
