@@ -190,9 +190,12 @@ void FrmMain::SSTab1_Click()
         m_context.ports->OpenComPort();
 
     if (t == 2) {
-        Sample_Timer.start();
-        Alarms_Timer.start();
-        PCTime_Timer.start();
+        // The poll tick re-runs this while the link is lost: a running timer keeps its pace,
+        // or the clock and the flashing banners would stop for as long as the link is down.
+        for (QTimer *timer : {&Sample_Timer, &Alarms_Timer, &PCTime_Timer}) {
+            if (!timer->isActive())
+                timer->start();
+        }
         if (TypeComErr()) {
             m_linkState.Link_Lost = false;
             const quint8 slave = m_context.address->current();

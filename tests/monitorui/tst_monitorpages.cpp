@@ -4,12 +4,14 @@
 #include "app/frmmain.h"
 #include "link/linkstate.h"
 #include "link/portmanager.h"
+#include "link/requestframe.h"
 #include "monitor/monitormodel.h"
 #include "sim/modulesimulator.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
@@ -100,6 +102,30 @@ private slots:
         const QString second = find<QLabel>("TRIP_Text(1)")->styleSheet();
         QVERIFY(first != second);
         QVERIFY(first.contains("192, 0, 192") && second.contains("192, 0, 192"));
+    }
+
+    void reEntryKeepsTheRunningTimersRunning()
+    {
+        // A module that never answers the counter read: every tick re-runs the tab entry,
+        // which must not put the running timers back to the start of their interval, or the
+        // PC clock stops and the banners stop flashing.
+        const QByteArray counters = RequestFrame::build(1, 3, 321, 6);
+        const QByteArray probe = RequestFrame::build(1, 3, 246, 1);
+        int probes = 0;
+        connect(m_sim.get(), &ModuleSimulator::frameLogged, this, [&](const SimFrame &f) {
+            if (f.direction != SimFrame::Received)
+                return;
+            if (f.bytes == counters)
+                m_sim->faults().set(FaultSwitches::Silent, 1);
+            probes += f.bytes == probe;
+        });
+        sstab9()->setCurrentIndex(3);
+        QSignalSpy clock(&m_window->PCTime_Timer, &QTimer::timeout);
+        QSignalSpy flashes(m_window->context().monitor, &MonitorModel::bannerPhaseChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(clock.count() >= 2, 5000);
+        QVERIFY(flashes.count() >= 2);
+        QVERIFY(probes >= 2); // the tab entry did run again meanwhile
+        disconnect(m_sim.get(), &ModuleSimulator::frameLogged, this, nullptr);
     }
 
     void measurementsAndAcSystemVisibility()
