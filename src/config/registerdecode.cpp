@@ -607,6 +607,7 @@ bool RegisterMap::decode(const QVector<quint16> &words, QString *error)
     }
     m_state.EditReady = false;
     decoder.apply();
+    m_state.syncSpinnersToBoxes();
     m_state.EditReady = true;
     return true;
 }

@@ -319,16 +319,7 @@ void EditorState::connectHandlers()
             [this](int v) { FuelInSet_Alarm_label->setCaption(LabelFormats::percentSpaced(v)); });
 
     // Spinners write their number into their buddy box.
-    const std::pair<ScrollBar *, TextBox *> buddies[] = {{UpDown1, Generator},
-                                                         {UpDown2, StartNum_Text},
-                                                         {UpDown3, Magnetic_pickup},
-                                                         {UpDown4[0], VT_Ratio_text[0]},
-                                                         {UpDown4[1], VT_Ratio_text[1]},
-                                                         {UpDown7, Time_Multiplier},
-                                                         {UpDown8, Overshoot_text},
-                                                         {CT_Prinary_UpDown, CT_Prinary_Text},
-                                                         {Gen_FullLoad_UpDown, Gen_FullLoad_Text}};
-    for (const auto &[spinner, box] : buddies) {
+    for (const auto &[spinner, box] : spinnerBuddies()) {
         TextBox *b = box;
         connect(spinner, &ScrollBar::valueChanged, b,
                 [b](int v) { b->setText(QString::number(v)); });
@@ -600,6 +591,30 @@ double EditorState::numericValue(const QString &text)
         QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
     const QRegularExpressionMatch m = leading.match(text);
     return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+}
+
+std::array<std::pair<ScrollBar *, TextBox *>, 9> EditorState::spinnerBuddies() const
+{
+    // The CT primary before the full load: it sets the range of the full-load spinner.
+    return {{{CT_Prinary_UpDown, CT_Prinary_Text},
+             {Gen_FullLoad_UpDown, Gen_FullLoad_Text},
+             {UpDown1, Generator},
+             {UpDown2, StartNum_Text},
+             {UpDown3, Magnetic_pickup},
+             {UpDown4[0], VT_Ratio_text[0]},
+             {UpDown4[1], VT_Ratio_text[1]},
+             {UpDown7, Time_Multiplier},
+             {UpDown8, Overshoot_text}}};
+}
+
+void EditorState::syncSpinnersToBoxes()
+{
+    for (const auto &[spinner, box] : spinnerBuddies()) {
+        const double value = numericValue(box->text());
+        const int whole = int(std::floor(value + 0.5));
+        if (whole == value && spinner->inRange(whole))
+            spinner->setValue(whole);
+    }
 }
 
 void EditorState::numberBoxFocusLost(TextBox *box)

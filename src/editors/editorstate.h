@@ -40,6 +40,9 @@ public:
     void numberBoxFocusLost(TextBox *box);
     // The leading number of a text; none counts as 0.
     static double numericValue(const QString &text);
+    // Spinners take up the numbers their boxes got from code (a decode), so the next click
+    // steps from the number shown. A number outside a spinner's range leaves that spinner.
+    void syncSpinnersToBoxes();
 
     // --- Module, communication, misc
     ScrollBar *Soft_Addr_HScroll[2] = {};
@@ -210,6 +213,8 @@ signals:
     void overCurrentLabelColourChanged(bool red);
 
 private:
+    // Each spinner with the box it writes its number into.
+    std::array<std::pair<ScrollBar *, TextBox *>, 9> spinnerBuddies() const;
     template <class T> T *add(const QString &name) { return m_controls.add<T>(name); }
     template <class T> T *add(const QString &name, int i) { return m_controls.add<T>(name, i); }
     ScrollBar *addBar(const QString &name, int i, int min, int max);

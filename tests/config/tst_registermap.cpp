@@ -31,6 +31,7 @@ private slots:
     void shutdownSwitchesKeepTheirWordsOverSensing();
     void levelsSurviveSwitchClicksOfLaterWords();
     void voltageTransformer();
+    void spinnersStepFromTheDecodedNumbers();
     void moduleWriteOrder();
     void operatorWriteOrder();
     void decodeEncodeRoundTrip();
@@ -487,6 +488,23 @@ void TstRegisterMap::levelsSurviveSwitchClicksOfLaterWords()
     QVERIFY2(e.map.decode(w, &error), qPrintable(error));
     QCOMPARE(e.s.Gen_UVSet[1]->value(), 250);
     QCOMPARE(e.words(), w);
+}
+
+void TstRegisterMap::spinnersStepFromTheDecodedNumbers()
+{
+    // CT primary 1000 A with a full load of 800 A.
+    Editors e;
+    QVector<quint16> w = e.words();
+    w[183] = 1000;
+    w[184] = 800;
+    QVERIFY(e.map.decode(w));
+    QCOMPARE(e.s.CT_Prinary_UpDown->value(), 1000);
+    QCOMPARE(e.s.Gen_FullLoad_UpDown->maximum(), 1000);
+    QCOMPARE(e.s.Gen_FullLoad_UpDown->value(), 800);
+    QCOMPARE(e.words(), w); // the spinners changed no number
+    // One click up steps from the number shown.
+    QVERIFY(e.s.CT_Prinary_UpDown->setValue(e.s.CT_Prinary_UpDown->value() + 1));
+    QCOMPARE(e.s.CT_Prinary_Text->text(), QStringLiteral("1001"));
 }
 
 void TstRegisterMap::voltageTransformer()
