@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>Current</source>
-        <translation>当前模块地址</translation>
+        <translation>电流</translation>
     </message>
     <message>
         <source>Over current</source>

@@ -14,6 +14,7 @@ struct Message
     QString context;
     QString source;
     QString comment;
+    QString translation;
     bool finished = false;
 };
 
@@ -40,7 +41,7 @@ bool readTs(const QString &path, QList<Message> *messages, QString *error)
                 context = xml.readElementText();
             } else if (name == QLatin1String("message")) {
                 inMessage = true;
-                m = Message{context, QString(), QString(), false};
+                m = Message{context, QString(), QString(), QString(), false};
             } else if (inMessage && name == QLatin1String("source")) {
                 m.source = xml.readElementText();
             } else if (inMessage && name == QLatin1String("comment")) {
@@ -60,6 +61,7 @@ bool readTs(const QString &path, QList<Message> *messages, QString *error)
                         text += xml.text();
                     }
                 }
+                m.translation = text;
                 m.finished = type.isEmpty() && (numerus ? allForms : !text.isEmpty());
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
@@ -86,6 +88,8 @@ class TstTranslations : public QObject
     Q_OBJECT
 private slots:
     void everySourceTextHasAFinishedChineseTranslation();
+    void chineseOfCaptionsSharingTheirEnglish_data();
+    void chineseOfCaptionsSharingTheirEnglish();
 };
 
 // Collects the texts of the whole source tree afresh, so a text added without its Chinese
@@ -142,6 +146,51 @@ void TstTranslations::everySourceTextHasAFinishedChineseTranslation()
              qPrintable(QStringLiteral("%1 text(s) without a finished Chinese translation, "
                                        "listed above")
                             .arg(missing.size())));
+}
+
+void TstTranslations::chineseOfCaptionsSharingTheirEnglish_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("chinese");
+
+    // One English word captions different things on different pages; each keeps its own
+    // Chinese.
+    QTest::newRow("generator current frame") << "GeneratorPage"
+                                             << "Current"
+                                             << "电流";
+    QTest::newRow("generator editor page") << "EditConfigPage"
+                                           << "Generator"
+                                           << "发电";
+    QTest::newRow("mains editor page") << "EditConfigPage"
+                                       << "Mains"
+                                       << "市电";
+    QTest::newRow("operator password button") << "ChangePasswordFrame"
+                                              << "Operator"
+                                              << "操作员";
+    QTest::newRow("operator access caption") << "AccessLevel"
+                                             << "Operator"
+                                             << "操作员";
+}
+
+void TstTranslations::chineseOfCaptionsSharingTheirEnglish()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, chinese);
+
+    const QDir translations(QStringLiteral(VRN_SOURCE_DIR "/translations"));
+    QStringList found;
+    for (const QString &name : translations.entryList({QStringLiteral("*.ts")}, QDir::Files)) {
+        QList<Message> messages;
+        QString error;
+        QVERIFY2(readTs(translations.filePath(name), &messages, &error), qPrintable(error));
+        for (const Message &m : std::as_const(messages)) {
+            if (m.context == context && m.source == source)
+                found << m.translation.trimmed();
+        }
+    }
+    QCOMPARE(found, QStringList{chinese});
 }
 
 QTEST_GUILESS_MAIN(TstTranslations)
