@@ -148,7 +148,7 @@
         <translation>  模块口令  </translation>
     </message>
     <message>
-        <source>Communications</source>
+        <source>Communications settings</source>
         <translation>通信设置</translation>
     </message>
     <message>

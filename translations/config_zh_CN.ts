@@ -878,6 +878,20 @@
         <translation>模块类型</translation>
     </message>
     <message>
+        <source>Module Address</source>
+        <translation>模块地址</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <comment>module address</comment>
+        <translation>当前模块地址</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <comment>module address</comment>
+        <translation>模块地址设置</translation>
+    </message>
+    <message>
         <source>VRN4750A Module</source>
         <translation>VRN4750A 模块</translation>
     </message>

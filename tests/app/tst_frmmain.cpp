@@ -1,6 +1,7 @@
 #include "app/frmmain.h"
 
 #include "link/link.h"
+#include "link/moduleaddress.h"
 #include "link/portmanager.h"
 #include "link/serialport.h"
 #include "sim/modulesimulator.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -154,6 +156,21 @@ private slots:
         QVERIFY(link.port()->isOpen());
         QTRY_VERIFY(!link.port()->isOpen());
         QVERIFY(!m_window->Alarms_Timer.isActive());
+    }
+
+    void moduleAddressFrameDrivesTheAddress()
+    {
+        auto *current = m_window->findChild<QScrollBar *>(QStringLiteral("Soft_Addr_HScroll(0)"));
+        auto *setting = m_window->findChild<QScrollBar *>(QStringLiteral("Soft_Addr_HScroll(1)"));
+        QVERIFY(current && setting);
+        current->setValue(17);
+        QCOMPARE(int(m_window->context().address->current()), 17);
+        QCOMPARE(setting->value(), 17); // the setting follows the current address
+        setting->setValue(5);
+        QCOMPARE(int(m_window->context().address->current()), 17);
+        auto *shown = m_window->findChild<QLabel *>(QStringLiteral("Soft_ADDR_Label(1)"));
+        QVERIFY(shown);
+        QCOMPARE(shown->text(), QStringLiteral("5"));
     }
 
     void exitQuestionCancelKeepsTheWindow()

@@ -45,7 +45,7 @@ EditConfigPage::EditConfigPage(AppContext &context, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     EditorState &s = *context.editor;
-    m_tabs->addTab(scrollable(new ModulePage(s)), tr("Module"));
+    m_tabs->addTab(scrollable(new ModulePage(s, context.address)), tr("Module"));
     m_tabs->addTab(scrollable(new MiscPage(s)), tr("Misc"));
     m_tabs->addTab(scrollable(new InputsPage(s)), tr("Inputs"));
     m_tabs->addTab(scrollable(new OutputsPage(s)), tr("Outputs"));

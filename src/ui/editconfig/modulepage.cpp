@@ -3,6 +3,7 @@
 #include "pagekit.h"
 
 #include "editors/editorstate.h"
+#include "link/moduleaddress.h"
 #include "ui/widgets/controlbinder.h"
 
 #include <QCheckBox>
@@ -16,7 +17,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-ModulePage::ModulePage(EditorState &s, QWidget *parent) : QWidget(parent)
+ModulePage::ModulePage(EditorState &s, ModuleAddress *address, QWidget *parent) : QWidget(parent)
 {
     PageKit kit(s);
     auto *page = new QVBoxLayout(this);
@@ -25,6 +26,17 @@ ModulePage::ModulePage(EditorState &s, QWidget *parent) : QWidget(parent)
     QGroupBox *type = PageKit::frame(tr("Module Type"), &grid);
     grid->addWidget(kit.option(s.Module_Option[1], tr("VRN4750A Module")), 0, 0);
     page->addWidget(type);
+
+    if (address) {
+        // "Current" is the address every request goes to, "Setting" the one the
+        // configuration gives the module.
+        QGroupBox *frame = PageKit::frame(tr("Module Address"), &grid);
+        kit.threshold(grid, 0, tr("Current", "module address"), address->Soft_Addr_HScroll[0],
+                      address->Soft_ADDR_Label[0]);
+        kit.threshold(grid, 1, tr("Setting", "module address"), address->Soft_Addr_HScroll[1],
+                      address->Soft_ADDR_Label[1]);
+        page->addWidget(frame);
+    }
 
     QGroupBox *electrify = PageKit::frame(tr("Electrify mode set"), &grid);
     const QString modes[3] = {tr("Stop"), tr("Manual"), tr("Auto")};

@@ -3,12 +3,15 @@
 #include <QWidget>
 
 class EditorState;
+class ModuleAddress;
 
-// "Edit Config" page: module type, electrify mode, night-time no-start and the configuration
-// description.
+// "Edit Config" page: module type, module address, electrify mode, night-time no-start and the
+// configuration description.
 class ModulePage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ModulePage(EditorState &state, QWidget *parent = nullptr);
+    // The "Module Address" frame shows the address controls when they are given.
+    explicit ModulePage(EditorState &state, ModuleAddress *address = nullptr,
+                        QWidget *parent = nullptr);
 };

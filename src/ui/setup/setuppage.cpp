@@ -37,7 +37,7 @@ QWidget *SetupPage::buildCommunications()
     pageLayout->addWidget(column);
     pageLayout->addStretch();
 
-    auto *frame = new QGroupBox(tr("Communications"));
+    auto *frame = new QGroupBox(tr("Communications settings"));
     frame->setObjectName(QStringLiteral("Comm_Frame"));
     auto *form = new QFormLayout(frame);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
