@@ -52,6 +52,7 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     setWindowTitle(QStringLiteral("VRN4750A"));
 
     m_context.session = &m_session;
+    m_context.commands = &m_commands;
     m_context.linkState = &m_linkState;
     m_context.link = new Link(m_port, this);
     m_context.ports = new PortManager(m_port, this);
@@ -157,6 +158,7 @@ void FrmMain::startUp()
     m_context.editor->Stand_Value();
     m_linkState.Link_Lost = false;
     applyAccessLevel(*this, m_session);
+    m_commands.applyAccessLevel(m_session.AccessLevel);
     Sample_Timer.stop();
     QCoreApplication::processEvents();
     m_configManager->Read_Command_Click();
@@ -245,6 +247,7 @@ bool FrmMain::TypeComErr()
 
 void FrmMain::setModuleCommandsEnabled(bool enabled)
 {
+    m_commands.setModuleCommandsEnabled(enabled);
     for (const char *name : moduleCommands) {
         if (auto *w = findChild<QWidget *>(QLatin1String(name)))
             w->setEnabled(enabled);

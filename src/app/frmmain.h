@@ -3,6 +3,7 @@
 #include "access/session.h"
 #include "link/linkstate.h"
 #include "ui/widgets/appcontext.h"
+#include "ui/widgets/commandregistry.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -63,6 +64,7 @@ private:
     LinkState m_linkState;
     QtSerialPort *m_port;
     AppContext m_context;
+    CommandRegistry m_commands;
     WindowRetryPrompt *m_retryPrompt;
 
     QTabWidget *m_tabs = nullptr;

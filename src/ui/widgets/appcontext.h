@@ -1,6 +1,7 @@
 #pragma once
 
 // What the pages of the main window share. The main window owns all of it.
+class CommandRegistry;
 class EditorState;
 class Link;
 struct LinkState;
@@ -21,4 +22,6 @@ struct AppContext
     PollCycle *poll = nullptr;
     // The configuration editors without widgets: the pages bind to its controls by name.
     EditorState *editor = nullptr;
+    // Module commands and level-gated widgets, registered by the pages that build them.
+    CommandRegistry *commands = nullptr;
 };

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "link/requestframe.h"
+
+// The module's Modbus address spaces as the tool uses them: every function code, register
+// address and answer length is written here once. Services and decoders take them from here.
+namespace Protocol {
+
+// Function codes.
+enum Function : quint8 {
+    ReadCoils = 1,
+    ReadHoldingRegisters = 3,
+    ReadInputRegisters = 4,
+    WriteCoil = 5,
+    WriteRegister = 6,
+    EventRecord = 12,
+    Identification = 17,
+};
+
+// Requests to this address reach the module whatever its own address is.
+constexpr quint8 BroadcastAddress = 0;
+
+// Holding registers: configuration word k is read at ConfigReadBase + k and written at k.
+constexpr int ConfigReadBase = 50;
+constexpr int ConfigWords = 373;
+constexpr int configReadRegister(int word)
+{
+    return ConfigReadBase + word;
+}
+// The module reads a written value back at the write address + 50.
+constexpr int readBackRegister(int writeRegister)
+{
+    return writeRegister + ConfigReadBase;
+}
+
+// Answer lengths (bytes, CRC included).
+constexpr int registerAnswerLength(int registers)
+{
+    return RequestFrame::registerAnswerLength(registers);
+}
+constexpr int coilAnswerLength(int coils)
+{
+    return (coils + 7) / 8 + 5;
+}
+// A function-6 or function-5 answer echoes the request.
+constexpr int echoAnswerLength = RequestFrame::Size;
+constexpr int identificationAnswerLength = 6;
+
+} // namespace Protocol

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+
+class QWidget;
+
+// What the pages hand to the main window by pointer: the commands that need an answering
+// module, and the widgets an access level shows or hides. Nothing is looked up by name, so a
+// page that forgets to register fails its own test instead of failing silently.
+class CommandRegistry
+{
+public:
+    // Enabled while the module answers its probe, disabled otherwise.
+    void addModuleCommand(QWidget *widget);
+    // Shown only at minimumLevel (Session::Operator .. Session::Superuser) and above.
+    void addMinimumLevel(QWidget *widget, int minimumLevel);
+
+    void setModuleCommandsEnabled(bool enabled) const;
+    void applyAccessLevel(int level) const;
+
+    QList<QWidget *> moduleCommands() const;
+    QList<QWidget *> levelGated() const;
+
+private:
+    struct Gated
+    {
+        QPointer<QWidget> widget;
+        int minimumLevel;
+    };
+    QList<QPointer<QWidget>> m_moduleCommands;
+    QList<Gated> m_gated;
+};
