@@ -2,8 +2,7 @@
 
 #include "cliport.h"
 
-#include "link/link.h"
-#include "monitor/tabentry.h"
+#include "module/identification.h"
 
 #include <QTextStream>
 
@@ -21,15 +20,15 @@ int runProbe(const QStringList &args)
     if (!connection.open(target.port))
         return 1;
     QTextStream out(stdout);
-    Link &link = *connection.link;
-    // The same probe as the monitoring tab: one holding register, then the identification.
-    if (!link.Read(target.address, 3, 246, 1, 7)) {
+    Identification module(*connection.link);
+    // The same probe as the monitoring tab, then the identification.
+    if (!module.probe(target.address)) {
         out << "No answer from module " << target.address << " on " << target.port << '\n';
         return 1;
     }
     out << "Module " << target.address << " answers on " << target.port;
-    if (link.Read(target.address, 17, 0, 1, 6))
-        out << ", version " << TabEntry::moduleVersion(link.Rxd_Buf());
+    if (int version = 0; module.readVersion(target.address, &version))
+        out << ", version " << Identification::versionText(version);
     out << '\n';
     return 0;
 }

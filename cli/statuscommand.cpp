@@ -4,9 +4,10 @@
 
 #include "link/link.h"
 #include "link/linkstate.h"
+#include "module/identification.h"
+#include "module/tabentryreads.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"
-#include "monitor/tabentry.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -133,13 +134,13 @@ public:
     bool enter()
     {
         m_state.Link_Lost = true;
-        if (!m_link.Read(m_target.address, 3, 246, 1, 7))
+        Identification module(m_link);
+        if (!module.probe(m_target.address))
             return false;
-        if (m_link.Read(m_target.address, 17, 0, 1, 6))
-            m_version = TabEntry::moduleVersion(m_link.Rxd_Buf());
-        if (!m_link.Read(m_target.address, 3, 254, 2, 9))
+        if (int version = 0; module.readVersion(m_target.address, &version))
+            m_version = Identification::versionText(version);
+        if (!TabEntryReads(m_link).inputTypes(m_target.address, &m_state.InputType))
             return false;
-        m_state.InputType = TabEntry::inputTypes(m_link.Rxd_Buf());
         m_state.Link_Lost = false;
         return true;
     }

@@ -1,7 +1,6 @@
 #include "frmmain.h"
 
 #include "aboutpage.h"
-#include "accessgating.h"
 #include "formschinese.h"
 #include "windowretryprompt.h"
 
@@ -10,6 +9,8 @@
 #include "link/moduleaddress.h"
 #include "link/portmanager.h"
 #include "link/qtserialport.h"
+#include "module/identification.h"
+#include "module/tabentryreads.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"
 #include "monitor/tabentry.h"
@@ -29,19 +30,10 @@
 
 namespace {
 
-// Commands and sliders that need an answering module.
-const char *const moduleCommands[] = {
-    "ModulePassSet_Command", "ModLanguage_Command",
-    "TimeSet_Command",       "PCTime_Command",
-    "RuntimeSet_Command",    "RunNumSet_Command",
-    "RunEnergySet_Command",  "Oil_Slider",
-    "Temp_Slider",           "Fuel_Slider",
-    "CaliDefault_Command",   "ReadEvent_Command",
-    "ClearLog_Command",      "PrintEvent_Command",
-    "ModuleMode_Command(0)", "ModuleMode_Command(1)",
-    "ModuleMode_Command(2)", "ModuleMode_Command(3)",
-    "ModuleMode_Command(4)",
-};
+// Widgets of the pages the main window itself writes to, found by name.
+const QLatin1String moduleVersionLabel("ModVer_Label");
+const QLatin1String moduleTypeLabel("Label55(0)");
+const QLatin1String recalibrateTabs("SSTab11");
 
 } // namespace
 
@@ -126,6 +118,7 @@ void FrmMain::buildTabs()
     m_tabs->addTab(m_setup, tr("Setup"));
     m_tabs->addTab(m_recalibrate, tr("Re-calibrate"));
     m_tabs->addTab(m_about, tr("About"));
+    m_commands.addMinimumLevel(m_recalibrate, Session::Engineer);
     setCentralWidget(m_tabs);
     resize(1000, 700);
     connect(m_tabs, &QTabWidget::currentChanged, this, &FrmMain::SSTab1_Click);
@@ -140,7 +133,7 @@ void FrmMain::showFirstPages()
 {
     for (QTabWidget *tabs : findChildren<QTabWidget *>())
         tabs->setCurrentIndex(0);
-    if (auto *recalibrate = findChild<QTabWidget *>(QStringLiteral("SSTab11")))
+    if (auto *recalibrate = findChild<QTabWidget *>(recalibrateTabs))
         recalibrate->setTabVisible(2, false); // "Transducers" is never shown
 }
 
@@ -157,13 +150,12 @@ void FrmMain::startUp()
     m_context.editor->StandCurve_Value();
     m_context.editor->Stand_Value();
     m_linkState.Link_Lost = false;
-    applyAccessLevel(*this, m_session);
     m_commands.applyAccessLevel(m_session.AccessLevel);
     Sample_Timer.stop();
     QCoreApplication::processEvents();
     m_configManager->Read_Command_Click();
     m_context.editor->Module_Option_Click();
-    if (auto *label = findChild<QLabel *>(QStringLiteral("Label55(0)")))
+    if (auto *label = findChild<QLabel *>(moduleTypeLabel))
         label->setText(QStringLiteral("VRN4750A"));
 }
 
@@ -201,18 +193,19 @@ void FrmMain::SSTab1_Click()
         if (TypeComErr()) {
             m_linkState.Link_Lost = false;
             const quint8 slave = m_context.address->current();
-            if (link.Read(slave, 17, 0, 1, 6)) {
-                if (auto *label = findChild<QLabel *>(QStringLiteral("ModVer_Label")))
-                    label->setText(TabEntry::moduleVersion(link.Rxd_Buf()));
+            int version = 0;
+            if (Identification(link).readVersion(slave, &version)) {
+                if (auto *label = findChild<QLabel *>(moduleVersionLabel))
+                    label->setText(Identification::versionText(version));
             }
-            if (link.Read(slave, 3, 254, 2, 9))
-                m_linkState.InputType = TabEntry::inputTypes(link.Rxd_Buf());
-            else
+            TabEntryReads reads(link);
+            if (!reads.inputTypes(slave, &m_linkState.InputType))
                 m_linkState.Link_Lost = true;
             if (!m_context.poll->Read_InOutLed())
                 m_linkState.Link_Lost = true;
-            if (link.Read(slave, 3, 97, 1, 7))
-                applyAcSystem(quint8(link.Rxd_Buf().at(4)));
+            int acSystem = 0;
+            if (reads.acSystem(slave, &acSystem))
+                applyAcSystem(acSystem);
             else
                 m_linkState.Link_Lost = true;
         }
@@ -231,12 +224,12 @@ void FrmMain::SSTab1_Click()
 
 bool FrmMain::TypeComErr()
 {
-    const bool answered = m_context.link->Read(m_context.address->current(), 3, 246, 1, 7);
+    const bool answered = Identification(*m_context.link).probe(m_context.address->current());
     m_linkState.ComErr_Flag = !answered;
     m_linkState.Link_Lost = !answered;
-    setModuleCommandsEnabled(answered);
+    m_commands.setModuleCommandsEnabled(answered);
     if (!answered) {
-        if (auto *label = findChild<QLabel *>(QStringLiteral("Label55(0)")))
+        if (auto *label = findChild<QLabel *>(moduleTypeLabel))
             label->setText(QStringLiteral("VRN4750A"));
         Alarms_Timer.stop();
         PCTime_Timer.stop();
@@ -245,22 +238,33 @@ bool FrmMain::TypeComErr()
     return answered;
 }
 
-void FrmMain::setModuleCommandsEnabled(bool enabled)
+namespace {
+
+QString labelName(const TabEntry::LabelVisibility &v)
 {
-    m_commands.setModuleCommandsEnabled(enabled);
-    for (const char *name : moduleCommands) {
-        if (auto *w = findChild<QWidget *>(QLatin1String(name)))
-            w->setEnabled(enabled);
-    }
+    return QStringLiteral("%1(%2)").arg(v.label).arg(v.phase);
 }
+
+} // namespace
 
 void FrmMain::applyAcSystem(int acSystem)
 {
     for (const TabEntry::LabelVisibility &v : TabEntry::acSystemVisibility(acSystem)) {
-        const QString name = QStringLiteral("%1(%2)").arg(v.label).arg(v.phase);
-        if (auto *w = findChild<QWidget *>(name))
+        if (auto *w = findChild<QWidget *>(labelName(v)))
             w->setVisible(v.visible);
     }
+}
+
+QStringList FrmMain::namesLookedUp()
+{
+    QStringList names{moduleVersionLabel, moduleTypeLabel, recalibrateTabs};
+    for (int acSystem = 0; acSystem <= 3; ++acSystem) {
+        for (const TabEntry::LabelVisibility &v : TabEntry::acSystemVisibility(acSystem)) {
+            if (!names.contains(labelName(v)))
+                names << labelName(v);
+        }
+    }
+    return names;
 }
 
 void FrmMain::showPortError(const QString &entry)

@@ -47,6 +47,9 @@ public:
     QTimer Time_Timer;
     QTimer Flick_Timer;
 
+    // The widgets of the pages this window finds by name (a test checks each one exists).
+    static QStringList namesLookedUp();
+
     // Set when the user confirmed the exit question (tests read it).
     bool exitConfirmed() const { return m_exitConfirmed; }
 
@@ -56,7 +59,6 @@ protected:
 private:
     void buildTabs();
     void showFirstPages();
-    void setModuleCommandsEnabled(bool enabled);
     void applyAcSystem(int acSystem);
     void showPortError(const QString &entry);
 

@@ -3,11 +3,24 @@
 #include "registermap.h"
 
 #include "link/link.h"
+#include "module/protocol.h"
 
 #include <QCoreApplication>
 
-const ConfigReader::Block ConfigReader::Blocks[3] = {
-    {50, 125, 3}, {175, 125, 253}, {300, 123, 503}};
+namespace {
+
+constexpr int ImageHeader = 3; // the answer header of the first block, kept in the image
+
+// Words first..first + count - 1: read from their read registers, placed at their image bytes.
+constexpr ConfigReader::Block block(int first, int count)
+{
+    return {Protocol::configReadRegister(first), count, ImageHeader + 2 * first};
+}
+
+} // namespace
+
+const ConfigReader::Block ConfigReader::Blocks[3] = {block(0, 125), block(125, 125),
+                                                     block(250, Protocol::ConfigWords - 250)};
 
 static QString resultText(Link::Result r)
 {
@@ -33,15 +46,15 @@ static QString resultText(Link::Result r)
 bool ConfigReader::readImage(Link &link, quint8 slave, QByteArray *image, QString *detail)
 {
     const Link::Hold hold(link);
-    QByteArray assembled(3 + 2 * 373, '\0');
+    QByteArray assembled(ImageHeader + 2 * Protocol::ConfigWords, '\0');
     for (int b = 0; b < 3; ++b) {
         const Block &block = Blocks[b];
         Transaction t;
         t.slave = slave;
-        t.function = 3;
+        t.function = Protocol::ReadHoldingRegisters;
         t.startAddress = block.start;
         t.countOrValue = block.quantity;
-        t.answerLength = 2 * block.quantity + 5;
+        t.answerLength = Protocol::registerAnswerLength(block.quantity);
         t.timeoutMs = 500;
         t.wait = Transaction::Wait::FullTimeout;
         const Link::Result r = link.transact(t);
@@ -57,8 +70,10 @@ bool ConfigReader::readImage(Link &link, quint8 slave, QByteArray *image, QStrin
         }
         const QByteArray &answer = link.Rxd_Buf();
         if (b == 0)
-            assembled.replace(0, 3, answer.left(3)); // the header travels along, unread
-        assembled.replace(block.imageOffset, 2 * block.quantity, answer.mid(3, 2 * block.quantity));
+            assembled.replace(0, ImageHeader,
+                              answer.left(ImageHeader)); // the header travels along, unread
+        assembled.replace(block.imageOffset, 2 * block.quantity,
+                          answer.mid(ImageHeader, 2 * block.quantity));
     }
     *image = assembled;
     return true;

@@ -3,6 +3,8 @@
 #include "registermap.h"
 
 #include "link/link.h"
+#include "module/identification.h"
+#include "module/protocol.h"
 
 ConfigWriter::ConfigWriter(Link &link, RegisterMap &map, QObject *parent)
     : QObject(parent), m_link(link), m_map(map)
@@ -11,16 +13,12 @@ ConfigWriter::ConfigWriter(Link &link, RegisterMap &map, QObject *parent)
 
 bool ConfigWriter::identify(quint8 slave, int *versionTenths)
 {
-    if (!m_link.Read(slave, 17, 0, 1, 6))
-        return false;
-    const QByteArray &answer = m_link.Rxd_Buf();
-    *versionTenths = 10 * quint8(answer[2]) + quint8(answer[3]);
-    return true;
+    return Identification(m_link).readVersion(slave, versionTenths);
 }
 
 QString ConfigWriter::versionText(int versionTenths)
 {
-    return QStringLiteral("%1V").arg(QString::number(versionTenths / 10.0, 'f', 1));
+    return Identification::versionText(versionTenths);
 }
 
 ConfigWriter::Result ConfigWriter::deliver(bool operatorOnly, int versionTenths)
@@ -30,7 +28,8 @@ ConfigWriter::Result ConfigWriter::deliver(bool operatorOnly, int versionTenths)
     // Taken from the editors before the first write: the editors do not change meanwhile.
     const QVector<RegisterMap::Write> writes = m_map.moduleWrites(operatorOnly, versionTenths);
     for (const RegisterMap::Write &w : writes) {
-        if (!m_link.WriteConfig_Value(0, 6, w.reg, w.value))
+        if (!m_link.WriteConfig_Value(Protocol::BroadcastAddress, Protocol::WriteRegister, w.reg,
+                                      w.value))
             return Result::GaveUp;
         if (w.progress < 0)
             continue; // description characters go out as one run

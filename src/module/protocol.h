@@ -46,4 +46,24 @@ constexpr int coilAnswerLength(int coils)
 constexpr int echoAnswerLength = RequestFrame::Size;
 constexpr int identificationAnswerLength = 6;
 
+// One read request; the answer length follows from the function and the quantity.
+struct Read
+{
+    Function function;
+    int start;
+    int count;
+
+    constexpr int answerLength() const
+    {
+        switch (function) {
+        case ReadCoils:
+            return coilAnswerLength(count);
+        case Identification:
+            return identificationAnswerLength;
+        default:
+            return registerAnswerLength(count);
+        }
+    }
+};
+
 } // namespace Protocol

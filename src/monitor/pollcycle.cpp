@@ -5,6 +5,8 @@
 
 #include "link/link.h"
 #include "link/linkstate.h"
+#include "module/addresses.h"
+#include "module/tabentryreads.h"
 
 #include <QScopedValueRollback>
 
@@ -14,14 +16,14 @@ PollCycle::PollCycle(Link *link, LinkState *state, MonitorModel *model,
 {
 }
 
-bool PollCycle::read(quint8 function, int start, int quantity, int answerLength)
+bool PollCycle::read(const Protocol::Read &r)
 {
     Transaction t;
     t.slave = m_address();
-    t.function = function;
-    t.startAddress = start;
-    t.countOrValue = quantity;
-    t.answerLength = answerLength;
+    t.function = r.function;
+    t.startAddress = r.start;
+    t.countOrValue = r.count;
+    t.answerLength = r.answerLength();
     t.background = true;
     return m_link->transact(t) == Link::Result::Ok;
 }
@@ -54,21 +56,21 @@ bool PollCycle::runTick(int page)
     const bool measurements = page == 3 || page == 4;
     if (measurements)
         Display_Pickup_Value();
-    if (read(3, 35, 8, 21))
+    if (read(Protocol::Timers))
         m_model->Set_TimesDisplay_Value(m_link->Rxd_Buf());
     m_model->setRxdLamp(true);
     m_model->setTxdLamp(false);
     if (measurements) {
-        if (read(3, 0, 43, 91))
+        if (read(Protocol::Measurements))
             m_model->Set_Display_Value(m_link->Rxd_Buf());
-        if (!read(3, 43, 4, 13))
+        if (!read(Protocol::Clock))
             return false;
         m_model->showClock(m_link->Rxd_Buf());
-        if (!read(3, 321, 6, 17))
+        if (!read(Protocol::Counters))
             return false;
         m_model->showCounters(m_link->Rxd_Buf());
     }
-    if (read(1, 0, 104, 18)) {
+    if (read(Protocol::Status)) {
         m_model->setRxdLamp(true);
         m_model->setTxdLamp(false);
         m_model->Display_Status(m_link->Rxd_Buf(), m_state->InputType);
@@ -83,21 +85,22 @@ void PollCycle::Display_Pickup_Value()
 {
     const struct
     {
-        int reg;
+        int word;
         MonitorModel::SenderInput input;
-    } types[] = {{104, MonitorModel::Oil},
-                 {137, MonitorModel::Temp},
-                 {170, MonitorModel::Fuel},
-                 {328, MonitorModel::Oil2},
-                 {361, MonitorModel::Temp2}};
+    } types[] = {{Protocol::OilSenderWord, MonitorModel::Oil},
+                 {Protocol::TempSenderWord, MonitorModel::Temp},
+                 {Protocol::FuelSenderWord, MonitorModel::Fuel},
+                 {Protocol::Oil2SenderWord, MonitorModel::Oil2},
+                 {Protocol::Temp2SenderWord, MonitorModel::Temp2}};
     for (const auto &t : types) {
-        if (read(3, t.reg, 1, 7))
-            m_model->setSenderType(t.input, Measurements::senderType(
-                                                Registers::value(m_link->Rxd_Buf(), t.reg, t.reg)));
+        const Protocol::Read r = Protocol::configWord(t.word);
+        if (read(r))
+            m_model->setSenderType(t.input, Measurements::senderType(Registers::value(
+                                                m_link->Rxd_Buf(), r.start, r.start)));
     }
-    if (read(3, 17, 5, 15))
+    if (read(Protocol::SenderRegisters))
         m_model->showSenderRegisters(m_link->Rxd_Buf());
-    if (read(4, 1, 4, 13))
+    if (read(Protocol::SenderInputs))
         m_model->showInputRegisters(m_link->Rxd_Buf());
 }
 
@@ -107,19 +110,13 @@ bool PollCycle::Read_InOutLed()
     m_model->setRxdLamp(false);
     const QMetaObject::Connection sent =
         connect(m_link, &Link::requestSent, this, [this] { m_model->setTxdLamp(true); });
-    Transaction t;
-    t.slave = m_address();
-    t.function = 3;
-    t.startAddress = 203;
-    t.countOrValue = 16;
-    t.answerLength = 37;
-    t.timeoutMs = 200;
-    const bool ok = m_link->transact(t) == Link::Result::Ok;
+    QByteArray answer;
+    const bool ok = TabEntryReads(*m_link).inOutLed(m_address(), &answer);
     disconnect(sent);
     m_model->setTxdLamp(false);
     if (ok) {
         m_model->setRxdLamp(true);
-        m_model->Set_Display_InOutLed_Value(m_link->Rxd_Buf());
+        m_model->Set_Display_InOutLed_Value(answer);
     }
     m_model->setRxdLamp(false);
     return ok;

@@ -7,6 +7,9 @@
 class Link;
 class MonitorModel;
 struct LinkState;
+namespace Protocol {
+struct Read;
+}
 
 // The tick of Sample_Timer: the fixed request series for the monitoring page shown, each good
 // answer handed to its decoder, the activity lamps and the link-lost bookkeeping. No messages.
@@ -36,7 +39,7 @@ signals:
     void tickFinished();
 
 private:
-    bool read(quint8 function, int start, int quantity, int answerLength);
+    bool read(const Protocol::Read &r);
     void Display_Pickup_Value();
     bool runTick(int page);
 

@@ -2,19 +2,6 @@
 
 namespace TabEntry {
 
-QString moduleVersion(const QByteArray &answer)
-{
-    const double version = quint8(answer.at(2)) + quint8(answer.at(3)) / 10.0;
-    return QString::number(version, 'f', 1) + QLatin1Char('V');
-}
-
-std::array<int, 6> inputTypes(const QByteArray &answer)
-{
-    const quint8 b3 = quint8(answer.at(3)), b4 = quint8(answer.at(4));
-    const quint8 b5 = quint8(answer.at(5)), b6 = quint8(answer.at(6));
-    return {b4 & 0x0F, b4 >> 4, b3 & 0x0F, b6 & 0x0F, b6 >> 4, b5 & 0x0F};
-}
-
 QList<LabelVisibility> acSystemVisibility(int acSystem)
 {
     QList<LabelVisibility> out;

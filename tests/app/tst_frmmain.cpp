@@ -5,6 +5,7 @@
 #include "link/portmanager.h"
 #include "link/serialport.h"
 #include "sim/modulesimulator.h"
+#include "ui/widgets/commandregistry.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -133,6 +134,31 @@ private slots:
         // A silent module never starts the clock timer on "Re-calibrate" either.
         m_window->SSTab1()->setCurrentIndex(4);
         QVERIFY(!m_window->Time_Timer.isActive());
+    }
+
+    // The names this window still looks up, and what the pages registered, are all in it.
+    void everyLookedUpOrRegisteredWidgetIsInTheWindow()
+    {
+        const QStringList names = FrmMain::namesLookedUp();
+        QVERIFY(names.contains(QStringLiteral("ModVer_Label")));
+        for (const QString &name : names)
+            QVERIFY2(m_window->findChild<QWidget *>(name), qPrintable(name));
+        const CommandRegistry &registry = *m_window->context().commands;
+        QVERIFY(!registry.levelGated().isEmpty());
+        for (QWidget *w : registry.levelGated() + registry.moduleCommands())
+            QVERIFY2(m_window->isAncestorOf(w), qPrintable(w->objectName()));
+    }
+
+    void probeEnablesTheRegisteredModuleCommands()
+    {
+        auto *command = new QPushButton(m_window->SSTab1()->widget(2));
+        m_window->context().commands->addModuleCommand(command);
+        m_sim->faults().set(FaultSwitches::Silent);
+        m_window->SSTab1()->setCurrentIndex(2);
+        QVERIFY(!command->isEnabled());
+        m_sim->faults().clear(FaultSwitches::Silent);
+        QVERIFY(m_window->TypeComErr());
+        QVERIFY(command->isEnabled());
     }
 
     void recalibrateRunsTheClockTimerOnlyThere()

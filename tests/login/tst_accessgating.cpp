@@ -1,9 +1,9 @@
-#include "app/accessgating.h"
 #include "app/formschinese.h"
 #include "app/frmmain.h"
 
 #include "sim/modulesimulator.h"
 #include "ui/login/uitranslation.h"
+#include "ui/widgets/commandregistry.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -43,8 +43,8 @@ private slots:
     void mainWindowPerLevel_data();
     void mainWindowPerLevel();
     void chineseMainWindow();
-    void namedWidgetsPerLevel_data();
-    void namedWidgetsPerLevel();
+    void registeredWidgetsPerLevel_data();
+    void registeredWidgetsPerLevel();
     void formsChineseSettings();
 
 private:
@@ -105,7 +105,7 @@ void TstAccessGating::mainWindowPerLevel_data()
 }
 
 // The gated widgets of the real window; "Clearance log" is checked once its page has it, and
-// namedWidgetsPerLevel covers it meanwhile.
+// registeredWidgetsPerLevel covers it meanwhile.
 void TstAccessGating::mainWindowPerLevel()
 {
     QFETCH(int, level);
@@ -160,7 +160,7 @@ void TstAccessGating::chineseMainWindow()
     QCOMPARE(description->text().size(), 19); // no twentieth character
 }
 
-void TstAccessGating::namedWidgetsPerLevel_data()
+void TstAccessGating::registeredWidgetsPerLevel_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("editorPages"); // visible pages of SSTab2
@@ -177,8 +177,8 @@ void TstAccessGating::namedWidgetsPerLevel_data()
     QTest::newRow("out of range") << 7 << 12 << true << true << false << "design";
 }
 
-// The gated widgets as their pages will carry them, on a small stand-in window.
-void TstAccessGating::namedWidgetsPerLevel()
+// The gated widgets registered as their pages register them, on a small stand-in window.
+void TstAccessGating::registeredWidgetsPerLevel()
 {
     QFETCH(int, level);
     QFETCH(int, editorPages);
@@ -205,9 +205,16 @@ void TstAccessGating::namedWidgetsPerLevel()
     label->setObjectName(QStringLiteral("Access_Label"));
     root.show();
 
-    Session session;
-    session.AccessLevel = level;
-    applyAccessLevel(root, session);
+    CommandRegistry registry;
+    registry.addMinimumLevel(sstab1->widget(4), Session::Engineer);
+    for (int i = 0; i < sstab2->count(); ++i) {
+        if (i != 5)
+            registry.addMinimumLevel(sstab2->widget(i), Session::Technician);
+    }
+    registry.addMinimumLevel(frame, Session::Engineer);
+    registry.addMinimumLevel(clear, Session::Engineer);
+    registry.addLevelCaption(label);
+    registry.applyAccessLevel(level);
 
     QCOMPARE(visibleTabs(sstab2).size(), editorPages);
     if (editorPages == 1)

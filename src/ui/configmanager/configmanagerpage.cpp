@@ -12,6 +12,7 @@
 #include "link/link.h"
 #include "link/moduleaddress.h"
 #include "link/portmanager.h"
+#include "ui/widgets/commandregistry.h"
 #include "ui/widgets/controlbinder.h"
 
 #include <QFileDialog>
@@ -82,8 +83,10 @@ ConfigManagerPage::ConfigManagerPage(AppContext &context, QWidget *parent)
     ControlBinder::bindLabel(moduleLabel, context.editor->Module_Label);
     labels->addWidget(moduleLabel, 0, 1);
     labels->addWidget(new QLabel(tr("Access level")), 1, 0);
-    auto *access = new QLabel; // the access gating writes the level's name
+    auto *access = new QLabel;
     access->setObjectName(QStringLiteral("Access_Label"));
+    if (context.commands)
+        context.commands->addLevelCaption(access);
     labels->addWidget(access, 1, 1);
     labels->addWidget(new QLabel(tr("File loaded")), 2, 0);
     auto *file = new QLabel;

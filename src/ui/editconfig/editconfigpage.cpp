@@ -18,6 +18,7 @@
 #include "access/session.h"
 #include "editors/editorrules.h"
 #include "editors/editorstate.h"
+#include "ui/widgets/commandregistry.h"
 #include "ui/widgets/controlbinder.h"
 
 #include <QScrollArea>
@@ -50,7 +51,8 @@ EditConfigPage::EditConfigPage(AppContext &context, QWidget *parent)
     m_tabs->addTab(scrollable(new InputsPage(s)), tr("Inputs"));
     m_tabs->addTab(scrollable(new OutputsPage(s)), tr("Outputs"));
     m_tabs->addTab(scrollable(new LedPage(s)), tr("LED"));
-    m_tabs->addTab(scrollable(new TimersPage(s)), tr("Timers"));
+    QWidget *timers = scrollable(new TimersPage(s));
+    m_tabs->addTab(timers, tr("Timers"));
     m_tabs->addTab(scrollable(new MainsPage(s)), tr("Mains"));
     auto *generator = new GeneratorPage(s);
     generator->setObjectName(QStringLiteral("GeneratorTab"));
@@ -59,6 +61,11 @@ EditConfigPage::EditConfigPage(AppContext &context, QWidget *parent)
     m_tabs->addTab(scrollable(new SchedulerPage(s)), tr("Scheduler"));
     m_tabs->addTab(scrollable(new SmsPage(s)), tr("SMS"));
     m_tabs->addTab(scrollable(new StartPage(s)), tr("Start"));
+    // An Operator sets the timers only.
+    for (int i = 0; context.commands && i < m_tabs->count(); ++i) {
+        if (m_tabs->widget(i) != timers)
+            context.commands->addMinimumLevel(m_tabs->widget(i), Session::Technician);
+    }
     // Frames and pictures the pages named after controls of the state follow them too.
     ControlBinder::bindTree(this, s.controls());
     EditorRules::attach(s)->setAccessLevel(context.session ? context.session->AccessLevel : 4);

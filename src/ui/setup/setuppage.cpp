@@ -2,7 +2,9 @@
 
 #include "changepasswordframe.h"
 
+#include "access/session.h"
 #include "link/portmanager.h"
+#include "ui/widgets/commandregistry.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -50,7 +52,10 @@ QWidget *SetupPage::buildCommunications()
     form->addRow(tr("Parity :"), new QLabel(tr("No")));
     form->addRow(tr("Stop bits :"), new QLabel(QStringLiteral("2")));
     m_commsLayout->addWidget(frame);
-    m_commsLayout->addWidget(new ChangePasswordFrame);
+    auto *changePassword = new ChangePasswordFrame;
+    m_commsLayout->addWidget(changePassword);
+    if (m_context.commands)
+        m_context.commands->addMinimumLevel(changePassword, Session::Engineer);
     m_commsLayout->addStretch();
 
     ComboList *ports = m_context.ports->COM_Combo();

@@ -1,6 +1,25 @@
 #include "commandregistry.h"
 
-#include <QWidget>
+#include "access/accesslevel.h"
+#include "access/session.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace {
+
+void setShown(QWidget *w, bool shown)
+{
+    QWidget *stack = w->parentWidget();
+    auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+    if (tabs && qobject_cast<QStackedWidget *>(stack) && tabs->indexOf(w) >= 0)
+        tabs->setTabVisible(tabs->indexOf(w), shown);
+    else
+        w->setVisible(shown);
+}
+
+} // namespace
 
 void CommandRegistry::addModuleCommand(QWidget *widget)
 {
@@ -14,6 +33,12 @@ void CommandRegistry::addMinimumLevel(QWidget *widget, int minimumLevel)
     m_gated.append({widget, minimumLevel});
 }
 
+void CommandRegistry::addLevelCaption(QLabel *label)
+{
+    Q_ASSERT(label);
+    m_levelCaptions.append(label);
+}
+
 void CommandRegistry::setModuleCommandsEnabled(bool enabled) const
 {
     for (const QPointer<QWidget> &w : m_moduleCommands) {
@@ -24,9 +49,15 @@ void CommandRegistry::setModuleCommandsEnabled(bool enabled) const
 
 void CommandRegistry::applyAccessLevel(int level) const
 {
+    if (level < Session::Operator || level > Session::Superuser)
+        return;
     for (const Gated &g : m_gated) {
         if (g.widget)
-            g.widget->setVisible(level >= g.minimumLevel);
+            setShown(g.widget, level >= g.minimumLevel);
+    }
+    for (const QPointer<QLabel> &label : m_levelCaptions) {
+        if (label)
+            label->setText(AccessLevels::name(level));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointer>
 
+class QLabel;
 class QWidget;
 
 // What the pages hand to the main window by pointer: the commands that need an answering
@@ -13,10 +14,14 @@ class CommandRegistry
 public:
     // Enabled while the module answers its probe, disabled otherwise.
     void addModuleCommand(QWidget *widget);
-    // Shown only at minimumLevel (Session::Operator .. Session::Superuser) and above.
+    // Shown only at minimumLevel (Session::Operator .. Session::Superuser) and above. A page
+    // of a tab widget has its tab shown or hidden.
     void addMinimumLevel(QWidget *widget, int minimumLevel);
+    // Shows the name of the access level.
+    void addLevelCaption(QLabel *label);
 
     void setModuleCommandsEnabled(bool enabled) const;
+    // A level outside Operator .. Superuser leaves every widget as its page built it.
     void applyAccessLevel(int level) const;
 
     QList<QWidget *> moduleCommands() const;
@@ -30,4 +35,5 @@ private:
     };
     QList<QPointer<QWidget>> m_moduleCommands;
     QList<Gated> m_gated;
+    QList<QPointer<QLabel>> m_levelCaptions;
 };
