@@ -122,9 +122,10 @@ private slots:
         sstab9()->setCurrentIndex(3);
         QSignalSpy clock(&m_window->PCTime_Timer, &QTimer::timeout);
         QSignalSpy flashes(m_window->context().monitor, &MonitorModel::bannerPhaseChanged);
-        QTRY_VERIFY_WITH_TIMEOUT(clock.count() >= 2, 5000);
+        // The tab entry runs again meanwhile; each re-entry waits out the silent read, so on
+        // a busy machine the second one may come after the second clock tick: wait for both.
+        QTRY_VERIFY_WITH_TIMEOUT(clock.count() >= 2 && probes >= 2, 5000);
         QVERIFY(flashes.count() >= 2);
-        QVERIFY(probes >= 2); // the tab entry did run again meanwhile
         disconnect(m_sim.get(), &ModuleSimulator::frameLogged, this, nullptr);
     }
 
