@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -226,21 +227,31 @@ void TstConfigManagerPage::cancelledConfirmationSendsNothing()
 
 void TstConfigManagerPage::chineseConfirmationShowsItsThreeParagraphs_data()
 {
+    // The Windows style draws a message box's text without a text document, where a bare CR
+    // does not break the line.
     QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("style");
     QTest::addColumn<int>("paragraphs");
-    QTest::newRow("English") << false << 1;
-    QTest::newRow("Chinese") << true << 3;
+    QTest::newRow("English") << false << "Windows" << 1;
+    QTest::newRow("Chinese, Windows style") << true << "Windows" << 3;
+    QTest::newRow("Chinese, Fusion style") << true << "Fusion" << 3;
 }
 
 void TstConfigManagerPage::chineseConfirmationShowsItsThreeParagraphs()
 {
     QFETCH(bool, chinese);
+    QFETCH(QString, style);
     QFETCH(int, paragraphs);
+    const QString previousStyle = QApplication::style()->name();
+    QApplication::setStyle(style);
+    QCOMPARE(QApplication::style()->name().toLower(), style.toLower());
+    const auto restoreStyle =
+        qScopeGuard([previousStyle] { QApplication::setStyle(previousStyle); });
     QTranslator translator;
     if (chinese) {
         QVERIFY(translator.load(QStringLiteral(":/i18n/config_zh_CN.qm")));
         QCoreApplication::installTranslator(&translator);
-        // The text is kept as the module's tool had it: lines broken by a bare CR.
+        // The translation breaks its lines with a bare CR.
         QVERIFY(ConfigMessages::confirmWrite().text.contains(QLatin1String("\r\r")));
         QVERIFY(!ConfigMessages::confirmWrite().text.contains(QLatin1Char('\n')));
     }
