@@ -11,6 +11,7 @@ public:
         Silent,    // no answer at all
         BadCrc,    // the CRC bytes are wrong
         ExtraByte, // one byte more than the answer
+        ShortByte, // the answer without its last byte
         Exception, // an exception answer (slave device failure) instead of the answer
         Delay,     // the answer goes out late
         FaultCount

@@ -19,6 +19,7 @@
 #include "ui/monitor/remoteinstrumentationpage.h"
 #include "ui/recalibrate/recalibratepage.h"
 #include "ui/setup/setuppage.h"
+#include "ui/widgets/messagebox.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -269,18 +270,18 @@ QStringList FrmMain::namesLookedUp()
 
 void FrmMain::showPortError(const QString &entry)
 {
-    QMessageBox::information(this, tr("Warning", "port error title"),
-                             tr("The Com%1 opens the error! Please the setting afresh!")
-                                 .arg(PortManager::messageName(entry)));
+    MessageBoxes::show(this, QMessageBox::Information, tr("Warning", "port error title"),
+                       tr("The Com%1 opens the error! Please the setting afresh!")
+                           .arg(PortManager::messageName(entry)),
+                       QMessageBox::Ok, QStringLiteral("PortError"));
 }
 
 void FrmMain::closeEvent(QCloseEvent *event)
 {
-    QMessageBox box(QMessageBox::Information, tr("Warning", "exit question title"),
-                    tr("Do you make sure to exit the VRN4750A?"),
-                    QMessageBox::Ok | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("ExitQuestion"));
-    if (box.exec() != QMessageBox::Ok) {
+    if (MessageBoxes::show(this, QMessageBox::Information, tr("Warning", "exit question title"),
+                           tr("Do you make sure to exit the VRN4750A?"),
+                           QMessageBox::Ok | QMessageBox::Cancel,
+                           QStringLiteral("ExitQuestion")) != QMessageBox::Ok) {
         event->ignore();
         return;
     }

@@ -1,5 +1,7 @@
 #include "windowretryprompt.h"
 
+#include "ui/widgets/messagebox.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -7,6 +9,8 @@ bool WindowRetryPrompt::retryWrite()
 {
     const QString title = QCoreApplication::translate("FrmMain", "Write error");
     const QString text = QCoreApplication::translate("FrmMain", "The communication failure!");
-    return QMessageBox::warning(m_parent, title, text, QMessageBox::Retry | QMessageBox::Cancel,
-                                QMessageBox::Retry) == QMessageBox::Retry;
+    return MessageBoxes::show(m_parent, QMessageBox::Warning, title, text,
+                              QMessageBox::Retry | QMessageBox::Cancel,
+                              QStringLiteral("WriteError"),
+                              QMessageBox::Retry) == QMessageBox::Retry;
 }

@@ -318,12 +318,6 @@ void EditorState::connectHandlers()
     connect(FuelInSet_Alarm, &ScrollBar::valueChanged, this,
             [this](int v) { FuelInSet_Alarm_label->setCaption(LabelFormats::percentSpaced(v)); });
 
-    // Spinners write their number into their buddy box.
-    for (const auto &[spinner, box] : spinnerBuddies()) {
-        TextBox *b = box;
-        connect(spinner, &ScrollBar::valueChanged, b,
-                [b](int v) { b->setText(QString::number(v)); });
-    }
     connect(CT_Prinary_UpDown, &ScrollBar::valueChanged, this,
             [this](int v) { Gen_FullLoad_UpDown->setRange(5, std::min(v, 5000)); });
     connect(Gen_FullLoad_UpDown, &ScrollBar::valueChanged, this,
@@ -617,8 +611,21 @@ void EditorState::syncSpinnersToBoxes()
     }
 }
 
+void EditorState::spinnerMoved(ScrollBar *spinner)
+{
+    for (const auto &[bar, box] : spinnerBuddies()) {
+        if (bar != spinner)
+            continue;
+        box->setText(QString::number(spinner->value()));
+        if (spinner == Gen_FullLoad_UpDown)
+            refreshOverCurrentLabel(true);
+    }
+}
+
 void EditorState::numberBoxFocusLost(TextBox *box)
 {
+    // The box keeps its number within its own limits; a spinner takes the whole number and
+    // never writes back, so a typed fraction or a VT primary above the spinner's 5000 stays.
     const double value = numericValue(box->text());
     const auto clampTo = [box, value](double low, double high) {
         const double v = std::clamp(value, low, high);
@@ -640,9 +647,10 @@ void EditorState::numberBoxFocusLost(TextBox *box)
         const double secondary = std::clamp(numericValue(VT_Ratio_text[1]->text()), 110.0, 300.0);
         VT_Ratio_text[0]->setText(QString::number(primary, 'g', 15));
         VT_Ratio_text[1]->setText(QString::number(secondary, 'g', 15));
+        const auto whole = [](double v) { return int(std::floor(v + 0.5)); };
         UpDown4[0]->setValue(
-            std::clamp(int(primary), UpDown4[0]->minimum(), UpDown4[0]->maximum()));
-        UpDown4[1]->setValue(int(secondary));
+            std::clamp(whole(primary), UpDown4[0]->minimum(), UpDown4[0]->maximum()));
+        UpDown4[1]->setValue(whole(secondary));
     } else if (box == CT_Prinary_Text) {
         CT_Prinary_UpDown->setValue(clampTo(5, CT_Prinary_UpDown->maximum()));
     } else if (box == Gen_FullLoad_Text) {

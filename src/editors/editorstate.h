@@ -43,6 +43,9 @@ public:
     // Spinners take up the numbers their boxes got from code (a decode), so the next click
     // steps from the number shown. A number outside a spinner's range leaves that spinner.
     void syncSpinnersToBoxes();
+    // The user moved a spinner: its number goes into its box. Only then does a spinner write
+    // its box; a value set from code or pulled into a new range leaves the box as it is.
+    void spinnerMoved(ScrollBar *spinner);
 
     // --- Module, communication, misc
     ScrollBar *Soft_Addr_HScroll[2] = {};
@@ -213,7 +216,7 @@ signals:
     void overCurrentLabelColourChanged(bool red);
 
 private:
-    // Each spinner with the box it writes its number into.
+    // Each spinner with the box it writes its number into when the user moves it.
     std::array<std::pair<ScrollBar *, TextBox *>, 9> spinnerBuddies() const;
     template <class T> T *add(const QString &name) { return m_controls.add<T>(name); }
     template <class T> T *add(const QString &name, int i) { return m_controls.add<T>(name, i); }

@@ -18,16 +18,33 @@ void PortManager::addExtraPort(const QString &name)
 
 QStringList PortManager::candidatePorts() const
 {
-    QStringList names = m_extra;
+    QList<FoundPort> found;
 #ifdef Q_OS_WIN
-    for (int n = 1; n <= 16; ++n)
-        names.append(QStringLiteral("COM%1").arg(n));
-#else
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
-        if (!names.contains(info.portName()) && !names.contains(info.systemLocation()))
-            names.append(info.portName());
+    for (int n = 1; n <= 16; ++n) {
+        const QString name = QStringLiteral("COM%1").arg(n);
+        found.append({name, QStringLiteral("\\\\.\\") + name});
     }
+    // Windows port names know no case: "com3" is COM3.
+    return mergePorts(m_extra, found, Qt::CaseInsensitive);
+#else
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        found.append({info.portName(), info.systemLocation()});
+    return mergePorts(m_extra, found, Qt::CaseSensitive);
 #endif
+}
+
+QStringList PortManager::mergePorts(const QStringList &extra, const QList<FoundPort> &found,
+                                    Qt::CaseSensitivity cs)
+{
+    QStringList names;
+    for (const QString &name : extra) {
+        if (!names.contains(name, cs))
+            names.append(name);
+    }
+    for (const FoundPort &port : found) {
+        if (!names.contains(port.name, cs) && !names.contains(port.location, cs))
+            names.append(port.name);
+    }
     return names;
 }
 

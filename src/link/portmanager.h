@@ -23,6 +23,16 @@ public:
 
     // Candidates: COM1..COM16 on Windows, elsewhere the ports the system reports.
     QStringList candidatePorts() const;
+    // A port the system offers, by name and by device path.
+    struct FoundPort
+    {
+        QString name;
+        QString location;
+    };
+    // The extra ports first, then every found port not given already (by name or path);
+    // each port once.
+    static QStringList mergePorts(const QStringList &extra, const QList<FoundPort> &found,
+                                  Qt::CaseSensitivity cs);
     // Fills COM_Combo with every usable port (a busy one too) and selects the first entry.
     void ListComPorts();
     bool TryComPort(const QString &name);

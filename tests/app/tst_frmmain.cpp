@@ -1,6 +1,7 @@
 #include "app/frmmain.h"
 
 #include "link/link.h"
+#include "link/linkstate.h"
 #include "link/moduleaddress.h"
 #include "link/portmanager.h"
 #include "link/serialport.h"
@@ -119,6 +120,97 @@ private slots:
         m_window->SSTab1()->setCurrentIndex(2);
         const std::array<int, 6> expected{1, 2, 5, 7, 8, 6};
         QCOMPARE(m_window->context().linkState->InputType, expected);
+    }
+
+    void failedEntryReadMarksTheLinkLost_data()
+    {
+        // The request of the tab entry that goes wrong (by its first register) and how.
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("fault"); // a FaultSwitches::Fault, or -1 for a late answer
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<bool>("lost");
+        QTest::addColumn<bool>("named"); // the indicators took the configured functions
+        QTest::newRow("input types unanswered")
+            << 254 << int(FaultSwitches::Silent) << 0 << true << true;
+        QTest::newRow("AC system with a wrong CRC")
+            << 97 << int(FaultSwitches::BadCrc) << 0 << true << true;
+        QTest::newRow("indicators after 150 ms") << 203 << -1 << 150 << false << true;
+        QTest::newRow("indicators after 250 ms") << 203 << -1 << 250 << true << false;
+        QTest::newRow("indicator answer of 38 bytes")
+            << 203 << int(FaultSwitches::ExtraByte) << 0 << true << false;
+        QTest::newRow("indicator answer of 36 bytes")
+            << 203 << int(FaultSwitches::ShortByte) << 0 << true << false;
+    }
+    void failedEntryReadMarksTheLinkLost()
+    {
+        QFETCH(int, start);
+        QFETCH(int, fault);
+        QFETCH(int, delayMs);
+        QFETCH(bool, lost);
+        QFETCH(bool, named);
+        auto *output = m_window->findChild<QLabel *>(QStringLiteral("Out_Label(1)"));
+        QVERIFY(output);
+        const QString formCaption = output->text();
+        connect(m_sim, &ModuleSimulator::frameLogged, this, [=](const SimFrame &f) {
+            if (f.direction != SimFrame::Received || quint8(f.bytes.at(1)) != 3 ||
+                (quint8(f.bytes.at(2)) << 8 | quint8(f.bytes.at(3))) != start)
+                return;
+            if (fault < 0)
+                m_sim->faults().setDelay(delayMs, 1);
+            else
+                m_sim->faults().set(FaultSwitches::Fault(fault), 1);
+        });
+        m_window->SSTab1()->setCurrentIndex(2);
+        disconnect(m_sim, &ModuleSimulator::frameLogged, this, nullptr);
+        const LinkState &state = *m_window->context().linkState;
+        QCOMPARE(state.Link_Lost, lost);
+        QVERIFY(!state.ComErr_Flag); // the module answered the probe
+        QCOMPARE(output->text() != formCaption, named);
+        // A failed read does not end the entry: the AC system is still asked for.
+        QCOMPARE(m_sim->receivedRequests().last().left(6), QByteArray::fromHex("010300610001"));
+    }
+
+    void acSystemShowsAndHidesThePhases_data()
+    {
+        // Entered first with "3 phase,3 wire"; labels the value does not name keep that state.
+        QTest::addColumn<int>("acSystem");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("3 phase,4 wire") << 0 << QStringList{};
+        QTest::newRow("Single phase,2 wire")
+            << 2 << QStringList{"Gen_ULN_Label(1)",   "Gen_ULN_Label(2)",   "Gen_I_Label(1)",
+                                "Gen_I_Label(2)",     "Gen_PW_Label(1)",    "Gen_PW_Label(2)",
+                                "Gen_PVA_Label(1)",   "Gen_PVA_Label(2)",   "Gen_Cos_Label(1)",
+                                "Gen_Cos_Label(2)",   "Mains_ULN_label(1)", "Mains_ULN_label(2)",
+                                "Mains_ULL_label(0)", "Mains_ULL_label(1)", "Mains_ULL_label(2)",
+                                "Gen_ULL_Label(0)",   "Gen_ULL_Label(1)",   "Gen_ULL_Label(2)"};
+        QTest::newRow("2 phase,3 wire")
+            << 3 << QStringList{"Gen_ULN_Label(0)",   "Gen_ULN_Label(2)",   "Mains_ULN_label(0)",
+                                "Mains_ULN_label(2)", "Gen_I_Label(2)",     "Gen_Cos_Label(0)",
+                                "Gen_Cos_Label(1)",   "Gen_Cos_Label(2)",   "Gen_PVA_Label(0)",
+                                "Gen_PVA_Label(1)",   "Gen_PVA_Label(2)",   "Gen_PW_Label(0)",
+                                "Gen_PW_Label(1)",    "Gen_PW_Label(2)",    "Gen_ULL_Label(1)",
+                                "Gen_ULL_Label(2)",   "Mains_ULL_label(1)", "Mains_ULL_label(2)"};
+    }
+    void acSystemShowsAndHidesThePhases()
+    {
+        QFETCH(int, acSystem);
+        QFETCH(QStringList, hidden);
+        m_sim->state().setConfigWord(97 - 50, 1);
+        m_window->SSTab1()->setCurrentIndex(2);
+        m_window->SSTab1()->setCurrentIndex(0);
+        m_sim->state().setConfigWord(97 - 50, quint16(acSystem));
+        m_window->SSTab1()->setCurrentIndex(2);
+        QVERIFY(!m_window->context().linkState->Link_Lost);
+        for (const char *label :
+             {"Gen_ULN_Label", "Gen_ULL_Label", "Gen_I_Label", "Gen_PW_Label", "Gen_PVA_Label",
+              "Gen_Cos_Label", "Mains_ULN_label", "Mains_ULL_label"}) {
+            for (int phase = 0; phase < 3; ++phase) {
+                const QString name = QStringLiteral("%1(%2)").arg(QLatin1String(label)).arg(phase);
+                auto *w = m_window->findChild<QLabel *>(name);
+                QVERIFY2(w, qPrintable(name));
+                QVERIFY2(w->isHidden() == hidden.contains(name), qPrintable(name));
+            }
+        }
     }
 
     void silentModuleKeepsPollingButStopsTheOtherTimers()

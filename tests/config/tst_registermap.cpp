@@ -504,6 +504,7 @@ void TstRegisterMap::spinnersStepFromTheDecodedNumbers()
     QCOMPARE(e.words(), w); // the spinners changed no number
     // One click up steps from the number shown.
     QVERIFY(e.s.CT_Prinary_UpDown->setValue(e.s.CT_Prinary_UpDown->value() + 1));
+    e.s.spinnerMoved(e.s.CT_Prinary_UpDown);
     QCOMPARE(e.s.CT_Prinary_Text->text(), QStringLiteral("1001"));
 }
 

@@ -1,6 +1,7 @@
 // "Config Manager" against the module simulator on a pseudo-terminal.
 
 #include "access/session.h"
+#include "config/configmessages.h"
 #include "config/factorydefaultwords.h"
 #include "config/vrnfile.h"
 #include "editors/editorstate.h"
@@ -14,10 +15,14 @@
 #include "ui/configmanager/deliverdialog.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -45,6 +50,35 @@ private:
     QTimer m_timer;
 };
 
+// Blocks of text the label shows, told apart by a gap of at least half a line: lines of one
+// paragraph run together, an empty line between two paragraphs separates them.
+int paragraphsShown(QLabel *label)
+{
+    const QImage image = label->grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    const int gapNeeded = label->fontMetrics().height() / 2;
+    int paragraphs = 0;
+    int blankRows = gapNeeded; // the top margin counts as a gap
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = qAbs(qGray(image.pixel(x, y)) - qGray(background)) > 60;
+        if (!ink) {
+            ++blankRows;
+            continue;
+        }
+        if (blankRows >= gapNeeded)
+            ++paragraphs;
+        blankRows = 0;
+    }
+    return paragraphs;
+}
+
+int registerOf(const QByteArray &request)
+{
+    return quint8(request.at(2)) << 8 | quint8(request.at(3));
+}
+
 class NoRetry : public RetryPrompt
 {
 public:
@@ -64,6 +98,9 @@ private slots:
     void readFailureOffersRetry();
     void writeAfterConfirmation();
     void cancelledConfirmationSendsNothing();
+    void chineseConfirmationShowsItsThreeParagraphs_data();
+    void chineseConfirmationShowsItsThreeParagraphs();
+    void oneProgressDialogForEveryWrite();
     void saveAndLoad();
 
 private:
@@ -186,6 +223,92 @@ void TstConfigManagerPage::cancelledConfirmationSendsNothing()
     m_page->Write_Command_Click();
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY(m_sim->receivedRequests().isEmpty());
+}
+
+void TstConfigManagerPage::chineseConfirmationShowsItsThreeParagraphs_data()
+{
+    // The Windows style draws a message box's text without a text document, where a bare CR
+    // does not break the line.
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("paragraphs");
+    QTest::newRow("English") << false << "Windows" << 1;
+    QTest::newRow("Chinese, Windows style") << true << "Windows" << 3;
+    QTest::newRow("Chinese, Fusion style") << true << "Fusion" << 3;
+}
+
+void TstConfigManagerPage::chineseConfirmationShowsItsThreeParagraphs()
+{
+    QFETCH(bool, chinese);
+    QFETCH(QString, style);
+    QFETCH(int, paragraphs);
+    const QString previousStyle = QApplication::style()->name();
+    QApplication::setStyle(style);
+    QCOMPARE(QApplication::style()->name().toLower(), style.toLower());
+    const auto restoreStyle =
+        qScopeGuard([previousStyle] { QApplication::setStyle(previousStyle); });
+    QTranslator translator;
+    if (chinese) {
+        QVERIFY(translator.load(QStringLiteral(":/i18n/config_zh_CN.qm")));
+        QCoreApplication::installTranslator(&translator);
+        // The translation breaks its lines with a bare CR.
+        QVERIFY(ConfigMessages::confirmWrite().text.contains(QLatin1String("\r\r")));
+        QVERIFY(!ConfigMessages::confirmWrite().text.contains(QLatin1Char('\n')));
+    }
+    const auto removeTranslator =
+        qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    int shown = -1;
+    QTimer::singleShot(0, this, [&shown] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shown = paragraphsShown(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
+        box->button(QMessageBox::Cancel)->click();
+    });
+    m_page->Write_Command_Click();
+    QCOMPARE(shown, paragraphs);
+}
+
+void TstConfigManagerPage::oneProgressDialogForEveryWrite()
+{
+    const auto dialogs = [] {
+        QList<DeliverDialog *> out;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *d = qobject_cast<DeliverDialog *>(w))
+                out.append(d);
+        }
+        return out;
+    };
+    // The first write gets no answer at register 37 and is given up there.
+    QMetaObject::Connection silence =
+        connect(m_sim, &ModuleSimulator::frameLogged, this, [this](const SimFrame &f) {
+            if (f.direction == SimFrame::Received && quint8(f.bytes.at(1)) == 6 &&
+                registerOf(f.bytes) == 37)
+                m_sim->faults().set(FaultSwitches::Silent, 1);
+        });
+    BoxAnswerer boxes({QMessageBox::Ok, QMessageBox::Ok});
+    m_page->Write_Command_Click();
+    disconnect(silence);
+    QCOMPARE(dialogs().size(), 1);
+    DeliverDialog *dialog = dialogs().constFirst();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->progress(), 36 * 100 / 372); // where the write stopped
+
+    // The next write shows the same dialog, and its Cancel stops that write.
+    m_sim->clearFrames();
+    connect(m_sim, &ModuleSimulator::frameLogged, this, [dialog](const SimFrame &f) {
+        if (f.direction == SimFrame::Sent && registerOf(f.bytes) == 100)
+            dialog->findChild<QPushButton *>(QStringLiteral("CancelButton"))->click();
+    });
+    m_page->Write_Command_Click();
+    QCOMPARE(boxes.texts.size(), 2);
+    QCOMPARE(dialogs().size(), 1);
+    QVERIFY(!dialog->isVisible());
+    int last = -1;
+    for (const QByteArray &r : m_sim->receivedRequests()) {
+        if (quint8(r.at(1)) == 6)
+            last = registerOf(r);
+    }
+    QCOMPARE(last, 100);
 }
 
 void TstConfigManagerPage::saveAndLoad()

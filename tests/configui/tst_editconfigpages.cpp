@@ -142,6 +142,14 @@ void TstEditConfigPages::userChangesReachTheModel()
     emit start->editingFinished();
     QCOMPARE(start->text(), QStringLiteral("9"));
     QCOMPARE(m_state->UpDown2->value(), 9);
+    // A typed fraction stays; a click on the arrows writes the spinner's number.
+    start->selectAll();
+    QTest::keyClicks(start, QStringLiteral("4.5"));
+    emit start->editingFinished();
+    QCOMPARE(start->text(), QStringLiteral("4.5"));
+    widget<QSpinBox>(QStringLiteral("UpDown2"))->stepBy(-1);
+    QCOMPARE(start->text(), QStringLiteral("4"));
+    QCOMPARE(m_state->StartNum_Text->text(), QStringLiteral("4"));
 }
 
 void TstEditConfigPages::framesFollowTheSenders()

@@ -483,6 +483,10 @@ void TstEditorRules::currentTransformerLimitsFullLoad()
     QCOMPARE(e.s.Gen_FullLoad_UpDown->maximum(), 300);
     QCOMPARE(e.s.Gen_FullLoad_UpDown->value(), 300);
     QVERIFY(e.s.overCurrentLabelRed());
+    // The full-load box keeps its number until it is left or its spinner is clicked.
+    e.s.Gen_FullLoad_Text->setText(QStringLiteral("450"));
+    e.s.numberBoxFocusLost(e.s.Gen_FullLoad_Text);
+    QCOMPARE(e.s.Gen_FullLoad_Text->text(), QStringLiteral("300"));
     e.s.OICurrent_Trip->setValue(110);
     QVERIFY(!e.s.overCurrentLabelRed());
     QCOMPARE(e.s.OICurrent_Trip_Label->caption(), QStringLiteral("110%    330.0A"));

@@ -1,3 +1,4 @@
+#include "config/registermap.h"
 #include "curves/standardcurves.h"
 #include "editors/editorstate.h"
 #include "editors/labelformats.h"
@@ -34,6 +35,7 @@ private slots:
     void acSystemRescalingRoundTrips();
     void numberBoxesClampOnFocusLoss_data();
     void numberBoxesClampOnFocusLoss();
+    void spinnersWriteTheirBoxOnlyWhenMoved();
     void controlsFoundByName();
 };
 
@@ -89,7 +91,8 @@ void TstEditorState::labelsFollowEveryChange()
     s.OICurrent_Trip->setValue(110);
     QCOMPARE(s.OICurrent_Trip_Label->caption(), QStringLiteral("110%    440.0A"));
     QVERIFY(!s.overCurrentLabelRed());
-    s.Gen_FullLoad_UpDown->setValue(300);
+    s.Gen_FullLoad_UpDown->setValue(300); // a click on the spinner
+    s.spinnerMoved(s.Gen_FullLoad_UpDown);
     QVERIFY(s.overCurrentLabelRed());
     QCOMPARE(s.OICurrent_Trip_Label->caption(), QStringLiteral("110%    330.0A"));
 }
@@ -637,27 +640,44 @@ void TstEditorState::numberBoxesClampOnFocusLoss_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("word");    // the configuration word the box feeds
+    QTest::addColumn<int>("written"); // what the write and the file carry, below bit 15
     QTest::newRow("letters") << "StartNum_Text"
                              << "abc"
-                             << "1";
+                             << "1" << 51 << 1;
     QTest::newRow("above") << "StartNum_Text"
                            << "12"
-                           << "9";
+                           << "9" << 51 << 9;
+    QTest::newRow("start fraction") << "StartNum_Text"
+                                    << "4.5"
+                                    << "4.5" << 51 << 5;
     QTest::newRow("leading number") << "Magnetic_pickup"
                                     << "77x"
-                                    << "77";
+                                    << "77" << 239 << 77;
     QTest::newRow("teeth low") << "Magnetic_pickup"
                                << "3"
-                               << "10";
+                               << "10" << 239 << 10;
     QTest::newRow("overshoot") << "Overshoot_text"
                                << "11"
-                               << "10";
+                               << "10" << 244 << 10;
     QTest::newRow("ct") << "CT_Prinary_Text"
                         << "7000"
-                        << "6000";
+                        << "6000" << 183 << 6000;
+    QTest::newRow("ct fraction") << "CT_Prinary_Text"
+                                 << "300.6"
+                                 << "300.6" << 183 << 301;
+    QTest::newRow("vt primary above the spinner") << "VT_Ratio_text(0)"
+                                                  << "10000"
+                                                  << "10000" << 198 << 10000;
+    QTest::newRow("vt primary above its limit") << "VT_Ratio_text(0)"
+                                                << "30000"
+                                                << "22000" << 198 << 22000;
     QTest::newRow("vt secondary") << "VT_Ratio_text(1)"
                                   << "400"
-                                  << "300";
+                                  << "300" << 199 << 300;
+    QTest::newRow("vt secondary fraction") << "VT_Ratio_text(1)"
+                                           << "150.7"
+                                           << "150.7" << 199 << 151;
 }
 
 void TstEditorState::numberBoxesClampOnFocusLoss()
@@ -665,12 +685,48 @@ void TstEditorState::numberBoxesClampOnFocusLoss()
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(QString, expected);
+    QFETCH(int, word);
+    QFETCH(int, written);
     StartedEditors e;
+    e.s.hide_Check[2]->setChecked(true); // the VT ratio is written only while enabled
     auto *t = e.s.controls()->find<TextBox>(box);
     QVERIFY(t);
     t->setText(typed);
     e.s.numberBoxFocusLost(t);
     QCOMPARE(t->text(), expected);
+    // Bit 15 of the teeth word is the enable flag.
+    const RegisterMap map(e.s);
+    QCOMPARE(map.word(word, RegisterMap::Target::Module) & 0x7FFF, written);
+    QCOMPARE(map.fileWords().at(word) & 0x7FFF, written);
+}
+
+void TstEditorState::spinnersWriteTheirBoxOnlyWhenMoved()
+{
+    StartedEditors e;
+    EditorState &s = e.s;
+    // The CT spinner's limit pulls the full-load spinner down; the box keeps its number.
+    s.Gen_FullLoad_Text->setText(QStringLiteral("500"));
+    s.numberBoxFocusLost(s.Gen_FullLoad_Text);
+    s.CT_Prinary_Text->setText(QStringLiteral("300"));
+    s.numberBoxFocusLost(s.CT_Prinary_Text);
+    QCOMPARE(s.Gen_FullLoad_UpDown->value(), 300);
+    QCOMPARE(s.Gen_FullLoad_Text->text(), QStringLiteral("500"));
+    // A click steps from the spinner's number and writes it into the box.
+    QVERIFY(s.Gen_FullLoad_UpDown->setValue(299));
+    s.spinnerMoved(s.Gen_FullLoad_UpDown);
+    QCOMPARE(s.Gen_FullLoad_Text->text(), QStringLiteral("299"));
+    QVERIFY(s.overCurrentLabelRed());
+    QCOMPARE(s.OICurrent_Trip_Label->caption(),
+             LabelFormats::overCurrent(s.OICurrent_Trip->value(), 299));
+    // A typed fraction stays while its spinner takes the whole number.
+    s.StartNum_Text->setText(QStringLiteral("4.5"));
+    s.numberBoxFocusLost(s.StartNum_Text);
+    QCOMPARE(s.UpDown2->value(), 5);
+    QCOMPARE(s.StartNum_Text->text(), QStringLiteral("4.5"));
+    QVERIFY(s.UpDown2->setValue(6));
+    QCOMPARE(s.StartNum_Text->text(), QStringLiteral("4.5")); // set from code: box untouched
+    s.spinnerMoved(s.UpDown2);
+    QCOMPARE(s.StartNum_Text->text(), QStringLiteral("6"));
 }
 
 void TstEditorState::controlsFoundByName()

@@ -93,6 +93,42 @@ private slots:
         QCOMPARE(failures.size(), 0);
     }
 
+    void givenPortsAreListedOnce_data()
+    {
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<bool>("windows");
+        QTest::addColumn<QStringList>("expectedStart");
+        QTest::addColumn<int>("count");
+        QTest::newRow("COM3 on Windows")
+            << QStringList{"COM3"} << true << QStringList{"COM3", "COM1", "COM2", "COM4"} << 16;
+        QTest::newRow("com3 on Windows") << QStringList{"com3", "COM3"} << true
+                                         << QStringList{"com3", "COM1", "COM2", "COM4"} << 16;
+        QTest::newRow("device path elsewhere")
+            << QStringList{"/dev/ttyUSB0"} << false << QStringList{"/dev/ttyUSB0", "ttyS0"} << 2;
+        QTest::newRow("port name elsewhere")
+            << QStringList{"ttyS0"} << false << QStringList{"ttyS0", "ttyUSB0"} << 2;
+    }
+    void givenPortsAreListedOnce()
+    {
+        QFETCH(QStringList, extra);
+        QFETCH(bool, windows);
+        QFETCH(QStringList, expectedStart);
+        QFETCH(int, count);
+        QList<PortManager::FoundPort> found;
+        if (windows) {
+            for (int n = 1; n <= 16; ++n)
+                found.append(
+                    {QStringLiteral("COM%1").arg(n), QStringLiteral("\\\\.\\COM%1").arg(n)});
+        } else {
+            found = {{QStringLiteral("ttyS0"), QStringLiteral("/dev/ttyS0")},
+                     {QStringLiteral("ttyUSB0"), QStringLiteral("/dev/ttyUSB0")}};
+        }
+        const QStringList names = PortManager::mergePorts(
+            extra, found, windows ? Qt::CaseInsensitive : Qt::CaseSensitive);
+        QCOMPARE(names.mid(0, expectedStart.size()), expectedStart);
+        QCOMPARE(names.size(), count);
+    }
+
     void choosingABusyPortReportsIt()
     {
         BenchPorts port;

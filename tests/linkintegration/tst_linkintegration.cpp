@@ -236,6 +236,7 @@ void TstLinkIntegration::faultsFail_data()
     QTest::newRow("silent") << FaultSwitches::Silent << Link::Result::NoAnswer;
     QTest::newRow("wrong CRC") << FaultSwitches::BadCrc << Link::Result::BadCrc;
     QTest::newRow("one byte too many") << FaultSwitches::ExtraByte << Link::Result::NoAnswer;
+    QTest::newRow("one byte too few") << FaultSwitches::ShortByte << Link::Result::NoAnswer;
     QTest::newRow("exception answer") << FaultSwitches::Exception << Link::Result::NoAnswer;
 }
 
@@ -251,18 +252,19 @@ void TstLinkIntegration::faultsFail()
 
 void TstLinkIntegration::delay_data()
 {
+    // Read waits 400 ms for its answer.
     QTest::addColumn<int>("delayMs");
-    QTest::addColumn<Link::Result>("result");
-    QTest::newRow("within the time-out") << 150 << Link::Result::Ok;
-    QTest::newRow("over the time-out") << 700 << Link::Result::NoAnswer;
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("350 ms") << 350 << true;
+    QTest::newRow("450 ms") << 450 << false;
 }
 
 void TstLinkIntegration::delay()
 {
     QFETCH(int, delayMs);
-    QFETCH(Link::Result, result);
+    QFETCH(bool, taken);
     m_sim->faults().setDelay(delayMs, 1);
-    QCOMPARE(m_link->transact(registerRead(0, 43)), result);
+    QCOMPARE(m_link->Read(1, 3, 0, 43, 91), taken);
 }
 
 void TstLinkIntegration::lateAnswerDoesNotLeakIntoNextRead()

@@ -88,6 +88,7 @@ void TstSimExecutable::faultOption_data()
     QTest::newRow("silent") << "silent" << Link::Result::NoAnswer;
     QTest::newRow("crc") << "crc" << Link::Result::BadCrc;
     QTest::newRow("extra") << "extra" << Link::Result::NoAnswer;
+    QTest::newRow("short") << "short" << Link::Result::NoAnswer;
     QTest::newRow("exception") << "exception" << Link::Result::NoAnswer;
     QTest::newRow("delay within the time-out") << "delay=100" << Link::Result::Ok;
     QTest::newRow("delay over the time-out") << "delay=900" << Link::Result::NoAnswer;

@@ -14,6 +14,7 @@
 #include "link/portmanager.h"
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/controlbinder.h"
+#include "ui/widgets/messagebox.h"
 
 #include <QFileDialog>
 #include <QFrame>
@@ -39,9 +40,8 @@ QMessageBox::StandardButton ask(QWidget *parent, QMessageBox::Icon icon,
                                 const ConfigMessages::Message &m,
                                 QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, m.title, m.text, buttons, parent);
-    box.setObjectName(QStringLiteral("ConfigMessage"));
-    return QMessageBox::StandardButton(box.exec());
+    return MessageBoxes::show(parent, icon, m.title, m.text, buttons,
+                              QStringLiteral("ConfigMessage"));
 }
 
 } // namespace
@@ -161,30 +161,36 @@ void ConfigManagerPage::Write_Command_Click()
     if (auto *label = main->findChild<QLabel *>(QStringLiteral("ModVer_Label")))
         label->setText(ConfigWriter::versionText(version));
 
-    // Without a parent: the dialog stays usable while the main window is disabled.
-    auto *dialog = new DeliverDialog;
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    // One dialog for every write: a write given up leaves it on screen with its percentage,
+    // and the next write shows it again with its Cancel tied to that write.
+    DeliverDialog *dialog = deliverDialog();
     connect(dialog, &DeliverDialog::cancelRequested, &writer, &ConfigWriter::cancel);
     connect(&writer, &ConfigWriter::progress, dialog,
             [dialog, &writer](int p) { dialog->setProgress(p, writer.DeliverCancel); });
+    dialog->setProgress(0);
     dialog->show();
+    dialog->raise();
     main->setEnabled(false);
     const bool operatorOnly = m_context.session && m_context.session->AccessLevel == 1;
     const ConfigWriter::Result result = writer.deliver(operatorOnly, version);
-    switch (result) {
-    case ConfigWriter::Result::Completed:
+    if (result == ConfigWriter::Result::Completed) {
         dialog->setProgress(0);
         m_context.ports->closePort();
-        dialog->deleteLater();
-        break;
-    case ConfigWriter::Result::GaveUp:
-        // The dialog stays with its last percentage until its Cancel closes it.
-        connect(dialog, &DeliverDialog::cancelRequested, dialog, &QObject::deleteLater);
-        break;
-    default:
-        dialog->deleteLater();
-        break;
     }
+    // Given up: the dialog stays with its last percentage until its Cancel closes it.
+}
+
+DeliverDialog *ConfigManagerPage::deliverDialog()
+{
+    // Without a parent: the dialog stays usable while the main window is disabled.
+    if (!m_deliver)
+        m_deliver = new DeliverDialog;
+    return m_deliver;
+}
+
+ConfigManagerPage::~ConfigManagerPage()
+{
+    delete m_deliver;
 }
 
 void ConfigManagerPage::Save_Command_Click()

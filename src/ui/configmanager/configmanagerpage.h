@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 
+class DeliverDialog;
 class QLabel;
 class QPushButton;
 
@@ -14,6 +15,7 @@ class ConfigManagerPage : public QWidget
     Q_OBJECT
 public:
     explicit ConfigManagerPage(AppContext &context, QWidget *parent = nullptr);
+    ~ConfigManagerPage() override;
 
     void Read_Command_Click();
     void Write_Command_Click();
@@ -25,5 +27,9 @@ public:
     std::function<QString()> chooseOpenFile;
 
 private:
+    // The write-progress dialog, made at the first write and shown again by every write.
+    DeliverDialog *deliverDialog();
+
     AppContext &m_context;
+    DeliverDialog *m_deliver = nullptr;
 };

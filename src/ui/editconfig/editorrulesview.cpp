@@ -2,6 +2,7 @@
 
 #include "editors/editorrules.h"
 #include "editors/editorstate.h"
+#include "ui/widgets/messagebox.h"
 
 #include <QMessageBox>
 #include <QScrollBar>
@@ -40,5 +41,5 @@ void EditorRulesView::blink(int code, bool shown)
 
 void EditorRulesView::warn(const QString &title, const QString &text)
 {
-    QMessageBox::warning(m_pages, title, text);
+    MessageBoxes::show(m_pages, QMessageBox::Warning, title, text);
 }

@@ -98,6 +98,10 @@ QWidget *PageKit::numberBox(TextBox *box, ScrollBar *spinner, const QString &uni
     // The spinner shows only its arrows; the number stands in the box beside it.
     auto *spin = new QSpinBox;
     ControlBinder::bindSpinBox(spin, spinner);
+    // Only a click on the arrows writes the box (the binder blocks the widget's signal when
+    // the model moves it).
+    QObject::connect(spin, &QSpinBox::valueChanged, box,
+                     [state, spinner] { state->spinnerMoved(spinner); });
     spin->setFixedWidth(18);
     spin->setFocusPolicy(Qt::NoFocus);
     row->addWidget(edit);

@@ -5,6 +5,7 @@
 
 #include "access/accesslevel.h"
 #include "access/passwordfile.h"
+#include "ui/widgets/messagebox.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -113,10 +114,8 @@ void frmLogin::OK_Click()
 void frmLogin::showError(const QString &text, const QString &objectName)
 {
     // The title reads "Error" in both languages.
-    QMessageBox box(QMessageBox::Information, tr("Error", "kept in English"), text, QMessageBox::Ok,
-                    this);
-    box.setObjectName(objectName);
-    box.exec();
+    MessageBoxes::show(this, QMessageBox::Information, tr("Error", "kept in English"), text,
+                       QMessageBox::Ok, objectName);
 }
 
 void frmLogin::changeEvent(QEvent *event)

@@ -1,5 +1,7 @@
 #include "frmsetpassword.h"
 
+#include "ui/widgets/messagebox.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -56,11 +58,9 @@ QString frmSetPassword::password() const
 void frmSetPassword::OK_Click()
 {
     if (txtPassword->text() != txtPassword_Re->text()) {
-        QMessageBox box(QMessageBox::Information, tr("Warning"),
-                        tr("New passwords are not the same, Please try again!"), QMessageBox::Ok,
-                        this);
-        box.setObjectName(QStringLiteral("PasswordMismatch"));
-        box.exec();
+        MessageBoxes::show(this, QMessageBox::Information, tr("Warning"),
+                           tr("New passwords are not the same, Please try again!"), QMessageBox::Ok,
+                           QStringLiteral("PasswordMismatch"));
         txtPassword->setFocus();
         txtPassword->selectAll();
         return;

@@ -2,6 +2,7 @@
 
 #include "access/passwordfile.h"
 #include "ui/login/frmsetpassword.h"
+#include "ui/widgets/messagebox.h"
 
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -39,9 +40,7 @@ void ChangePasswordFrame::changePassword(int line)
 
     PasswordFile file(PasswordFile::defaultPath(), PasswordFile::defaultSetupLogPath());
     if (!file.setPassword(line, dialog.password())) {
-        QMessageBox box(QMessageBox::Warning, tr("Warning"), file.errorString(), QMessageBox::Ok,
-                        mainWindow);
-        box.setObjectName(QStringLiteral("PasswordFileError"));
-        box.exec();
+        MessageBoxes::show(mainWindow, QMessageBox::Warning, tr("Warning"), file.errorString(),
+                           QMessageBox::Ok, QStringLiteral("PasswordFileError"));
     }
 }
