@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using CodeMap = QMap<int, int>;
+
 namespace {
 
 QList<int> range(int from, int to)
@@ -57,31 +59,31 @@ private slots:
 void TstEventLogCore::readingOrder_data()
 {
     QTest::addColumn<quint16>("status");
-    QTest::addColumn<QList<int>>("held");      // records the module answers (code 1)
-    QTest::addColumn<QMap<int, int>>("codes"); // other codes by record
+    QTest::addColumn<QList<int>>("held"); // records the module answers (code 1)
+    QTest::addColumn<CodeMap>("codes");   // other codes by record
     QTest::addColumn<QList<int>>("requested");
     QTest::addColumn<QList<int>>("shown"); // the record behind each grid row, in row order
 
     const QList<int> all = range(1, 200);
-    QTest::newRow("empty log") << quint16(0x0000) << all << QMap<int, int>{} << QList<int>{}
+    QTest::newRow("empty log") << quint16(0x0000) << all << CodeMap{} << QList<int>{}
                                << QList<int>{};
-    QTest::newRow("five records") << quint16(0x0005) << all << QMap<int, int>{} << range(5, 1)
+    QTest::newRow("five records") << quint16(0x0005) << all << CodeMap{} << range(5, 1)
                                   << range(5, 1);
     QTest::newRow("wrapped, newest 50")
-        << quint16(0x32C8) << all << QMap<int, int>{} << range(50, 1) + range(200, 51)
+        << quint16(0x32C8) << all << CodeMap{} << range(50, 1) + range(200, 51)
         << range(50, 1) + range(200, 51);
     QTest::newRow("wrapped, newest 0")
-        << quint16(0x00C8) << all << QMap<int, int>{} << range(200, 1) << range(200, 1);
+        << quint16(0x00C8) << all << CodeMap{} << range(200, 1) << range(200, 1);
     QTest::newRow("empty record mid-run")
-        << quint16(0x0008) << all << QMap<int, int>{{5, 255}} << range(8, 5) << range(8, 6);
+        << quint16(0x0008) << all << CodeMap{{5, 255}} << range(8, 5) << range(8, 6);
     QTest::newRow("unknown code 60 mid-run")
-        << quint16(0x0008) << all << QMap<int, int>{{4, 60}} << range(8, 4) << range(8, 5);
+        << quint16(0x0008) << all << CodeMap{{4, 60}} << range(8, 4) << range(8, 5);
     // Stopping the first run of a wrapped log does not skip the second; the numbering goes on.
     QTest::newRow("wrapped, first run ends early")
-        << quint16(0x0AC8) << all << QMap<int, int>{{8, 255}, {195, 60}}
-        << range(10, 8) + range(200, 195) << range(10, 9) + range(200, 196);
+        << quint16(0x0AC8) << all << CodeMap{{8, 255}, {195, 60}} << range(10, 8) + range(200, 195)
+        << range(10, 9) + range(200, 196);
     QTest::newRow("record without answer ends its run")
-        << quint16(0x03C8) << range(1, 200).mid(2) << QMap<int, int>{} // 1 and 2 silent
+        << quint16(0x03C8) << range(1, 200).mid(2) << CodeMap{} // 1 and 2 silent
         << range(3, 2) + range(200, 4) << QList<int>{3} + range(200, 4);
 }
 
@@ -89,7 +91,7 @@ void TstEventLogCore::readingOrder()
 {
     QFETCH(quint16, status);
     QFETCH(QList<int>, held);
-    QFETCH(QMap<int, int>, codes);
+    QFETCH(CodeMap, codes);
     QFETCH(QList<int>, requested);
     QFETCH(QList<int>, shown);
 
@@ -138,7 +140,7 @@ void TstEventLogCore::failedStatusReadReadsNothing()
 
 void TstEventLogCore::recordDecoding()
 {
-    const QByteArray answer = QByteArray::fromHex("010c02") + "090327140509" + "\x00\x00";
+    const QByteArray answer = QByteArray::fromHex("010c02") + "090327140509" + QByteArray(2, '\0');
     const EventRecord r = EventRecord::decode(answer);
     QCOMPARE(r.code, 2);
     QCOMPARE(r.date, QStringLiteral("2009-03-27"));

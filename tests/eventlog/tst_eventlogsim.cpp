@@ -39,13 +39,13 @@ void TstEventLogSim::wrappedLogThroughTheService()
 
     QCOMPARE(reader.read(1), EventLogReader::Result::Completed);
     QCOMPARE(rows.size(), 200);
-    QList<int> slots;
+    QList<int> order;
     for (int n = 30; n >= 1; --n)
-        slots.append(n);
+        order.append(n);
     for (int n = 200; n >= 31; --n)
-        slots.append(n);
+        order.append(n);
     for (int i = 0; i < rows.size(); ++i) {
-        const ModuleState::Event e = sim.state().eventAt(slots.at(i));
+        const ModuleState::Event e = sim.state().eventAt(order.at(i));
         QCOMPARE(rows.at(i).number, i + 1);
         QCOMPARE(rows.at(i).date, e.when.toString(QStringLiteral("yyyy-MM-dd")));
         QCOMPARE(rows.at(i).time, e.when.toString(QStringLiteral("HH:mm:ss")));

@@ -9,7 +9,6 @@
 
 #include "access/session.h"
 
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,7 +16,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -130,19 +128,19 @@ void EventLogPage::setCommandsEnabled(bool enabled)
     m_printButton->setEnabled(enabled);
 }
 
-// A poll request may still be waiting for its answer when a command starts: the command
-// waits for it rather than being refused by the link.
-bool EventLogPage::waitForIdleLink()
+// A click can arrive while a poll request waits for its answer (its wait runs the event
+// loop). The command then runs once that request has ended, from the event loop, so the wait
+// below it on the stack is not held up; the paused timers start no new request meanwhile.
+void EventLogPage::whenLinkIdle(const std::function<void()> &command)
 {
     Link *link = m_context.link;
-    if (!link)
-        return false;
-    if (link->isBusy()) {
-        QEventLoop loop;
-        connect(link, &Link::finished, &loop, &QEventLoop::quit);
-        loop.exec();
+    if (!link->isBusy()) {
+        command();
+        return;
     }
-    return true;
+    connect(
+        link, &Link::finished, this, [this, command] { whenLinkIdle(command); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void EventLogPage::ReadEvent_Command_Click()
@@ -152,16 +150,14 @@ void EventLogPage::ReadEvent_Command_Click()
     m_running = true;
     emit monitoringPaused(true);
     setCommandsEnabled(false);
-    const auto restore = qScopeGuard([this] {
+    whenLinkIdle([this] {
+        EventLogReader reader(*m_context.link);
+        connect(&reader, &EventLogReader::rowRead, this, &EventLogPage::ReadEvent);
+        reader.read(m_context.address->current()); // no message: the rows read so far stand
         emit monitoringPaused(false);
         setCommandsEnabled(true);
         m_running = false;
     });
-    if (!waitForIdleLink())
-        return;
-    EventLogReader reader(*m_context.link);
-    connect(&reader, &EventLogReader::rowRead, this, &EventLogPage::ReadEvent);
-    reader.read(m_context.address->current()); // no message: the rows read so far stand
 }
 
 void EventLogPage::ClearLog_Command_Click()
@@ -170,25 +166,24 @@ void EventLogPage::ClearLog_Command_Click()
         return;
     m_running = true;
     emit monitoringPaused(true);
-    const auto restore = qScopeGuard([this] {
-        emit monitoringPaused(false);
-        m_running = false;
-    });
     QMessageBox box(QMessageBox::Warning, tr("WARN"),
                     tr("This time operation will from delete all \n"
                        "clearance logs thoroughly in the module, \n"
                        "do you make sure to do like this?"),
                     QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("ClearLogQuestion"));
-    if (box.exec() == QMessageBox::Cancel)
-        return;
-    if (!waitForIdleLink())
-        return;
-    EventLogReader reader(*m_context.link);
-    if (reader.clear(m_context.address->current())) {
-        m_grid->setRowCount(0); // the header row and one empty row
-        m_grid->setRowCount(1);
-    }
+    const bool confirmed = box.exec() != QMessageBox::Cancel;
+    whenLinkIdle([this, confirmed] {
+        if (confirmed) {
+            EventLogReader reader(*m_context.link);
+            if (reader.clear(m_context.address->current())) {
+                m_grid->setRowCount(0); // the header row and one empty row
+                m_grid->setRowCount(1);
+            }
+        }
+        emit monitoringPaused(false);
+        m_running = false;
+    });
 }
 
 void EventLogPage::PrintEvent_Command_Click()
