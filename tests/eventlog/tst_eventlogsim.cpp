@@ -1,11 +1,15 @@
 #include "../cli/simprocess.h"
 
+#include "eventlog/eventrecord.h"
 #include "eventlog/eventtexts.h"
 #include "link/link.h"
 #include "link/qtserialport.h"
+#include "link/requestframe.h"
 #include "module/eventlogreader.h"
+#include "sim/enginemodel.h"
 #include "sim/eventlogfill.h"
 #include "sim/modulesimulator.h"
+#include "sim/slaveprotocol.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -18,10 +22,52 @@ class TstEventLogSim : public QObject
     Q_OBJECT
 
 private slots:
+    void engineModelLogsAtTheModuleClock_data();
+    void engineModelLogsAtTheModuleClock();
     void wrappedLogThroughTheService();
     void wrappedLogThroughTheCli();
     void cliFailuresAndUsage();
 };
+
+void TstEventLogSim::engineModelLogsAtTheModuleClock_data()
+{
+    QTest::addColumn<int>("input");  // 0: the emergency stop
+    QTest::addColumn<int>("action"); // 2 shutdown, 3 trip
+    QTest::addColumn<int>("alarmName");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("emergency stop") << 0 << 0 << 0 << QStringLiteral("Emergency stop");
+    QTest::newRow("named input shutdown") << 2 << 2 << 3 << QStringLiteral("High oil temperature");
+    QTest::newRow("named input trip") << 5 << 3 << 13 << QStringLiteral("Gas Leakage input alarm");
+    QTest::newRow("unnamed input trip") << 4 << 3 << 0 << QStringLiteral("Intput4 trip");
+}
+
+void TstEventLogSim::engineModelLogsAtTheModuleClock()
+{
+    QFETCH(int, input);
+    QFETCH(int, action);
+    QFETCH(int, alarmName);
+    QFETCH(QString, text);
+    ModuleState s;
+    s.setHostClock([] { return QDateTime(QDate(2026, 5, 4), QTime(10, 0), Qt::UTC); });
+    s.setModuleTime(QDateTime(QDate(2009, 3, 27), QTime(14, 5, 9), Qt::UTC));
+    EngineModel m(s);
+    if (input == 0) {
+        m.setEmergencyStop(true);
+    } else {
+        s.setConfigWord(153 + input - 1, 1 << 12 | action << 8); // always active, closes
+        s.setConfigWord(input <= 3 ? 204 : 205, alarmName << (4 * ((input - 1) % 3)));
+        m.setDigitalInput(input, true);
+    }
+    m.step(0.1);
+    QCOMPARE(s.eventCount(), 1);
+    QCOMPARE(s.eventLogStatus(), quint16(1));
+
+    const EventRecord r =
+        EventRecord::decode(SlaveProtocol::answer(s, RequestFrame::build(1, 12, 1, 1)));
+    QCOMPARE(r.date, QStringLiteral("2009-03-27"));
+    QCOMPARE(r.time, QStringLiteral("14:05:09"));
+    QCOMPARE(EventTexts::Event_Type(r.code), text);
+}
 
 void TstEventLogSim::wrappedLogThroughTheService()
 {

@@ -46,6 +46,7 @@ EventLogPage::EventLogPage(AppContext &context, QWidget *parent)
     m_grid->setObjectName(QStringLiteral("Event_MSFlexGrid"));
     m_grid->setHorizontalHeaderLabels(EventTexts::headers());
     m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setWordWrap(false);
