@@ -1,4 +1,5 @@
 #include "configcommands.h"
+#include "eventcommands.h"
 #include "probecommand.h"
 #include "statuscommand.h"
 
@@ -20,6 +21,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("write-config"), runWriteConfig},
         {QStringLiteral("defaults"), runDefaults},
         {QStringLiteral("status"), runStatus},
+        {QStringLiteral("events"), runEvents},
+        {QStringLiteral("clear-events"), runClearEvents},
     };
 
     QStringList args = QCoreApplication::arguments().mid(1);

@@ -2,6 +2,7 @@
 // serial device, with its engine and mains model running, until SIGINT or SIGTERM.
 
 #include "enginemodel.h"
+#include "eventlogfill.h"
 #include "modulesimulator.h"
 
 #include <QCommandLineParser>
@@ -111,7 +112,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption staticOpt(
         QStringLiteral("static"),
         QStringLiteral("Keep fixed live values instead of running the engine and mains model."));
+    const QCommandLineOption eventsOpt(
+        QStringLiteral("events"),
+        QStringLiteral("Start with N records in the event log (over 200 wraps it)."),
+        QStringLiteral("N"));
     parser.addOptions({deviceOpt, addressOpt, versionOpt, logOpt, wireOpt, faultOpt, staticOpt});
+    parser.addOption(eventsOpt);
     parser.process(app);
 
     QTextStream err(stderr);
@@ -141,6 +147,15 @@ int main(int argc, char *argv[])
         }
     }
     sim.setWireTimeEmulation(parser.isSet(wireOpt));
+
+    if (parser.isSet(eventsOpt)) {
+        const int events = parser.value(eventsOpt).toInt(&ok);
+        if (!ok || events < 0 || events > 100000) {
+            err << "vrn4750-sim: --events takes a number of records from 0 to 100000\n";
+            return 2;
+        }
+        fillEventLog(sim.state(), events);
+    }
 
     if (parser.isSet(logOpt)) {
         QObject::connect(&sim, &ModuleSimulator::frameLogged, &app, [](const SimFrame &f) {

@@ -16,6 +16,7 @@
 #include "monitor/tabentry.h"
 #include "ui/configmanager/configmanagerpage.h"
 #include "ui/editconfig/editconfigpage.h"
+#include "ui/eventlog/eventlogpage.h"
 #include "ui/monitor/remoteinstrumentationpage.h"
 #include "ui/recalibrate/recalibratepage.h"
 #include "ui/setup/setuppage.h"
@@ -84,6 +85,10 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     connect(m_remote, &RemoteInstrumentationPage::SSTab9_Click, this, [this](int page) {
         if (page != 5) // the event log page keeps the interval it found
             Sample_Timer.setInterval(PollCycle::intervalFor(page));
+    });
+    connect(m_remote->eventLog(), &EventLogPage::monitoringPaused, this, [this](bool paused) {
+        for (QTimer *timer : {&Sample_Timer, &Alarms_Timer, &PCTime_Timer})
+            paused ? timer->stop() : timer->start();
     });
 
     connect(m_context.ports, &PortManager::portChosen, &Sample_Timer, &QTimer::stop);

@@ -389,15 +389,4 @@ QWidget *generatorPage()
     return page;
 }
 
-QWidget *eventLogPage()
-{
-    auto *page = new QWidget;
-    auto *v = new QVBoxLayout(page);
-    auto *note = new QLabel(tr("Reading the event log comes in a later version."));
-    note->setObjectName(QStringLiteral("EventLogNote"));
-    note->setAlignment(Qt::AlignCenter);
-    v->addWidget(note);
-    return page;
-}
-
 } // namespace MonitorPages

@@ -14,7 +14,6 @@ QWidget *alarmsPage();
 QWidget *statusPage();
 QWidget *enginePage();
 QWidget *generatorPage();
-QWidget *eventLogPage();
 
 // A value label whose width does not follow its text, so the layout stays put.
 QLabel *valueLabel(const QString &name, const QString &widest, QWidget *parent = nullptr);

@@ -7,6 +7,7 @@
 #include "editors/optionlists.h"
 #include "link/moduleaddress.h"
 #include "monitor/monitormodel.h"
+#include "ui/eventlog/eventlogpage.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -29,7 +30,8 @@ RemoteInstrumentationPage::RemoteInstrumentationPage(AppContext &context, QWidge
     m_tabs->addTab(MonitorPages::statusPage(), tr("status display"));
     m_tabs->addTab(MonitorPages::enginePage(), tr("Engine / Other"));
     m_tabs->addTab(MonitorPages::generatorPage(), tr("Generator / Mains"));
-    m_tabs->addTab(MonitorPages::eventLogPage(), tr("Event log"));
+    m_eventLog = new EventLogPage(context);
+    m_tabs->addTab(m_eventLog, tr("Event log"));
     v->addWidget(m_tabs, 1);
     connect(m_tabs, &QTabWidget::currentChanged, this, &RemoteInstrumentationPage::SSTab9_Click);
 

@@ -7,6 +7,7 @@
 class QLabel;
 class QTabWidget;
 class ClickableLabel;
+class EventLogPage;
 
 // The "Remote instrumentation" tab: the status frame (module address, activity lamps, PC
 // clock, model caption, alarm banners) above the monitoring tab control SSTab9.
@@ -18,6 +19,7 @@ public:
 
     QTabWidget *SSTab9() const { return m_tabs; }
     int currentPage() const;
+    EventLogPage *eventLog() const { return m_eventLog; }
 
     // Tick of PCTime_Timer: the PC date and time on the status frame.
     void showPcTime();
@@ -33,6 +35,7 @@ private:
 
     AppContext &m_context;
     QTabWidget *m_tabs = nullptr;
+    EventLogPage *m_eventLog = nullptr;
     QLabel *m_pcDate = nullptr;
     QLabel *m_pcTime = nullptr;
 };

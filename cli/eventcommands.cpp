@@ -1,0 +1,121 @@
+#include "eventcommands.h"
+
+#include "cliport.h"
+
+#include "eventlog/eventcsv.h"
+#include "eventlog/eventtexts.h"
+#include "link/link.h"
+#include "link/retryprompt.h"
+#include "module/eventlogreader.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <QTranslator>
+
+namespace {
+
+// Without a window nobody answers Retry/Cancel: a clear that got no answer fails.
+class GiveUp : public RetryPrompt
+{
+public:
+    bool retryWrite() override { return false; }
+};
+
+} // namespace
+
+int runEvents(const QStringList &args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Read the module's event log, newest first: one line per record with its "
+                       "number, date, time and event, separated by tabs."));
+    addTargetOptions(parser);
+    parser.addOption({QStringLiteral("chinese"), QStringLiteral("Event texts in Chinese.")});
+    parser.addOption({QStringLiteral("csv"),
+                      QStringLiteral("Also save the grid, header row first, as a CSV file."),
+                      QStringLiteral("file")});
+    CliTarget target;
+    int exitCode = 0;
+    if (!parseTarget(parser, args, target, exitCode))
+        return exitCode;
+    QTextStream err(stderr);
+    if (!parser.positionalArguments().isEmpty()) {
+        err << "events takes no arguments besides its options\n";
+        return 2;
+    }
+
+    QTranslator chinese;
+    if (parser.isSet(QStringLiteral("chinese"))) {
+        if (!chinese.load(QStringLiteral(":/i18n/eventlog_zh_CN.qm"))) {
+            err << "The Chinese event texts are missing from this build\n";
+            return 1;
+        }
+        QCoreApplication::installTranslator(&chinese);
+    }
+
+    CliConnection connection;
+    if (!connection.open(target.port))
+        return 1;
+    EventLogReader reader(*connection.link);
+    QTextStream out(stdout);
+    QList<QStringList> rows{EventTexts::headers()};
+    QObject::connect(&reader, &EventLogReader::rowRead, [&out, &rows](const EventRow &row) {
+        rows.append(row.cells());
+        out << row.cells().join(QLatin1Char('\t')) << '\n';
+        out.flush();
+    });
+    const EventLogReader::Result result = reader.read(target.address);
+    if (result == EventLogReader::Result::StatusFailed) {
+        err << "No answer from module " << target.address << " on " << target.port
+            << " to the event log status request\n";
+        return 1;
+    }
+    if (parser.isSet(QStringLiteral("csv"))) {
+        QString error;
+        if (!EventCsv::save(parser.value(QStringLiteral("csv")), rows, &error)) {
+            err << "Cannot save " << parser.value(QStringLiteral("csv")) << ": " << error << '\n';
+            return 1;
+        }
+    }
+    if (result == EventLogReader::Result::RecordFailed) {
+        err << "Record " << reader.failedRecord()
+            << " did not answer; the rows read before it are shown\n";
+        return 1;
+    }
+    return 0;
+}
+
+int runClearEvents(const QStringList &args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Erase the module's event log."));
+    addTargetOptions(parser);
+    parser.addOption({QStringLiteral("yes"), QStringLiteral("Confirm the erasure.")});
+    CliTarget target;
+    int exitCode = 0;
+    if (!parseTarget(parser, args, target, exitCode))
+        return exitCode;
+    QTextStream err(stderr);
+    if (!parser.positionalArguments().isEmpty()) {
+        err << "clear-events takes no arguments besides its options\n";
+        return 2;
+    }
+    if (!parser.isSet(QStringLiteral("yes"))) {
+        err << "clear-events erases every record of the module's event log; give --yes to do "
+               "it\n";
+        return 2;
+    }
+    CliConnection connection;
+    if (!connection.open(target.port))
+        return 1;
+    GiveUp prompt;
+    connection.link->setRetryPrompt(&prompt);
+    EventLogReader reader(*connection.link);
+    if (!reader.clear(target.address)) {
+        err << "Module " << target.address << " on " << target.port
+            << " did not confirm the clear command; the log may be unchanged\n";
+        return 1;
+    }
+    QTextStream(stdout) << "Event log of module " << target.address << " cleared\n";
+    return 0;
+}

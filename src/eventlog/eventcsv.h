@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The event grid as a CSV file for spreadsheets: UTF-8 with a byte-order mark (so that Chinese
+// texts open correctly), every field in double quotes with inner quotes doubled, CR LF lines.
+namespace EventCsv {
+
+QByteArray encode(const QList<QStringList> &rows);
+
+// Writes through QSaveFile: the file is complete or untouched. On failure errorText says why.
+bool save(const QString &path, const QList<QStringList> &rows, QString *errorText);
+
+} // namespace EventCsv

@@ -1,0 +1,50 @@
+#include "eventlogreader.h"
+
+#include "eventlogprotocol.h"
+
+#include "eventlog/eventtexts.h"
+#include "eventlog/logstatus.h"
+#include "link/link.h"
+
+EventLogReader::EventLogReader(Link &link, QObject *parent) : QObject(parent), m_link(link)
+{
+}
+
+EventLogReader::Result EventLogReader::read(quint8 slave)
+{
+    const Link::Hold hold(m_link);
+    m_requested.clear();
+    m_failedRecord = 0;
+    if (!m_link.Read(slave, Protocol::ReadHoldingRegisters, EventLogProtocol::StatusRegister, 1,
+                     EventLogProtocol::StatusAnswerLength))
+        return Result::StatusFailed;
+    const QByteArray &status = m_link.Rxd_Buf();
+    const LogStatus log =
+        LogStatus::decode(quint16(quint8(status.at(3)) << 8 | quint8(status.at(4))));
+
+    int row = 0; // goes on across both runs
+    for (const QList<int> &run : log.readingRuns()) {
+        for (int n : run) {
+            m_requested.append(n);
+            if (!m_link.Read(slave, Protocol::EventRecord, n, 1,
+                             EventLogProtocol::RecordAnswerLength)) {
+                if (!m_failedRecord)
+                    m_failedRecord = n;
+                break;
+            }
+            const EventRecord record = EventRecord::decode(m_link.Rxd_Buf());
+            const QString text = EventTexts::Event_Type(record.code);
+            if (text.isEmpty()) // an empty record or a code the tool does not know
+                break;
+            emit rowRead(EventRow{++row, record.date, record.time, text});
+        }
+    }
+    return m_failedRecord ? Result::RecordFailed : Result::Completed;
+}
+
+bool EventLogReader::clear(quint8 slave)
+{
+    const Link::Hold hold(m_link);
+    return m_link.WriteConfig_Value(slave, Protocol::EventRecord, EventLogProtocol::ClearRegister,
+                                    EventLogProtocol::ClearValue);
+}

@@ -1,0 +1,217 @@
+#include "eventlogpage.h"
+
+#include "eventlog/eventcsv.h"
+#include "eventlog/eventtexts.h"
+#include "link/link.h"
+#include "link/moduleaddress.h"
+#include "module/eventlogreader.h"
+#include "ui/widgets/commandregistry.h"
+
+#include "access/session.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The captions of the read and print buttons stand on two lines; their English text marks the
+// break with a run of spaces ("   Read      Event log").
+QString buttonCaption(const QString &text)
+{
+    static const QRegularExpression gap(QStringLiteral("\\s{2,}"));
+    return text.trimmed().replace(gap, QStringLiteral("\n"));
+}
+
+QPushButton *commandButton(const QString &name, const QString &text)
+{
+    auto *b = new QPushButton(buttonCaption(text));
+    b->setObjectName(name);
+    b->setMinimumSize(120, 48);
+    return b;
+}
+
+} // namespace
+
+EventLogPage::EventLogPage(AppContext &context, QWidget *parent)
+    : QWidget(parent), m_context(context)
+{
+    m_grid = new QTableWidget(0, 4);
+    m_grid->setObjectName(QStringLiteral("Event_MSFlexGrid"));
+    m_grid->setHorizontalHeaderLabels(EventTexts::headers());
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setWordWrap(false);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    const QFontMetrics fm = m_grid->fontMetrics();
+    m_grid->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("00000")) + 16);
+    m_grid->setColumnWidth(1, fm.horizontalAdvance(QStringLiteral("0000-00-00")) + 24);
+    m_grid->setColumnWidth(2, fm.horizontalAdvance(QStringLiteral("00:00:00")) + 24);
+    m_grid->setRowCount(1); // the grid starts with one empty data row
+
+    m_read = commandButton(QStringLiteral("ReadEvent_Command"), tr("   Read      Event log"));
+    m_printButton =
+        commandButton(QStringLiteral("PrintEvent_Command"), tr("     Print       Event log"));
+    m_clear = commandButton(QStringLiteral("ClearLog_Command"), tr("Clearance log"));
+    m_clear->hide(); // shown from the Engineer level on
+    auto *save = commandButton(QStringLiteral("SaveEventCsv_Command"), tr("Save as CSV..."));
+
+    auto *note = new QLabel(tr("A module must be connected."));
+    note->setObjectName(QStringLiteral("Label65"));
+    note->setWordWrap(true);
+
+    auto *buttons = new QVBoxLayout;
+    for (QWidget *w : {static_cast<QWidget *>(m_read), static_cast<QWidget *>(m_printButton),
+                       static_cast<QWidget *>(m_clear), static_cast<QWidget *>(save)})
+        buttons->addWidget(w);
+    buttons->addSpacing(12);
+    buttons->addWidget(note);
+    buttons->addStretch();
+
+    auto *h = new QHBoxLayout(this);
+    h->addWidget(m_grid, 1);
+    h->addLayout(buttons);
+
+    connect(m_read, &QPushButton::clicked, this, &EventLogPage::ReadEvent_Command_Click);
+    connect(m_clear, &QPushButton::clicked, this, &EventLogPage::ClearLog_Command_Click);
+    connect(m_printButton, &QPushButton::clicked, this, &EventLogPage::PrintEvent_Command_Click);
+    connect(save, &QPushButton::clicked, this, &EventLogPage::SaveCsv_Command_Click);
+
+    if (CommandRegistry *commands = m_context.commands) {
+        for (QWidget *w : {static_cast<QWidget *>(m_read), static_cast<QWidget *>(m_clear),
+                           static_cast<QWidget *>(m_printButton)})
+            commands->addModuleCommand(w);
+        commands->addMinimumLevel(m_clear, Session::Engineer);
+    }
+}
+
+QList<QStringList> EventLogPage::rows() const
+{
+    QList<QStringList> out{EventTexts::headers()};
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < m_grid->columnCount(); ++c) {
+            const QTableWidgetItem *item = m_grid->item(r, c);
+            cells.append(item ? item->text() : QString());
+        }
+        out.append(cells);
+    }
+    return out;
+}
+
+void EventLogPage::ReadEvent(const EventRow &row)
+{
+    // Row 1 of a read: the rows of the previous read go.
+    if (row.number == 1)
+        m_grid->setRowCount(0);
+    m_grid->setRowCount(row.number);
+    const QStringList cells = row.cells();
+    for (int c = 0; c < cells.size(); ++c) {
+        auto *item = new QTableWidgetItem(cells.at(c));
+        if (c == 0)
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_grid->setItem(row.number - 1, c, item);
+    }
+}
+
+void EventLogPage::setCommandsEnabled(bool enabled)
+{
+    m_read->setEnabled(enabled);
+    m_clear->setEnabled(enabled);
+    m_printButton->setEnabled(enabled);
+}
+
+// A click can arrive while a poll request waits for its answer (its wait runs the event
+// loop). The command then runs once that request has ended, from the event loop, so the wait
+// below it on the stack is not held up; the paused timers start no new request meanwhile.
+void EventLogPage::whenLinkIdle(const std::function<void()> &command)
+{
+    Link *link = m_context.link;
+    if (!link->isBusy()) {
+        command();
+        return;
+    }
+    connect(
+        link, &Link::finished, this, [this, command] { whenLinkIdle(command); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+void EventLogPage::ReadEvent_Command_Click()
+{
+    if (m_running || !m_context.link || !m_context.address)
+        return;
+    m_running = true;
+    emit monitoringPaused(true);
+    setCommandsEnabled(false);
+    whenLinkIdle([this] {
+        EventLogReader reader(*m_context.link);
+        connect(&reader, &EventLogReader::rowRead, this, &EventLogPage::ReadEvent);
+        reader.read(m_context.address->current()); // no message: the rows read so far stand
+        emit monitoringPaused(false);
+        setCommandsEnabled(true);
+        m_running = false;
+    });
+}
+
+void EventLogPage::ClearLog_Command_Click()
+{
+    if (m_running || !m_context.link || !m_context.address)
+        return;
+    m_running = true;
+    emit monitoringPaused(true);
+    QMessageBox box(QMessageBox::Warning, tr("WARN"),
+                    tr("This time operation will from delete all \n"
+                       "clearance logs thoroughly in the module, \n"
+                       "do you make sure to do like this?"),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("ClearLogQuestion"));
+    const bool confirmed = box.exec() != QMessageBox::Cancel;
+    whenLinkIdle([this, confirmed] {
+        if (confirmed) {
+            EventLogReader reader(*m_context.link);
+            if (reader.clear(m_context.address->current())) {
+                m_grid->setRowCount(0); // the header row and one empty row
+                m_grid->setRowCount(1);
+            }
+        }
+        emit monitoringPaused(false);
+        m_running = false;
+    });
+}
+
+void EventLogPage::PrintEvent_Command_Click()
+{
+    if (m_print)
+        m_print(rows());
+}
+
+bool EventLogPage::saveCsv(const QString &path, QString *errorText) const
+{
+    QList<QStringList> out;
+    for (const QStringList &row : rows()) {
+        // The empty row of a cleared or unread grid is not data.
+        if (!row.join(QString()).isEmpty())
+            out.append(row);
+    }
+    return EventCsv::save(path, out, errorText);
+}
+
+void EventLogPage::SaveCsv_Command_Click()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save event log"), QStringLiteral("eventlog.csv"), tr("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!saveCsv(path, &error))
+        QMessageBox::warning(this, tr("Save event log"),
+                             tr("The event log could not be saved to %1: %2").arg(path, error));
+}

@@ -1,0 +1,239 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>EventLogPage</name>
+    <message>
+        <source>   Read      Event log</source>
+        <translation>读取
+事件日志</translation>
+    </message>
+    <message>
+        <source>     Print       Event log</source>
+        <translation>打印
+事件日志</translation>
+    </message>
+    <message>
+        <source>Clearance log</source>
+        <translation>清除日志</translation>
+    </message>
+    <message>
+        <source>Save as CSV...</source>
+        <translation>另存为CSV...</translation>
+    </message>
+    <message>
+        <source>A module must be connected.</source>
+        <translation>必须连接模块。</translation>
+    </message>
+    <message>
+        <source>WARN</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>This time operation will from delete all 
+clearance logs thoroughly in the module, 
+do you make sure to do like this?</source>
+        <translation>此次操作将会从模块中彻底删除所
+有的事件日志，你确信这样做吗？</translation>
+    </message>
+    <message>
+        <source>Save event log</source>
+        <translation>保存事件日志</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>The event log could not be saved to %1: %2</source>
+        <translation>事件日志无法保存到 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>EventTexts</name>
+    <message>
+        <source>Emergency stop</source>
+        <translation>紧急停机报警</translation>
+    </message>
+    <message>
+        <source>Coolant temp high shutdown</source>
+        <translation>高水/缸温报警停机</translation>
+    </message>
+    <message>
+        <source>Oil pressure low shutdown</source>
+        <translation>低油压报警停机</translation>
+    </message>
+    <message>
+        <source>Over speed shutdown</source>
+        <translation>超速报警停机</translation>
+    </message>
+    <message>
+        <source>Under speed shutdown</source>
+        <translation>欠速报警停机</translation>
+    </message>
+    <message>
+        <source>Loss of speed</source>
+        <translation>速度信号丢失报警停机</translation>
+    </message>
+    <message>
+        <source>Generator high freq shutdown</source>
+        <translation>发电过频报警停机</translation>
+    </message>
+    <message>
+        <source>Generator low freq shutdown</source>
+        <translation>发电欠频报警停机</translation>
+    </message>
+    <message>
+        <source>Generator high voltage shutdown</source>
+        <translation>发电过压报警停机</translation>
+    </message>
+    <message>
+        <source>Generator low voltage shutdown</source>
+        <translation>发电欠压报警停机</translation>
+    </message>
+    <message>
+        <source>Over current shutdown</source>
+        <translation>发电过流报警停机</translation>
+    </message>
+    <message>
+        <source>Fail to start</source>
+        <translation>起动失败报警停机</translation>
+    </message>
+    <message>
+        <source>Oil pressure sender open circuit</source>
+        <translation>油压传感器开路报警</translation>
+    </message>
+    <message>
+        <source>Intput1 shutdown</source>
+        <translation>输入口1报警停机</translation>
+    </message>
+    <message>
+        <source>Intput2 shutdown</source>
+        <translation>输入口2报警停机</translation>
+    </message>
+    <message>
+        <source>Intput3 shutdown</source>
+        <translation>输入口3报警停机</translation>
+    </message>
+    <message>
+        <source>Intput4 shutdown</source>
+        <translation>输入口4报警停机</translation>
+    </message>
+    <message>
+        <source>Intput5 shutdown</source>
+        <translation>输入口5报警停机</translation>
+    </message>
+    <message>
+        <source>Intput6 shutdown</source>
+        <translation>输入口6报警停机</translation>
+    </message>
+    <message>
+        <source>Over current trip</source>
+        <translation>发电过流跳闸报警</translation>
+    </message>
+    <message>
+        <source>Intput1 trip</source>
+        <translation>输入口1跳闸报警</translation>
+    </message>
+    <message>
+        <source>Intput2 trip</source>
+        <translation>输入口2跳闸报警</translation>
+    </message>
+    <message>
+        <source>Intput3 trip</source>
+        <translation>输入口3跳闸报警</translation>
+    </message>
+    <message>
+        <source>Intput4 trip</source>
+        <translation>输入口4跳闸报警</translation>
+    </message>
+    <message>
+        <source>Intput5 trip</source>
+        <translation>输入口5跳闸报警</translation>
+    </message>
+    <message>
+        <source>Intput6 trip</source>
+        <translation>输入口6跳闸报警</translation>
+    </message>
+    <message>
+        <source>Servicing shutdown</source>
+        <translation>保养时间到停机</translation>
+    </message>
+    <message>
+        <source>2# Low oil pressure</source>
+        <translation>油压2低报警停机</translation>
+    </message>
+    <message>
+        <source>High water temperature</source>
+        <translation>水温高输入报警</translation>
+    </message>
+    <message>
+        <source>Low oil pressure</source>
+        <translation>油压低输入报警</translation>
+    </message>
+    <message>
+        <source>High oil temperature</source>
+        <translation>油温高输入报警</translation>
+    </message>
+    <message>
+        <source>High canopy temperature</source>
+        <translation>箱温高输入报警</translation>
+    </message>
+    <message>
+        <source>Low water level</source>
+        <translation>水位低输入报警</translation>
+    </message>
+    <message>
+        <source>Low oil level</source>
+        <translation>油位低输入报警</translation>
+    </message>
+    <message>
+        <source>Overspeed input alarm</source>
+        <translation>超速输入报警</translation>
+    </message>
+    <message>
+        <source>Auxiliary input alarm</source>
+        <translation>外部输入报警</translation>
+    </message>
+    <message>
+        <source>Over current input</source>
+        <translation>电流过流输入报警</translation>
+    </message>
+    <message>
+        <source>Half oil level input</source>
+        <translation>半油位输入报警</translation>
+    </message>
+    <message>
+        <source>Low Gas Pressure input alarm</source>
+        <translation>燃气压力低报警</translation>
+    </message>
+    <message>
+        <source>High Gas Pressure input alarm</source>
+        <translation>燃气压力高报警</translation>
+    </message>
+    <message>
+        <source>Gas Leakage input alarm</source>
+        <translation>燃气泄漏报警</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <comment>event grid header</comment>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>event grid header</comment>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>event grid header</comment>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <comment>event grid header</comment>
+        <translation>事件</translation>
+    </message>
+</context>
+</TS>
