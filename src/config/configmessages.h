@@ -27,10 +27,7 @@ public:
     {
         return {tr("Error", "port open title"), tr("The COM opens the mistake!")};
     }
-    static Message confirmWrite()
-    {
-        return {tr("Warning", "write question title"), tr("Really write?")};
-    }
+    static Message confirmWrite() { return {tr("Warning", "write question title"), tr("Really write?")}; }
     static Message wrongTag()
     {
         return {tr("Error", "wrong file title"), tr("Load in the mistake document!      ")};
@@ -52,10 +49,7 @@ public:
                 tr("The configuration file does not fit the editors (%1). Nothing was loaded.")
                     .arg(detail)};
     }
-    static Message saveFailure(const QString &detail)
-    {
-        return {tr("Error", "file title"), detail};
-    }
+    static Message saveFailure(const QString &detail) { return {tr("Error", "file title"), detail}; }
     static QString moduleConfigCurrent() { return tr("Module config current"); }
     static QString fileFilter() { return tr("Config Files (*.Vrn)"); }
 };

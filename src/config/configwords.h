@@ -11,7 +11,7 @@ struct ConfigWord;
 enum class WordTarget { Module, File };
 
 // How the words of a row stand for its controls, both ways. Each codec is a pair of named
-// functions (wordcodecs.cpp); the rows below say which one a word uses.
+// functions (wordcodecs.cpp, specialwords.cpp); the rows say which one a word uses.
 struct WordCodec
 {
     quint16 (*encode)(const EditorState &s, const ConfigWord &row, int k, WordTarget target);
