@@ -1,12 +1,14 @@
 #pragma once
 
+#include "configwords.h"
+
 #include <QCoreApplication>
 #include <QVector>
 
 class EditorState;
 
-// The one table between the 373 configuration words and the editor controls: decoding an
-// image into the controls, and the words that the module write and the file carry.
+// The configuration words of the editors, after the one table of words (configwords.cpp):
+// decoding an image into the controls, and the words that the module write and the file carry.
 class RegisterMap
 {
     Q_DECLARE_TR_FUNCTIONS(RegisterMap)
@@ -19,7 +21,7 @@ public:
     bool EditConfig_Value(const QByteArray &image, QString *error = nullptr);
     bool decode(const QVector<quint16> &words, QString *error = nullptr);
 
-    enum class Target { Module, File };
+    using Target = WordTarget;
     // Word k as the module write (Target::Module) or the file (Target::File) carries it.
     quint16 word(int k, Target target) const;
     // The 373 fields of a configuration file.
