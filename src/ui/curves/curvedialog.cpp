@@ -117,9 +117,13 @@ void CurveDialog::build()
         box->installEventFilter(this);
         m_boxes[p] = box;
     }
+    // "Ohms" heads the row in the narrow margin left of the first box, a size smaller.
     QLabel *ohmsUnit = caption(m_chart, tr("Ohms"), QStringLiteral("Label2(3)"),
                                Qt::AlignRight | Qt::AlignVCenter);
-    m_chart->place(ohmsUnit, {0, boxTop, design.columns[0] - 240, 285});
+    QFont small = base;
+    small.setPixelSize(qMax(8, qRound(140 * scale)));
+    ohmsUnit->setFont(small);
+    m_chart->place(ohmsUnit, {0, boxTop, design.columns[0] - 225, 285});
 
     // Readouts of the selected point.
     const double row = frame.bottom() + 560;
