@@ -1,6 +1,7 @@
-// A user curve and both SMS masks travel through the module: read, edit, write, read back,
-// against the module simulator over a pseudo-terminal.
+// A user curve and both SMS masks travel through the module and a file: read, edit, write,
+// read back, save and load, against the module simulator over a pseudo-terminal.
 
+#include "config/configfile.h"
 #include "config/configreader.h"
 #include "config/configwriter.h"
 #include "config/factorydefaultwords.h"
@@ -11,6 +12,7 @@
 #include "link/qtserialport.h"
 #include "sim/modulesimulator.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -90,6 +92,18 @@ void TstCurveSmsTransfer::readEditWriteReadBack()
     QCOMPARE(back.s.OPCurveAxis2, e.s.OPCurveAxis2);
     QCOMPARE(back.s.SmsAlarmMask, e.s.SmsAlarmMask);
     QCOMPARE(back.s.SmsDetailMask, e.s.SmsDetailMask);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("edited.Vrn"));
+    ConfigMessages::Message failure;
+    QVERIFY(ConfigFile::save(back.s, path, &failure));
+    Editors loaded;
+    QVERIFY2(ConfigFile::load(loaded.s, path, &failure), qPrintable(failure.text));
+    QCOMPARE(loaded.s.Edit_OilIn_Combo[1]->index(), 13);
+    QCOMPARE(loaded.s.curves.column(CurveInput::Oil2, 13), e.s.curves.column(CurveInput::Oil2, 13));
+    QCOMPARE(loaded.s.OPCurveAxis2, e.s.OPCurveAxis2);
+    QCOMPARE(loaded.s.SmsAlarmMask, e.s.SmsAlarmMask);
+    QCOMPARE(loaded.s.SmsDetailMask, e.s.SmsDetailMask);
 }
 
 QTEST_GUILESS_MAIN(TstCurveSmsTransfer)
