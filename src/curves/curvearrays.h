@@ -11,6 +11,7 @@ constexpr int TempSenders = 13;
 constexpr int FuelSenders = 11;
 
 using CurveAxis = std::array<int, CurvePoints>;
+using CurveValues = std::array<int, CurvePoints>; // one sender's column
 template <int Senders> using CurveTable = std::array<std::array<int, Senders>, CurvePoints>;
 using OilTable = CurveTable<OilSenders>;
 using TempTable = CurveTable<TempSenders>;

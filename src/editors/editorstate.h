@@ -1,8 +1,9 @@
 #pragma once
 
 #include "controls/controls.h"
-#include "curves/curvearrays.h"
+#include "curves/curveset.h"
 #include "optiongroup.h"
+#include "smsmasks.h"
 
 #include <QObject>
 #include <array>
@@ -74,12 +75,21 @@ public:
     ComboList *Edit_OilIn_Combo[2];
     ComboList *Edit_TemIn_Combo[2];
     ComboList *Edit_FuelIn_Combo;
-    OilTable OPCurveTable{}, OPCurveTable2{};
-    CurveAxis OPCurveAxis{}, OPCurveAxis2{};
-    TempTable TemCurveTable{}, TemCurveTable2{};
-    CurveAxis TemCurveAxis{}, TemCurveAxis2{};
-    FuelTable FuelCurveTable{};
-    CurveAxis FuelCurveAxis{};
+    // The curves live in the set, which signals their changes; the names below reach its
+    // arrays as the configuration words and the sender clicks know them.
+    CurveSet curves;
+    OilTable &OPCurveTable = curves.OPCurveTable;
+    OilTable &OPCurveTable2 = curves.OPCurveTable2;
+    CurveAxis &OPCurveAxis = curves.OPCurveAxis;
+    CurveAxis &OPCurveAxis2 = curves.OPCurveAxis2;
+    TempTable &TemCurveTable = curves.TemCurveTable;
+    TempTable &TemCurveTable2 = curves.TemCurveTable2;
+    CurveAxis &TemCurveAxis = curves.TemCurveAxis;
+    CurveAxis &TemCurveAxis2 = curves.TemCurveAxis2;
+    FuelTable &FuelCurveTable = curves.FuelCurveTable;
+    CurveAxis &FuelCurveAxis = curves.FuelCurveAxis;
+    // The sender list of an input.
+    ComboList *senderList(CurveInput input) const;
 
     // --- Inputs, outputs, LEDs
     ComboList *Edit_DIn_Combo[30];
@@ -171,8 +181,8 @@ public:
     bool EditReady = false;
     quint16 ModulePassword = 0;
     int ElectrifyMode = 0;
-    std::array<quint16, 3> SmsAlarmMask{};
-    std::array<quint16, 2> SmsDetailMask{};
+    Sms::AlarmMask SmsAlarmMask{};
+    Sms::DetailMask SmsDetailMask{};
 
     OptionGroup *mainsRuleGroup() const { return m_mainsRule; }     // Option2(0..4)
     OptionGroup *maintenanceGroup() const { return m_maintenance; } // Option2(5..7)

@@ -148,8 +148,8 @@ void EditorState::Stand_Value()
     setBars(OPInSet_Alarm, {{4, 138}, {3, 124}, {5, 103}});
 
     ModulePassword = FactoryModulePassword;
-    SmsAlarmMask = {0xFFFF, 0xFFFF, 0x01FF};
-    SmsDetailMask = {0xA227, 0x0019};
+    SmsAlarmMask = Sms::DefaultAlarmMask;
+    SmsDetailMask = Sms::DefaultDetailMask;
 
     // Labels of bars that kept their value still need their text.
     refreshLabels();

@@ -7,13 +7,13 @@
 // Names as the pages give their widgets, so that binding by name makes them follow. Plain
 // controls: a caption widget bound to one keeps its own text.
 const char *const ProtectionSwitches::Parts[] = {
-    "Label2(3)",       "Label2(2)",         "Frame2(41)",     "Frame2(107)",    "Frame2(1)",
-    "Frame2(104)",     "Frame2(52)",        "GeneratorTab",   "VT_Colon_Label", "Select_Frame",
-    "StartTime_Label", "RunDuration_Label", "TelephoneFrame", nullptr};
+    "Label2(3)",      "Label2(2)",     "Frame2(41)",      "Frame2(107)",
+    "Frame2(1)",      "Frame2(104)",   "Frame2(52)",      "GeneratorTab",
+    "VT_Colon_Label", "Select_Frame",  "StartTime_Label", "RunDuration_Label",
+    "TelephoneFrame", "SmsAlarmFrame", "SmsDetailFrame",  nullptr};
 
 ProtectionSwitches::ProtectionSwitches(EditorState &state) : m_state(state)
 {
-    // The SMS alarm and detail frames join box 30 once their page adds them to the set.
     for (const char *const *name = Parts; *name; ++name) {
         if (!part(QLatin1String(*name)))
             m_state.controls()->add<Control>(QLatin1String(*name));

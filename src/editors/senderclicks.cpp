@@ -37,6 +37,35 @@ void EditorState::StandCurve_Value()
     StandardCurves::loadFuel(FuelCurveTable);
     copyColumn(FuelCurveTable, Edit_FuelIn_Combo->index(), StandardCurves::FuelUserSender);
     FuelCurveAxis = evenAxis(32);
+    curves.markAllChanged();
+}
+
+ComboList *EditorState::senderList(CurveInput input) const
+{
+    switch (input) {
+    case CurveInput::Oil1:
+        return Edit_OilIn_Combo[0];
+    case CurveInput::Oil2:
+        return Edit_OilIn_Combo[1];
+    case CurveInput::Coolant:
+        return Edit_TemIn_Combo[0];
+    case CurveInput::Ambient:
+        return Edit_TemIn_Combo[1];
+    case CurveInput::Fuel:
+        break;
+    }
+    return Edit_FuelIn_Combo;
+}
+
+// A sender choice that brought another axis tells the curve set.
+static void takeAxis(CurveSet &curves, CurveInput input, bool (*axisOf)(int, CurveAxis &),
+                     int sender)
+{
+    CurveAxis &axis = curves.axis(input);
+    const CurveAxis before = axis;
+    axisOf(sender, axis);
+    if (axis != before)
+        curves.markChanged(input);
 }
 
 void EditorState::Edit_OilIn_Combo_Click(int i)
@@ -58,7 +87,7 @@ void EditorState::Edit_OilIn_Combo_Click(int i)
         Picture1->setVisible(sw);
         frame(42)->setVisible(true);
     }
-    StandardCurves::oilAxis(s, i == 0 ? OPCurveAxis : OPCurveAxis2);
+    takeAxis(curves, i == 0 ? CurveInput::Oil1 : CurveInput::Oil2, StandardCurves::oilAxis, s);
 }
 
 void EditorState::Edit_TemIn_Combo_Click(int i)
@@ -66,8 +95,8 @@ void EditorState::Edit_TemIn_Combo_Click(int i)
     const bool analogue = Edit_TemIn_Combo[i]->index() >= 3;
     frame(i == 0 ? 11 : 119)->setVisible(analogue);
     frame(i == 0 ? 12 : 120)->setVisible(analogue);
-    StandardCurves::tempAxis(Edit_TemIn_Combo[0]->index(), TemCurveAxis);
-    StandardCurves::tempAxis(Edit_TemIn_Combo[1]->index(), TemCurveAxis2);
+    takeAxis(curves, CurveInput::Coolant, StandardCurves::tempAxis, Edit_TemIn_Combo[0]->index());
+    takeAxis(curves, CurveInput::Ambient, StandardCurves::tempAxis, Edit_TemIn_Combo[1]->index());
 }
 
 void EditorState::Edit_FuelIn_Combo_Click()
@@ -75,5 +104,5 @@ void EditorState::Edit_FuelIn_Combo_Click()
     const int s = Edit_FuelIn_Combo->index();
     frame(14)->setVisible(s >= 3);
     frame(15)->setVisible(s >= 3);
-    StandardCurves::fuelAxis(s, FuelCurveAxis);
+    takeAxis(curves, CurveInput::Fuel, StandardCurves::fuelAxis, s);
 }

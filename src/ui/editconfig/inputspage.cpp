@@ -3,12 +3,14 @@
 #include "pagekit.h"
 
 #include "editors/editorstate.h"
+#include "ui/curves/curvedialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -24,13 +26,22 @@ QWidget *stacked(std::initializer_list<QWidget *> parts)
     return page;
 }
 
-QWidget *senderRow(PageKit &kit, const QString &caption, ComboList *list)
+// The sender list with the button that opens the input's curve editor.
+QWidget *senderRow(PageKit &kit, const QString &caption, ComboList *list, CurveInput input,
+                   const QString &commandName)
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(caption));
     layout->addWidget(kit.combo(list));
+    auto *curve = new QPushButton(InputsPage::tr("Edit curve..."));
+    curve->setObjectName(commandName);
+    curve->setToolTip(InputsPage::tr("View curve"));
+    EditorState *state = &kit.state();
+    QObject::connect(curve, &QPushButton::clicked, curve,
+                     [state, input, curve] { CurveDialog::run(*state, input, curve->window()); });
+    layout->addWidget(curve);
     layout->addStretch();
     return row;
 }
@@ -57,7 +68,9 @@ InputsPage::InputsPage(EditorState &s, QWidget *parent) : QWidget(parent)
     kit.threshold(grid, 2, tr("Pre alarm return"), s.OPInSet_Alarm[2], s.OPInSet_Alarm_label[2]);
     QGroupBox *oilShut = PageKit::frame(tr("Shutdown"), &grid, QStringLiteral("Frame2(9)"));
     kit.threshold(grid, 0, tr("Shutdown level"), s.OPInSet_Alarm[0], s.OPInSet_Alarm_label[0]);
-    analogue->addTab(stacked({senderRow(kit, sender, s.Edit_OilIn_Combo[0]), oilPre, oilShut}),
+    analogue->addTab(stacked({senderRow(kit, sender, s.Edit_OilIn_Combo[0], CurveInput::Oil1,
+                                        QStringLiteral("OPCurve_Command(0)")),
+                              oilPre, oilShut}),
                      tr("Oil pressure input1"));
 
     // Coolant temperature.
@@ -67,7 +80,9 @@ InputsPage::InputsPage(EditorState &s, QWidget *parent) : QWidget(parent)
     kit.threshold(grid, 2, tr("Pre alarm return"), s.TInSet_Alarm[0], s.TInSet_Alarm_label[0]);
     QGroupBox *tempShut = PageKit::frame(tr("Shutdown"), &grid, QStringLiteral("Frame2(12)"));
     kit.threshold(grid, 0, tr("Shutdown level"), s.TInSet_Alarm[2], s.TInSet_Alarm_label[2]);
-    analogue->addTab(stacked({senderRow(kit, sender, s.Edit_TemIn_Combo[0]), tempPre, tempShut}),
+    analogue->addTab(stacked({senderRow(kit, sender, s.Edit_TemIn_Combo[0], CurveInput::Coolant,
+                                        QStringLiteral("TemCurve_Command(0)")),
+                              tempPre, tempShut}),
                      tr("Engine temperature input1"));
 
     // Fuel level.
@@ -80,7 +95,9 @@ InputsPage::InputsPage(EditorState &s, QWidget *parent) : QWidget(parent)
                   s.FuelInSet_Control_label[0]);
     kit.threshold(grid, 2, tr("Fuel pump off"), s.FuelInSet_Control[1],
                   s.FuelInSet_Control_label[1]);
-    analogue->addTab(stacked({senderRow(kit, sender, s.Edit_FuelIn_Combo), fuelAlarm, pump}),
+    analogue->addTab(stacked({senderRow(kit, sender, s.Edit_FuelIn_Combo, CurveInput::Fuel,
+                                        QStringLiteral("FuelCurve_Command")),
+                              fuelAlarm, pump}),
                      tr("Fuel level input"));
 
     // Oil pressure input 2.
@@ -90,7 +107,9 @@ InputsPage::InputsPage(EditorState &s, QWidget *parent) : QWidget(parent)
     kit.threshold(grid, 2, tr("Pre alarm return"), s.OPInSet_Alarm[4], s.OPInSet_Alarm_label[4]);
     QGroupBox *oil2Shut = PageKit::frame(tr("Shutdown"), &grid, QStringLiteral("Frame2(116)"));
     kit.threshold(grid, 0, tr("Shutdown level"), s.OPInSet_Alarm[5], s.OPInSet_Alarm_label[5]);
-    analogue->addTab(stacked({senderRow(kit, sender, s.Edit_OilIn_Combo[1]), oil2Pre, oil2Shut}),
+    analogue->addTab(stacked({senderRow(kit, sender, s.Edit_OilIn_Combo[1], CurveInput::Oil2,
+                                        QStringLiteral("OPCurve_Command(1)")),
+                              oil2Pre, oil2Shut}),
                      tr("Oil pressure input2"));
 
     // Ambient temperature.
@@ -100,7 +119,9 @@ InputsPage::InputsPage(EditorState &s, QWidget *parent) : QWidget(parent)
     kit.threshold(grid, 0, tr("high temp(Start the air condition)"), s.TInSet_Alarm[4],
                   s.TInSet_Alarm_label[4]);
     kit.threshold(grid, 1, tr("high temp return"), s.TInSet_Alarm[5], s.TInSet_Alarm_label[5]);
-    analogue->addTab(stacked({senderRow(kit, sender, s.Edit_TemIn_Combo[1]), ambientPre, range}),
+    analogue->addTab(stacked({senderRow(kit, sender, s.Edit_TemIn_Combo[1], CurveInput::Ambient,
+                                        QStringLiteral("TemCurve_Command(1)")),
+                              ambientPre, range}),
                      tr("Ambient temperature input"));
 
     tabs->addTab(analogue, tr("Analogue inputs"));

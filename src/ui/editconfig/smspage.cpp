@@ -3,6 +3,8 @@
 #include "pagekit.h"
 
 #include "editors/editorstate.h"
+#include "editors/smsmasks.h"
+#include "ui/sms/smssetdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,12 +13,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-SmsPage::SmsPage(EditorState &s, QWidget *parent) : QWidget(parent)
+SmsPage::SmsPage(EditorState &s, QWidget *parent) : QWidget(parent), m_state(s)
 {
     PageKit kit(s);
     auto *page = new QVBoxLayout(this);
@@ -36,6 +40,33 @@ SmsPage::SmsPage(EditorState &s, QWidget *parent) : QWidget(parent)
     }
     page->addWidget(phones);
 
+    // The SMS selections: the events chosen are listed beside their button.
+    auto *selections = new QHBoxLayout;
+    QGroupBox *alarms = PageKit::frame(tr("SMS Alarm Set"), &grid, QStringLiteral("SmsAlarmFrame"));
+    auto *setAlarms = new QPushButton(tr("SET"));
+    setAlarms->setObjectName(QStringLiteral("Command5(0)"));
+    m_list = new QListWidget;
+    m_list->setObjectName(QStringLiteral("List1"));
+    m_list->setMinimumWidth(260);
+    m_list->setFixedHeight(150);
+    grid->addWidget(m_list, 0, 0);
+    grid->addWidget(setAlarms, 0, 1, Qt::AlignTop);
+    selections->addWidget(alarms);
+    QGroupBox *details =
+        PageKit::frame(tr("SMS DETAIL Set"), &grid, QStringLiteral("SmsDetailFrame"));
+    auto *setDetails = new QPushButton(tr("SET"));
+    setDetails->setObjectName(QStringLiteral("Command5(1)"));
+    grid->addWidget(setDetails, 0, 0, Qt::AlignTop);
+    selections->addWidget(details, 0, Qt::AlignTop);
+    selections->addStretch();
+    page->addLayout(selections);
+    connect(setAlarms, &QPushButton::clicked, this, [this] {
+        SmsSetDialog::run(m_state, SmsSetDialog::Kind::Alarm, window());
+        refillList();
+    });
+    connect(setDetails, &QPushButton::clicked, this,
+            [this] { SmsSetDialog::run(m_state, SmsSetDialog::Kind::Detail, window()); });
+
     QGroupBox *maintain = PageKit::frame(tr("Maintain"), &grid);
     grid->addWidget(PageKit::text(tr("Timer Mode")), 0, 0);
     grid->addWidget(kit.combo(s.Edit_Day_Combo[2]), 0, 1, Qt::AlignLeft);
@@ -53,4 +84,20 @@ SmsPage::SmsPage(EditorState &s, QWidget *parent) : QWidget(parent)
     grid->addLayout(actions, 2, 0, 1, 3);
     page->addWidget(maintain);
     page->addStretch();
+}
+
+void SmsPage::refillList()
+{
+    // The events the alarm mask selects: after Cancel too, the list claims only what is sent.
+    m_list->clear();
+    for (int i = 0; i < Sms::EventCount; ++i) {
+        if (m_state.SmsAlarmMask.selects(i))
+            m_list->addItem(Sms::eventText(i));
+    }
+}
+
+void SmsPage::showEvent(QShowEvent *event)
+{
+    refillList();
+    QWidget::showEvent(event);
 }
