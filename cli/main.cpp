@@ -1,4 +1,5 @@
 #include "configcommands.h"
+#include "maintenancecommands.h"
 #include "probecommand.h"
 #include "statuscommand.h"
 
@@ -20,6 +21,12 @@ int main(int argc, char *argv[])
         {QStringLiteral("write-config"), runWriteConfig},
         {QStringLiteral("defaults"), runDefaults},
         {QStringLiteral("status"), runStatus},
+        {QStringLiteral("clock"), runClock},
+        {QStringLiteral("counters"), runCounters},
+        {QStringLiteral("calibration"), runCalibration},
+        {QStringLiteral("remote"), runRemote},
+        {QStringLiteral("module-password"), runModulePassword},
+        {QStringLiteral("module-language"), runModuleLanguage},
     };
 
     QStringList args = QCoreApplication::arguments().mid(1);
