@@ -52,7 +52,7 @@ constexpr int LanguageReadRegister = Protocol::configReadRegister(LanguageRegist
 // Remote commands: coil = button index; 5 is no command.
 constexpr quint16 CoilOn = 0xFF00;
 constexpr int RemoteTimeoutMs = 200;
-enum RemoteCommand : quint8 {
+enum RemoteCoil : quint8 {
     Start = 0,
     Stop = 1,
     Test = 2,

@@ -14,7 +14,7 @@ DigitBox::DigitBox(const QString &name, qint64 maximum, QWidget *parent)
     setAlignment(Qt::AlignRight);
     m_spinner->setRange(0, int(qMin<qint64>(maximum, 2147483647)));
     m_spinner->setInvertedAppearance(true); // the upper arrow counts up
-    m_spinner->setFixedWidth(16);
+    m_spinner->setFixedSize(16, sizeHint().height());
     connect(m_spinner, &QScrollBar::valueChanged, this,
             [this](int v) { setText(QString::number(v)); });
 }

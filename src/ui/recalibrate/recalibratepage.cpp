@@ -38,10 +38,10 @@ QLabel *reading(const QString &name, const QString &designText, const QString &w
     auto *l = new QLabel(designText);
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setStyleSheet(QStringLiteral("background: white; color: #003080; padding: 2px 6px;"));
+    l->setStyleSheet(QStringLiteral(
+        "background: white; color: #003080; border: 1px solid #a0a0a0; padding: 2px 6px;"));
     l->setMinimumWidth(l->fontMetrics().horizontalAdvance(widest) + 20);
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return l;
 }
 
@@ -143,6 +143,7 @@ QWidget *RecalibratePage::buildDateTime()
     m_timeSet = button(QStringLiteral("TimeSet_Command"), tr("Set"));
     m_pcTime = button(QStringLiteral("PCTime_Command"), tr("Use PC time"));
     auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
     buttons->addWidget(m_timeSet);
     buttons->addWidget(m_pcTime);
     buttons->addStretch();
@@ -307,9 +308,6 @@ void RecalibratePage::setClock(bool fromPc)
     m_pcTime->setEnabled(false);
     whenLineFree(*m_context.link, this, [this, fromPc] {
         for (;;) {
-            pauseClockTimer();
-            m_timeSet->setEnabled(false);
-            m_pcTime->setEnabled(false);
             ClockService clock(*m_context.link);
             const quint8 slave = m_context.address->current();
             bool ok;
@@ -332,6 +330,9 @@ void RecalibratePage::setClock(bool fromPc)
             box.setObjectName(QStringLiteral("TimeSetFailure"));
             if (box.exec() != QMessageBox::Retry)
                 return;
+            pauseClockTimer();
+            m_timeSet->setEnabled(false);
+            m_pcTime->setEnabled(false);
         }
     });
 }
