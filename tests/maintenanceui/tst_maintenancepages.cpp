@@ -5,14 +5,17 @@
 #include "link/portmanager.h"
 #include "sim/modulesimulator.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 
 #include <memory>
 
@@ -79,6 +82,37 @@ private slots:
         QCOMPARE(m_sim->state().dayOfWeek(), 0);
         QTRY_VERIFY(m_window->Time_Timer.isActive());
         QTRY_COMPARE(text("Date_Label"), QStringLiteral("2012 - 07 - 01"));
+    }
+
+    // A module that does not answer: Retry sends the clock again from register 0, Cancel ends;
+    // the clock timer runs again afterwards.
+    void clockFailureAsksRetry()
+    {
+        m_window->SSTab1()->setCurrentIndex(4);
+        m_sim->faults().set(FaultSwitches::Silent);
+        int asked = 0;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&asked] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box->objectName() != QLatin1String("TimeSetFailure"))
+                return;
+            ++asked;
+            box->button(asked == 1 ? QMessageBox::Retry : QMessageBox::Cancel)->click();
+        });
+        answer.start(50);
+        m_sim->clearFrames();
+        find<QPushButton>("TimeSet_Command")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(asked, 2, 15000);
+        int clockWrites = 0;
+        for (const QByteArray &request : m_sim->receivedRequests()) {
+            if (request.at(1) == 6) {
+                QCOMPARE(request.at(3), char(0)); // each attempt stopped at register 0
+                ++clockWrites;
+            }
+        }
+        QCOMPARE(clockWrites, 2);
+        QVERIFY(m_window->Time_Timer.isActive());
+        QVERIFY(find<QPushButton>("TimeSet_Command")->isEnabled());
     }
 
     // Letters never reach a counter box; leaving a box clamps them all; "Set" presets them.
