@@ -1,5 +1,6 @@
 #include "configcommands.h"
 #include "eventcommands.h"
+#include "maintenancecommands.h"
 #include "probecommand.h"
 #include "statuscommand.h"
 
@@ -23,6 +24,12 @@ int main(int argc, char *argv[])
         {QStringLiteral("status"), runStatus},
         {QStringLiteral("events"), runEvents},
         {QStringLiteral("clear-events"), runClearEvents},
+        {QStringLiteral("clock"), runClock},
+        {QStringLiteral("counters"), runCounters},
+        {QStringLiteral("calibration"), runCalibration},
+        {QStringLiteral("remote"), runRemote},
+        {QStringLiteral("module-password"), runModulePassword},
+        {QStringLiteral("module-language"), runModuleLanguage},
     };
 
     QStringList args = QCoreApplication::arguments().mid(1);

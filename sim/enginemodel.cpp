@@ -714,9 +714,13 @@ void EngineModel::writeRegisters()
     for (int k = 0; k < 3; ++k)
         set(12 + k, onLoad && k < phases ? current[k] : 0);
     m_state.setHoldingRegister(15, onLoad ? 0x0055 : 0x0000);
-    set(17, m_coolant);
-    set(19, m_oil);
-    set(21, m_fuel);
+    // The module trims its analogue readings by their calibration values (1000: as measured).
+    const auto trimmed = [this](double v, int word) {
+        return v * m_state.calibration(word) / ModuleState::CalibrationDefault;
+    };
+    set(17, trimmed(m_coolant, ModuleState::CalibrationTempWord));
+    set(19, trimmed(m_oil, ModuleState::CalibrationOilWord));
+    set(21, trimmed(m_fuel, ModuleState::CalibrationFuelWord));
     set(22, m_speed > 600 ? 275 : 264);
     set(23, m_speed > 600 ? 280 : 0);
     set(24, mainsUp ? 500 : 0);

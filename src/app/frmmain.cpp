@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include "aboutpage.h"
+#include "connectionmemory.h"
 #include "formschinese.h"
 #include "windowretryprompt.h"
 
@@ -10,7 +11,9 @@
 #include "link/portmanager.h"
 #include "link/qtserialport.h"
 #include "module/identification.h"
+#include "module/remotecommand.h"
 #include "module/tabentryreads.h"
+#include "module/whenlinefree.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"
 #include "monitor/tabentry.h"
@@ -21,6 +24,8 @@
 #include "ui/recalibrate/recalibratepage.h"
 #include "ui/setup/setuppage.h"
 #include "ui/widgets/messagebox.h"
+
+#include <QCheckBox>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -82,6 +87,14 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
             [this] { m_context.poll->tick(m_remote->currentPage()); });
     connect(&Alarms_Timer, &QTimer::timeout, m_context.monitor, &MonitorModel::alarmsTick);
     connect(&PCTime_Timer, &QTimer::timeout, m_remote, &RemoteInstrumentationPage::showPcTime);
+    connect(m_remote, &RemoteInstrumentationPage::ModuleMode_Command_Click, this,
+            &FrmMain::ModuleMode_Command_Click);
+    m_recalibrate->setTimeTimer(&Time_Timer);
+    connect(&Time_Timer, &QTimer::timeout, m_recalibrate, &RecalibratePage::Time_Timer_Tick);
+    if (auto *remoteBox = m_remote->findChild<QWidget *>(QStringLiteral("Remotecontrol_Box"))) {
+        remoteBox->setVisible(m_setup->Control_Check()->isChecked());
+        connect(m_setup->Control_Check(), &QCheckBox::toggled, remoteBox, &QWidget::setVisible);
+    }
     connect(m_remote, &RemoteInstrumentationPage::SSTab9_Click, this, [this](int page) {
         if (page != 5) // the event log page keeps the interval it found
             Sample_Timer.setInterval(PollCycle::intervalFor(page));
@@ -132,6 +145,7 @@ void FrmMain::buildTabs()
 
 void FrmMain::addExtraPort(const QString &name)
 {
+    m_portGiven = true;
     m_context.ports->addExtraPort(name);
 }
 
@@ -156,6 +170,7 @@ void FrmMain::startUp()
     m_context.editor->StandCurve_Value();
     m_context.editor->Stand_Value();
     m_linkState.Link_Lost = false;
+    offerRememberedConnection();
     m_commands.applyAccessLevel(m_session.AccessLevel);
     Sample_Timer.stop();
     QCoreApplication::processEvents();
@@ -228,6 +243,34 @@ void FrmMain::SSTab1_Click()
     }
 }
 
+void FrmMain::offerRememberedConnection()
+{
+    if (!m_connectionMemory || m_portGiven)
+        return;
+    ComboList *ports = m_context.ports->COM_Combo();
+    const int entry = ports->entries().indexOf(m_connectionMemory->port());
+    if (entry > 0)
+        ports->setIndex(entry);
+    if (const int address = m_connectionMemory->address())
+        m_context.address->Soft_Addr_HScroll[0]->setValue(address);
+}
+
+void FrmMain::ModuleMode_Command_Click(int index)
+{
+    Sample_Timer.stop();
+    Alarms_Timer.stop();
+    PCTime_Timer.stop();
+    // A poll read may be waiting for its answer: the command goes out once the line is free.
+    whenLineFree(*m_context.link, this, [this, index] {
+        RemoteCommand(*m_context.link).send(m_context.address->current(), index);
+        if (m_tabs->currentIndex() == 2) {
+            Sample_Timer.start();
+            Alarms_Timer.start();
+            PCTime_Timer.start();
+        }
+    });
+}
+
 bool FrmMain::TypeComErr()
 {
     const bool answered = Identification(*m_context.link).probe(m_context.address->current());
@@ -291,6 +334,9 @@ void FrmMain::closeEvent(QCloseEvent *event)
         return;
     }
     m_exitConfirmed = true;
+    if (m_connectionMemory)
+        m_connectionMemory->remember(m_context.ports->currentPortName(),
+                                     m_context.address->current());
     Sample_Timer.stop();
     Alarms_Timer.stop();
     PCTime_Timer.stop();

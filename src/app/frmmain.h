@@ -17,6 +17,7 @@ class SetupPage;
 class RecalibratePage;
 class AboutPage;
 class WindowRetryPrompt;
+class ConnectionMemory;
 
 // The main window: six tabs, the timers, and what entering a tab does to the port and the
 // module timers.
@@ -32,6 +33,9 @@ public:
 
     // Ports given on the command line are listed first and chosen.
     void addExtraPort(const QString &name);
+    // Remembers the port and address at exit and offers them at the next start (unless a port
+    // was given on the command line). Without it nothing is remembered.
+    void useConnectionMemory(ConnectionMemory *memory) { m_connectionMemory = memory; }
     // The start-up sequence; runs once the window is shown.
     void startUp();
 
@@ -40,6 +44,8 @@ public:
     void SSTab1_Click();
     // Probes the module and enables or disables every command that needs it.
     bool TypeComErr();
+    // Click of ModuleMode_Command(index): the remote command, with the poll timers paused.
+    void ModuleMode_Command_Click(int index);
 
     QTimer Sample_Timer;
     QTimer Alarms_Timer;
@@ -61,6 +67,7 @@ private:
     void showFirstPages();
     void applyAcSystem(int acSystem);
     void showPortError(const QString &entry);
+    void offerRememberedConnection();
 
     Session m_session;
     LinkState m_linkState;
@@ -78,4 +85,6 @@ private:
     AboutPage *m_about = nullptr;
     bool m_exitConfirmed = false;
     bool m_tabEntryPending = false;
+    bool m_portGiven = false;
+    ConnectionMemory *m_connectionMemory = nullptr;
 };

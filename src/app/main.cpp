@@ -1,3 +1,4 @@
+#include "connectionmemory.h"
 #include "frmmain.h"
 
 #include "access/passwordfile.h"
@@ -52,6 +53,9 @@ int main(int argc, char *argv[])
     if (login.exec() != QDialog::Accepted)
         return 0;
     FrmMain window(login.session());
+    QSettings connectionSettings(QApplication::applicationName(), QString());
+    ConnectionMemory connectionMemory(connectionSettings);
+    window.useConnectionMemory(&connectionMemory);
     if (!simPort.isEmpty())
         window.addExtraPort(simPort);
     if (parser.isSet(portOption))

@@ -1,6 +1,7 @@
 #include "monitorpages.h"
 
 #include "monitorwidgets.h"
+#include "remotecontrolbuttons.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -168,6 +169,7 @@ QWidget *mimicPage()
         n->setAlignment(Qt::AlignHCenter);
         modes->addWidget(n, 1, m);
     }
+    RemoteControlButtons::addTo(modes, 2);
     right->addWidget(remote);
     right->addStretch();
     top->addLayout(right);

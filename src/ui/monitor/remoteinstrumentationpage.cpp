@@ -8,11 +8,13 @@
 #include "link/moduleaddress.h"
 #include "monitor/monitormodel.h"
 #include "ui/eventlog/eventlogpage.h"
+#include "ui/widgets/commandregistry.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -51,6 +53,14 @@ RemoteInstrumentationPage::RemoteInstrumentationPage(AppContext &context, QWidge
         // Only the banners of the status frame lead to the alarm page.
         if (banner && QByteArray(name).endsWith("(2)"))
             connect(banner, &ClickableLabel::clicked, this, [this] { m_tabs->setCurrentIndex(1); });
+    }
+    for (int index : {0, 1, 2, 3, 4, 6, 7}) {
+        auto *button =
+            findChild<QPushButton *>(QStringLiteral("ModuleMode_Command(%1)").arg(index));
+        connect(button, &QPushButton::clicked, this,
+                [this, index] { emit ModuleMode_Command_Click(index); });
+        if (index <= 4 && m_context.commands)
+            m_context.commands->addModuleCommand(button);
     }
     showPcTime();
 }

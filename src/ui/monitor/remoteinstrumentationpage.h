@@ -27,6 +27,8 @@ public:
 signals:
     // Click of SSTab9 (the page now shown).
     void SSTab9_Click(int page);
+    // Click of ModuleMode_Command(index): the window sends the remote command.
+    void ModuleMode_Command_Click(int index);
 
 private:
     QWidget *statusFrame();

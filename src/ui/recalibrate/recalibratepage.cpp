@@ -1,16 +1,434 @@
 #include "recalibratepage.h"
 
+#include "digitbox.h"
+
+#include "link/link.h"
+#include "link/moduleaddress.h"
+#include "maintenance/moduleclock.h"
+#include "maintenance/runcounters.h"
+#include "module/clockservice.h"
+#include "module/counterservice.h"
+#include "module/maintenanceprotocol.h"
+#include "module/whenlinefree.h"
+#include "ui/widgets/commandregistry.h"
+
+#include <QDateEdit>
+#include <QDateTime>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QTabWidget>
+#include <QTimeEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+
+namespace {
+
+QLabel *reading(const QString &name, const QString &designText, const QString &widest)
+{
+    auto *l = new QLabel(designText);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setStyleSheet(QStringLiteral(
+        "background: white; color: #003080; border: 1px solid #a0a0a0; padding: 2px 6px;"));
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(widest) + 20);
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return l;
+}
+
+QPushButton *button(const QString &name, const QString &caption)
+{
+    auto *b = new QPushButton(caption);
+    b->setObjectName(name);
+    return b;
+}
+
+QString indexed(const char *name, int i)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
+// A page whose frames keep their natural size in the top left corner.
+QWidget *column(QWidget *content)
+{
+    auto *page = new QWidget;
+    auto *v = new QVBoxLayout(page);
+    auto *h = new QHBoxLayout;
+    h->addWidget(content);
+    h->addStretch();
+    v->addLayout(h);
+    v->addStretch();
+    return page;
+}
+
+// A slider's "Click": the mouse let go of it, or a key moved it.
+class SliderClick : public QObject
+{
+public:
+    SliderClick(QSlider *slider, std::function<void()> onClick)
+        : QObject(slider), m_onClick(std::move(onClick))
+    {
+        slider->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease)
+            QTimer::singleShot(0, parent(), m_onClick);
+        return false;
+    }
+
+private:
+    std::function<void()> m_onClick;
+};
+
+} // namespace
+
 RecalibratePage::RecalibratePage(AppContext &context, QWidget *parent)
-    : QWidget(parent), m_context(context)
+    : QWidget(parent), m_context(context), m_calibration(*context.link)
 {
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab11"));
-    m_tabs->addTab(new QWidget, tr("Date / Time"));
-    m_tabs->addTab(new QWidget, tr("Engine Run"));
-    m_tabs->addTab(new QWidget, tr("Transducers"));
+    m_tabs->addTab(buildDateTime(), tr("Date / Time"));
+    m_tabs->addTab(buildEngineRun(), tr("Engine Run"));
+    m_tabs->addTab(buildTransducers(), tr("Transducers"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
+
+    if (CommandRegistry *commands = m_context.commands) {
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 m_timeSet, m_pcTime, m_counterSet[0], m_counterSet[1], m_counterSet[2],
+                 m_sliders[0], m_sliders[1], m_sliders[2], m_caliDefault})
+            commands->addModuleCommand(w);
+    }
+}
+
+QWidget *RecalibratePage::buildDateTime()
+{
+    auto *frame = new QGroupBox(tr("Module clock"));
+    auto *grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(12);
+    m_dateLabel = reading(QStringLiteral("Date_Label"), QStringLiteral("XXXX/XX/XX"),
+                          QStringLiteral("2099 - 12 - 31"));
+    m_timeLabel = reading(QStringLiteral("Time_Label"), QStringLiteral("XX:XX:XX"),
+                          QStringLiteral("23 : 59 : 59"));
+    grid->addWidget(new QLabel(tr("Module date")), 0, 0);
+    grid->addWidget(m_dateLabel, 0, 1);
+    grid->addWidget(new QLabel(tr("Module time")), 1, 0);
+    grid->addWidget(m_timeLabel, 1, 1);
+
+    const QDateTime now = QDateTime::currentDateTime();
+    m_datePicker = new QDateEdit(now.date());
+    m_datePicker->setObjectName(QStringLiteral("Date_DTPicker"));
+    m_datePicker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_datePicker->setCalendarPopup(true);
+    m_datePicker->setDateRange(QDate(ModuleClock::FirstYear, 1, 1),
+                               QDate(ModuleClock::LastYear, 12, 31));
+    m_timePicker = new QTimeEdit(now.time());
+    m_timePicker->setObjectName(QStringLiteral("Time_DTPicker"));
+    m_timePicker->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    grid->addWidget(new QLabel(tr("New date")), 2, 0);
+    grid->addWidget(m_datePicker, 2, 1);
+    grid->addWidget(new QLabel(tr("New time")), 3, 0);
+    grid->addWidget(m_timePicker, 3, 1);
+
+    m_timeSet = button(QStringLiteral("TimeSet_Command"), tr("Set"));
+    m_pcTime = button(QStringLiteral("PCTime_Command"), tr("Use PC time"));
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addWidget(m_timeSet);
+    buttons->addWidget(m_pcTime);
+    buttons->addStretch();
+    grid->addLayout(buttons, 4, 0, 1, 2);
+    connect(m_timeSet, &QPushButton::clicked, this, &RecalibratePage::TimeSet_Command_Click);
+    connect(m_pcTime, &QPushButton::clicked, this, &RecalibratePage::PCTime_Command_Click);
+    return column(frame);
+}
+
+QWidget *RecalibratePage::buildEngineRun()
+{
+    auto *frame = new QGroupBox(tr("Engine run counters"));
+    auto *grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(8);
+    const char *const captions[] = {QT_TR_NOOP("Hours run"), QT_TR_NOOP("Number of starts"),
+                                    QT_TR_NOOP("Generator energy")};
+    const char *const buttons[] = {"RuntimeSet_Command", "RunNumSet_Command",
+                                   "RunEnergySet_Command"};
+    const QString widest[] = {QStringLiteral("65535:59:59"), QStringLiteral("65535"),
+                              QStringLiteral("2147483647.0 kWh")};
+    for (int i = 0; i < 4; ++i)
+        m_runText[size_t(i)] = new DigitBox(indexed("RunText", i), RunCounters::maximum(i));
+    for (DigitBox *box : m_runText) {
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("2147483647")) +
+                             16);
+        box->spinner()->setObjectName(
+            box->objectName().replace(QStringLiteral("RunText"), QStringLiteral("UpDown14")));
+        connect(box, &DigitBox::focusLost, this, &RecalibratePage::RunText_LostFocus);
+    }
+    // Box and spinner side by side, with an optional unit after them.
+    const auto entry = [](DigitBox *box, const QString &unit) {
+        auto *h = new QHBoxLayout;
+        h->setSpacing(0);
+        h->addWidget(box);
+        h->addWidget(box->spinner());
+        if (!unit.isEmpty()) {
+            h->addSpacing(4);
+            h->addWidget(new QLabel(unit));
+        }
+        h->addStretch();
+        return h;
+    };
+
+    grid->addWidget(new QLabel(tr("Reading")), 0, 1);
+    grid->addWidget(new QLabel(tr("New value")), 0, 2, 1, 2);
+    for (int i = 0; i < 3; ++i) {
+        m_runLabels[size_t(i)] = reading(indexed("Run_Label", i), QString(), widest[i]);
+        m_counterSet[size_t(i)] = button(QLatin1String(buttons[i]), tr("Set"));
+        grid->addWidget(new QLabel(tr(captions[i])), i + 1, 0);
+        grid->addWidget(m_runLabels[size_t(i)], i + 1, 1);
+        grid->addWidget(m_counterSet[size_t(i)], i + 1, 4);
+    }
+    grid->addLayout(entry(m_runText[0], tr("Hrs")), 1, 2);
+    grid->addLayout(entry(m_runText[1], tr("Mins")), 1, 3);
+    grid->addLayout(entry(m_runText[2], QString()), 2, 2);
+    grid->addLayout(entry(m_runText[3], tr("kWh")), 3, 2);
+    connect(m_counterSet[0], &QPushButton::clicked, this,
+            &RecalibratePage::RuntimeSet_Command_Click);
+    connect(m_counterSet[1], &QPushButton::clicked, this,
+            &RecalibratePage::RunNumSet_Command_Click);
+    connect(m_counterSet[2], &QPushButton::clicked, this,
+            &RecalibratePage::RunEnergySet_Command_Click);
+    return column(frame);
+}
+
+QWidget *RecalibratePage::buildTransducers()
+{
+    auto *frame = new QGroupBox(tr("Sender calibration"));
+    auto *grid = new QGridLayout(frame);
+    const char *const captions[] = {QT_TR_NOOP("Coolant temperature"), QT_TR_NOOP("Oil pressure"),
+                                    QT_TR_NOOP("Fuel level")};
+    const char *const sliders[] = {"Temp_Slider", "Oil_Slider", "Fuel_Slider"};
+    const char *const labels[] = {"CaliTemp_Label", "CaliOil_Label", "CaliFuel_Label"};
+    for (int s = 0; s < CalibrationService::SenderCount; ++s) {
+        auto *slider = new QSlider(Qt::Horizontal);
+        slider->setObjectName(QLatin1String(sliders[s]));
+        slider->setRange(MaintenanceProtocol::CalibrationMinimum,
+                         MaintenanceProtocol::CalibrationMaximum);
+        slider->setValue(MaintenanceProtocol::CalibrationStandard);
+        slider->setTickPosition(QSlider::TicksBelow);
+        slider->setTickInterval(50);
+        slider->setMinimumWidth(240);
+        new SliderClick(slider, [this, s] { Slider_Click(CalibrationService::Sender(s)); });
+        m_sliders[size_t(s)] = slider;
+        m_readings[size_t(s)] = reading(QLatin1String(labels[s]), QString(),
+                                        QStringLiteral("2.55 Bar     370.0PSI     2550KPa"));
+        grid->addWidget(new QLabel(tr(captions[s])), s, 0);
+        grid->addWidget(new QLabel(QStringLiteral("-")), s, 1);
+        grid->addWidget(slider, s, 2);
+        grid->addWidget(new QLabel(QStringLiteral("+")), s, 3);
+        grid->addWidget(m_readings[size_t(s)], s, 4);
+    }
+    m_caliDefault =
+        button(QStringLiteral("CaliDefault_Command"), tr("Restore default calibration"));
+    grid->addWidget(m_caliDefault, 3, 0, 1, 3, Qt::AlignLeft);
+    connect(m_caliDefault, &QPushButton::clicked, this,
+            &RecalibratePage::CaliDefault_Command_Click);
+    return column(frame);
+}
+
+void RecalibratePage::Time_Timer_Tick()
+{
+    // The reads wait in local event loops; a tick that comes meanwhile is skipped.
+    if (m_ticking)
+        return;
+    m_ticking = true;
+    const quint8 slave = m_context.address->current();
+    Link &link = *m_context.link;
+
+    ClockService::Reading clock;
+    if (ClockService(link).read(slave, &clock, true)) {
+        m_dateLabel->setText(clock.date);
+        m_timeLabel->setText(clock.time);
+    }
+    CounterService::Reading counters;
+    if (CounterService(link).read(slave, &counters, true)) {
+        m_runLabels[0]->setText(counters.hoursRun);
+        m_runLabels[1]->setText(counters.starts);
+        m_runLabels[2]->setText(counters.energy);
+    }
+    const CalibrationService::Tick cal = m_calibration.tick(slave, true);
+    for (int s = 0; s < CalibrationService::SenderCount; ++s) {
+        if (cal.valuesRead) {
+            const QSignalBlocker block(m_sliders[size_t(s)]);
+            m_sliders[size_t(s)]->setValue(cal.values[size_t(s)]);
+        }
+        if (cal.readingsRead) {
+            m_readings[size_t(s)]->setText(cal.readings[size_t(s)].text);
+            m_sliders[size_t(s)]->setEnabled(cal.readings[size_t(s)].sliderEnabled);
+        }
+    }
+    m_ticking = false;
+}
+
+void RecalibratePage::pauseClockTimer()
+{
+    m_timerWasActive = m_timeTimer && m_timeTimer->isActive();
+    if (m_timeTimer)
+        m_timeTimer->stop();
+}
+
+void RecalibratePage::resumeClockTimer()
+{
+    if (m_timeTimer && m_timerWasActive)
+        m_timeTimer->start();
+}
+
+void RecalibratePage::TimeSet_Command_Click()
+{
+    setClock(false);
+}
+
+void RecalibratePage::PCTime_Command_Click()
+{
+    setClock(true);
+}
+
+void RecalibratePage::setClock(bool fromPc)
+{
+    pauseClockTimer();
+    m_timeSet->setEnabled(false);
+    m_pcTime->setEnabled(false);
+    whenLineFree(*m_context.link, this, [this, fromPc] {
+        for (;;) {
+            ClockService clock(*m_context.link);
+            const quint8 slave = m_context.address->current();
+            bool ok;
+            if (fromPc) {
+                const QDateTime now = QDateTime::currentDateTime();
+                m_datePicker->setDate(now.date());
+                m_timePicker->setTime(now.time());
+                ok = clock.setFrom(slave, [] { return QDateTime::currentDateTime(); });
+            } else {
+                ok = clock.set(slave, m_datePicker->date(), m_timePicker->time());
+            }
+            resumeClockTimer();
+            m_timeSet->setEnabled(true);
+            m_pcTime->setEnabled(true);
+            if (ok)
+                return;
+            QMessageBox box(QMessageBox::Information, tr("Error"),
+                            tr("Time setting failure! Please try again!    "),
+                            QMessageBox::Retry | QMessageBox::Cancel, this);
+            box.setObjectName(QStringLiteral("TimeSetFailure"));
+            if (box.exec() != QMessageBox::Retry)
+                return;
+            pauseClockTimer();
+            m_timeSet->setEnabled(false);
+            m_pcTime->setEnabled(false);
+        }
+    });
+}
+
+void RecalibratePage::presetCounters(const std::function<CounterService::Result()> &preset)
+{
+    pauseClockTimer();
+    for (QPushButton *b : m_counterSet)
+        b->setEnabled(false);
+    whenLineFree(*m_context.link, this, [this, preset] {
+        const CounterService::Result result = preset();
+        resumeClockTimer();
+        for (QPushButton *b : m_counterSet)
+            b->setEnabled(true);
+        // A preset the module did not take must not pass for done.
+        if (!result.ok()) {
+            QMessageBox box(QMessageBox::Information, tr("Error"),
+                            CounterService::failureMessage(result), QMessageBox::Ok, this);
+            box.setObjectName(QStringLiteral("CounterSetFailure"));
+            box.exec();
+        }
+    });
+}
+
+qint64 RecalibratePage::runTextValue(int box) const
+{
+    return RunCounters::sentValue(box, m_runText[size_t(box)]->text());
+}
+
+void RecalibratePage::RuntimeSet_Command_Click()
+{
+    presetCounters([this] {
+        return CounterService(*m_context.link)
+            .presetRunTime(runTextValue(RunCounters::Hours), runTextValue(RunCounters::Minutes));
+    });
+}
+
+void RecalibratePage::RunNumSet_Command_Click()
+{
+    presetCounters([this] {
+        return CounterService(*m_context.link).presetStarts(runTextValue(RunCounters::Starts));
+    });
+}
+
+void RecalibratePage::RunEnergySet_Command_Click()
+{
+    presetCounters([this] {
+        return CounterService(*m_context.link).presetEnergy(runTextValue(RunCounters::Energy));
+    });
+}
+
+void RecalibratePage::RunText_LostFocus()
+{
+    for (int i = 0; i < RunCounters::BoxCount; ++i) {
+        DigitBox *box = m_runText[size_t(i)];
+        const QString shown = RunCounters::normalised(i, box->text());
+        if (box->text() != shown)
+            box->setText(shown);
+        box->syncSpinner();
+    }
+}
+
+void RecalibratePage::setSlidersEnabled(bool enabled)
+{
+    for (QSlider *s : m_sliders)
+        s->setEnabled(enabled);
+}
+
+void RecalibratePage::Slider_Click(CalibrationService::Sender sender)
+{
+    QSlider *slider = m_sliders[size_t(sender)];
+    if (!slider->isEnabled())
+        return;
+    setSlidersEnabled(false);
+    pauseClockTimer();
+    whenLineFree(*m_context.link, this, [this, sender, slider] {
+        // Silent either way: the next tick shows what the module holds.
+        m_calibration.writeValue(sender, quint16(slider->value()));
+        resumeClockTimer();
+        setSlidersEnabled(true);
+    });
+}
+
+void RecalibratePage::CaliDefault_Command_Click()
+{
+    setSlidersEnabled(false);
+    pauseClockTimer();
+    m_caliDefault->setEnabled(false);
+    whenLineFree(*m_context.link, this, [this] {
+        for (QSlider *s : m_sliders) {
+            const QSignalBlocker block(s);
+            s->setValue(MaintenanceProtocol::CalibrationStandard);
+        }
+        m_calibration.restoreDefaults();
+        resumeClockTimer();
+        setSlidersEnabled(true);
+        m_caliDefault->setEnabled(true);
+    });
 }

@@ -1,11 +1,13 @@
 #include "setuppage.h"
 
 #include "changepasswordframe.h"
+#include "modulepasswordpage.h"
 
 #include "access/session.h"
 #include "link/portmanager.h"
 #include "ui/widgets/commandregistry.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -20,9 +22,13 @@ SetupPage::SetupPage(AppContext &context, QWidget *parent) : QWidget(parent), m_
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab10"));
     m_tabs->addTab(buildCommunications(), tr("Communications / security"));
-    auto *modulePassword = new QWidget;
-    modulePassword->setObjectName(QStringLiteral("ModulePasswordPage"));
-    m_tabs->addTab(modulePassword, tr("Module Password"));
+    m_modulePassword = new ModulePasswordPage(m_context);
+    m_tabs->addTab(m_modulePassword, tr("Module Password"));
+    // Click of SSTab10: the module password page shows what the module holds.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 1)
+            m_modulePassword->readFromModule();
+    });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
 }
@@ -52,6 +58,14 @@ QWidget *SetupPage::buildCommunications()
     form->addRow(tr("Parity :"), new QLabel(tr("No")));
     form->addRow(tr("Stop bits :"), new QLabel(QStringLiteral("2")));
     m_commsLayout->addWidget(frame);
+    auto *security = new QGroupBox(tr("Security settings"));
+    security->setObjectName(QStringLiteral("Security_Frame"));
+    auto *securityLayout = new QVBoxLayout(security);
+    // Off at start: remote start and stop are offered only once the user asks for them.
+    m_controlCheck = new QCheckBox(tr("Remote control enabled"));
+    m_controlCheck->setObjectName(QStringLiteral("Control_Check"));
+    securityLayout->addWidget(m_controlCheck);
+    m_commsLayout->addWidget(security);
     auto *changePassword = new ChangePasswordFrame;
     m_commsLayout->addWidget(changePassword);
     if (m_context.commands)

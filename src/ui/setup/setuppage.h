@@ -4,9 +4,11 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QTabWidget;
 class QVBoxLayout;
+class ModulePasswordPage;
 
 // "Setup": the serial port, the tool's passwords and the module's password and language.
 class SetupPage : public QWidget
@@ -16,6 +18,9 @@ public:
     explicit SetupPage(AppContext &context, QWidget *parent = nullptr);
 
     QTabWidget *SSTab10() const { return m_tabs; }
+    // "Remote control enabled": the remote-control panel is shown exactly while it is ticked.
+    QCheckBox *Control_Check() const { return m_controlCheck; }
+    ModulePasswordPage *modulePasswordPage() const { return m_modulePassword; }
 
 private:
     QWidget *buildCommunications();
@@ -25,4 +30,6 @@ private:
     QTabWidget *m_tabs;
     QComboBox *m_combo = nullptr;
     QVBoxLayout *m_commsLayout = nullptr;
+    QCheckBox *m_controlCheck = nullptr;
+    ModulePasswordPage *m_modulePassword = nullptr;
 };

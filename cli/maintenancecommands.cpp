@@ -1,0 +1,300 @@
+#include "maintenancecommands.h"
+
+#include "cliport.h"
+
+#include "link/link.h"
+#include "maintenance/moduleclock.h"
+#include "maintenance/modulepassword.h"
+#include "maintenance/runcounters.h"
+#include "module/calibrationservice.h"
+#include "module/clockservice.h"
+#include "module/counterservice.h"
+#include "module/maintenanceprotocol.h"
+#include "module/modulesettings.h"
+#include "module/remotecommand.h"
+
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <optional>
+
+namespace {
+
+int usage(const QString &message)
+{
+    QTextStream(stderr) << message << '\n';
+    return 2;
+}
+
+int failure(const QString &message)
+{
+    QTextStream(stderr) << message << '\n';
+    return 1;
+}
+
+QString noAnswer(const CliTarget &target)
+{
+    return QStringLiteral("No answer from module %1 on %2").arg(target.address).arg(target.port);
+}
+
+// A command's own arguments after the shared options: exactly one positional word.
+bool onePositional(const QCommandLineParser &parser, QString *word, int *exitCode)
+{
+    const QStringList words = parser.positionalArguments();
+    if (words.size() != 1) {
+        *exitCode = usage(QStringLiteral("expected one argument, got %1").arg(words.size()));
+        return false;
+    }
+    *word = words.first();
+    return true;
+}
+
+// A counter box's value as typed: digits only (the energy may carry tenths), then the box's
+// clamp. Nothing when the text could not have been typed into the box.
+std::optional<QString> boxText(int box, const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    static const QRegularExpression decimal(QStringLiteral("^\\d+(\\.\\d+)?$"));
+    if (!(box == RunCounters::Energy ? decimal : digits).match(text).hasMatch())
+        return std::nullopt;
+    return RunCounters::normalised(box, text);
+}
+
+} // namespace
+
+int runClock(const QStringList &args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Show or set the module clock."));
+    addTargetOptions(parser);
+    parser.addOption({QStringLiteral("set"), QStringLiteral("Set the clock to this moment."),
+                      QStringLiteral("YYYY-MM-DD HH:MM:SS")});
+    parser.addOption({QStringLiteral("pc"), QStringLiteral("Set the clock to the PC's time.")});
+    CliTarget target;
+    int exitCode = 0;
+    if (!parseTarget(parser, args, target, exitCode))
+        return exitCode;
+    const bool set = parser.isSet(QStringLiteral("set")), pc = parser.isSet(QStringLiteral("pc"));
+    if (set && pc)
+        return usage(QStringLiteral("--set and --pc exclude each other"));
+    QDateTime moment;
+    if (set) {
+        moment = ModuleClock::parse(parser.value(QStringLiteral("set")));
+        if (!moment.isValid())
+            return usage(QStringLiteral("--set takes \"YYYY-MM-DD HH:MM:SS\" in 2000..2099"));
+    }
+
+    CliConnection connection;
+    if (!connection.open(target.port))
+        return 1;
+    ClockService clock(*connection.link);
+    if (set || pc) {
+        const bool ok =
+            set ? clock.set(target.address, moment.date(), moment.time())
+                : clock.setFrom(target.address, [] { return QDateTime::currentDateTime(); });
+        return ok ? 0 : failure(QStringLiteral("Time setting failure! ") + noAnswer(target));
+    }
+    ClockService::Reading reading;
+    if (!clock.read(target.address, &reading))
+        return failure(noAnswer(target));
+    QTextStream(stdout) << reading.date << '\t' << reading.time << '\n';
+    return 0;
+}
+
+int runCounters(const QStringList &args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Show or preset the run counters."));
+    addTargetOptions(parser);
+    parser.addOption(
+        {QStringLiteral("hours"), QStringLiteral("Hours run (0-65535)."), QStringLiteral("H")});
+    parser.addOption({QStringLiteral("minutes"),
+                      QStringLiteral("Minutes of the hours counter (0-59)."), QStringLiteral("M")});
+    parser.addOption({QStringLiteral("starts"), QStringLiteral("Number of starts (0-65535)."),
+                      QStringLiteral("N")});
+    parser.addOption({QStringLiteral("energy"), QStringLiteral("Generator energy in kWh."),
+                      QStringLiteral("KWH")});
+    CliTarget target;
+    int exitCode = 0;
+    if (!parseTarget(parser, args, target, exitCode))
+        return exitCode;
+
+    const bool hours = parser.isSet(QStringLiteral("hours"));
+    if (hours != parser.isSet(QStringLiteral("minutes")))
+        return usage(QStringLiteral("--hours and --minutes go together"));
+    // The boxes as the user would have filled them, clamped as when they lose the focus.
+    const struct
+    {
+        const char *option;
+        int box;
+    } options[] = {{"hours", RunCounters::Hours},
+                   {"minutes", RunCounters::Minutes},
+                   {"starts", RunCounters::Starts},
+                   {"energy", RunCounters::Energy}};
+    QString boxes[RunCounters::BoxCount];
+    bool given[RunCounters::BoxCount] = {};
+    for (const auto &o : options) {
+        const QString name = QLatin1String(o.option);
+        if (!parser.isSet(name))
+            continue;
+        const std::optional<QString> text = boxText(o.box, parser.value(name));
+        if (!text)
+            return usage(QStringLiteral("--%1 takes a number").arg(name));
+        boxes[o.box] = *text;
+        given[o.box] = true;
+    }
+
+    CliConnection connection;
+    if (!connection.open(target.port))
+        return 1;
+    CounterService counters(*connection.link);
+    const auto value = [&boxes](int box) { return RunCounters::sentValue(box, boxes[box]); };
+    const auto check = [](const CounterService::Result &r) {
+        return r.ok() ? 0 : failure(CounterService::failureMessage(r));
+    };
+    if (hours) {
+        if (const int e = check(
+                counters.presetRunTime(value(RunCounters::Hours), value(RunCounters::Minutes))))
+            return e;
+    }
+    if (given[RunCounters::Starts]) {
+        if (const int e = check(counters.presetStarts(value(RunCounters::Starts))))
+            return e;
+    }
+    if (given[RunCounters::Energy]) {
+        if (const int e = check(counters.presetEnergy(value(RunCounters::Energy))))
+            return e;
+    }
+    if (hours || given[RunCounters::Starts] || given[RunCounters::Energy])
+        return 0;
+
+    CounterService::Reading reading;
+    if (!counters.read(target.address, &reading))
+        return failure(noAnswer(target));
+    QTextStream(stdout) << reading.hoursRun << '\t' << reading.starts << '\t' << reading.energy
+                        << '\n';
+    return 0;
+}
+
+int runCalibration(const QStringList &args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Show the sender calibration values and readings, or restore them."));
+    addTargetOptions(parser);
+    parser.addOption({QStringLiteral("restore"),
+                      QStringLiteral("Restore the default calibration (1000) first.")});
+    CliTarget target;
+    int exitCode = 0;
+    if (!parseTarget(parser, args, target, exitCode))
+        return exitCode;
+
+    CliConnection connection;
+    if (!connection.open(target.port))
+        return 1;
+    CalibrationService calibration(*connection.link);
+    if (parser.isSet(QStringLiteral("restore")) && !calibration.restoreDefaults())
+        return failure(QStringLiteral("Restore default calibration failure! ") + noAnswer(target));
+    const CalibrationService::Tick tick = calibration.tick(target.address);
+    if (!tick.valuesRead || !tick.readingsRead)
+        return failure(noAnswer(target));
+    const char *const names[] = {"coolant temperature", "oil pressure", "fuel level"};
+    QTextStream out(stdout);
+    for (int s = 0; s < CalibrationService::SenderCount; ++s)
+        out << names[s] << '\t' << tick.values[size_t(s)] << '\t' << tick.readings[size_t(s)].text
+            << '\n';
+    return 0;
+}
+
+int runRemote(const QStringList &args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Send a remote command to the module."));
+    addTargetOptions(parser);
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("start|stop|test|auto|manual|mains|gens"));
+    CliTarget target;
+    int exitCode = 0;
+    if (!parseTarget(parser, args, target, exitCode))
+        return exitCode;
+    QString word;
+    if (!onePositional(parser, &word, &exitCode))
+        return exitCode;
+    using namespace MaintenanceProtocol;
+    const struct
+    {
+        const char *word;
+        int coil;
+    } commands[] = {{"start", Start},   {"stop", Stop},         {"test", Test},      {"auto", Auto},
+                    {"manual", Manual}, {"mains", MainsSwitch}, {"gens", GensSwitch}};
+    int coil = -1;
+    for (const auto &c : commands) {
+        if (word == QLatin1String(c.word))
+            coil = c.coil;
+    }
+    if (coil < 0)
+        return usage(QStringLiteral("unknown remote command: %1").arg(word));
+
+    CliConnection connection;
+    if (!connection.open(target.port))
+        return 1;
+    if (!RemoteCommand(*connection.link).send(target.address, coil))
+        return failure(QStringLiteral("No answer to the remote command from module %1 on %2")
+                           .arg(target.address)
+                           .arg(target.port));
+    return 0;
+}
+
+int runModulePassword(const QStringList &args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Set the module's front-panel password."));
+    addTargetOptions(parser);
+    parser.addPositionalArgument(QStringLiteral("password"), QStringLiteral("0000 to 9999"));
+    CliTarget target;
+    int exitCode = 0;
+    if (!parseTarget(parser, args, target, exitCode))
+        return exitCode;
+    QString word;
+    if (!onePositional(parser, &word, &exitCode))
+        return exitCode;
+    const int password = ModulePassword::parse(word);
+    if (password < 0)
+        return usage(QStringLiteral("the password is one to four digits"));
+
+    CliConnection connection;
+    if (!connection.open(target.port))
+        return 1;
+    if (!ModuleSettings(*connection.link).setPassword(password))
+        return failure(QStringLiteral("Setting failure! ") + noAnswer(target));
+    return 0;
+}
+
+int runModuleLanguage(const QStringList &args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Set the module's display language."));
+    addTargetOptions(parser);
+    parser.addPositionalArgument(QStringLiteral("language"), QStringLiteral("chinese|english"));
+    CliTarget target;
+    int exitCode = 0;
+    if (!parseTarget(parser, args, target, exitCode))
+        return exitCode;
+    QString word;
+    if (!onePositional(parser, &word, &exitCode))
+        return exitCode;
+    int language = -1;
+    if (word == QLatin1String("chinese"))
+        language = ModuleSettings::Chinese;
+    else if (word == QLatin1String("english"))
+        language = ModuleSettings::English;
+    else
+        return usage(QStringLiteral("the language is chinese or english"));
+
+    CliConnection connection;
+    if (!connection.open(target.port))
+        return 1;
+    if (!ModuleSettings(*connection.link).setLanguage(language))
+        return failure(QStringLiteral("Setting failure! ") + noAnswer(target));
+    return 0;
+}

@@ -1,0 +1,68 @@
+#include "runcounters.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <cstring>
+
+namespace RunCounters {
+
+qint64 maximum(int box)
+{
+    switch (box) {
+    case Minutes:
+        return 59;
+    case Energy:
+        return 2147483647;
+    default:
+        return 65535;
+    }
+}
+
+bool keyAccepted(int charCode)
+{
+    return charCode >= '0' && charCode <= '9';
+}
+
+double numericValue(const QString &text)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
+    const QRegularExpressionMatch m = leading.match(text);
+    if (!m.hasMatch())
+        return 0;
+    const double v = m.captured(1).toDouble();
+    return std::isfinite(v) ? v : 0;
+}
+
+QString normalised(int box, const QString &text)
+{
+    double v = qBound(0.0, numericValue(text), double(maximum(box)));
+    // Whole numbers without a decimal point; the energy may keep its tenths.
+    if (v == std::floor(v))
+        return QString::number(qint64(v));
+    return QString::number(v, 'g', 15);
+}
+
+qint64 sentValue(int box, const QString &text)
+{
+    const double v = qBound(0.0, numericValue(text), double(maximum(box)));
+    return std::llround(box == Energy ? v * 10.0 : v);
+}
+
+EnergyHalves energyHalves(qint64 tenthsOfKWh)
+{
+    const float single = float(tenthsOfKWh);
+    quint32 bits;
+    std::memcpy(&bits, &single, sizeof bits);
+    return {quint16(bits & 0xFFFF), quint16(bits >> 16)};
+}
+
+double energyKWh(EnergyHalves halves)
+{
+    const quint32 bits = quint32(halves.high) << 16 | halves.low;
+    float single;
+    std::memcpy(&single, &bits, sizeof single);
+    return double(single) / 10.0;
+}
+
+} // namespace RunCounters

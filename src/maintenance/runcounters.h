@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The run counters as they are preset: the four entry boxes of the "Engine Run" page and the
+// values they send.
+namespace RunCounters {
+
+// The boxes RunText(0..3): hours, minutes, number of starts, energy (kWh).
+enum Box { Hours = 0, Minutes = 1, Starts = 2, Energy = 3 };
+constexpr int BoxCount = 4;
+// Each box's largest value (and its spinner's range).
+qint64 maximum(int box);
+
+// Only the digits can be typed.
+bool keyAccepted(int charCode);
+// The leading number of a text; empty or non-numeric text is 0.
+double numericValue(const QString &text);
+// What a box shows once it loses the focus: the decimal form of its value, clamped to the box's
+// maximum.
+QString normalised(int box, const QString &text);
+// The whole number a box sends (the energy in tenths of a kWh).
+qint64 sentValue(int box, const QString &text);
+
+// The energy counter: the IEEE-754 single of kWh x 10, split into its two 16-bit halves.
+struct EnergyHalves
+{
+    quint16 low = 0;  // register 275
+    quint16 high = 0; // register 276
+};
+EnergyHalves energyHalves(qint64 tenthsOfKWh);
+double energyKWh(EnergyHalves halves);
+
+} // namespace RunCounters

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "protocol.h"
+
+// Registers and coils of the module's clock, run counters, calibration, remote commands,
+// front-panel password and display language.
+namespace MaintenanceProtocol {
+
+// Clock: written one field per register to the module's own address (BCD, day of week plain),
+// read back as four registers of BCD byte pairs.
+constexpr int ClockWriteFirst = 0; // year, month, day, hour, minute, second, day of week
+constexpr int ClockWriteCount = 7;
+constexpr int ClockReadFirst = 43;
+constexpr int ClockReadCount = 4;
+
+// Run counters, written to the broadcast address and read back 50 higher.
+constexpr int CounterSecondsRegister = 271;
+constexpr int CounterMinutesRegister = 272;
+constexpr int CounterHoursRegister = 273;
+constexpr int CounterStartsRegister = 274;
+constexpr int EnergyLowRegister = 275;
+constexpr int EnergyHighRegister = 276;
+constexpr int CounterReadFirst = Protocol::readBackRegister(CounterSecondsRegister); // 321
+constexpr int CounterReadCount = 6;
+
+// Calibration values of the coolant temperature, oil pressure and fuel level senders.
+constexpr int CalibrationTempRegister = 263;
+constexpr int CalibrationOilRegister = 265;
+constexpr int CalibrationFuelRegister = 267;
+constexpr int CalibrationReadFirst = Protocol::readBackRegister(CalibrationTempRegister); // 313
+constexpr int CalibrationReadCount = 5;
+constexpr int CalibrationMinimum = 800;
+constexpr int CalibrationMaximum = 1200;
+constexpr int CalibrationStandard = 1000;
+
+// Sender types (oil 1, oil 2, coolant, ambient, fuel) and the sender readings 17..21.
+constexpr int OilSenderTypeRegister = 104;
+constexpr int Oil2SenderTypeRegister = 137;
+constexpr int TempSenderTypeRegister = 170;
+constexpr int Temp2SenderTypeRegister = 328;
+constexpr int FuelSenderTypeRegister = 361;
+constexpr int SenderReadFirst = 17; // coolant 17, oil 19, fuel 21
+constexpr int SenderReadCount = 5;
+constexpr quint16 OpenSender = 0x7FFF;
+
+// Front-panel password and display language: configuration words 49 and 50.
+constexpr int PasswordRegister = 49;
+constexpr int LanguageRegister = 50;
+constexpr int PasswordReadRegister = Protocol::configReadRegister(PasswordRegister); // 99
+constexpr int LanguageReadRegister = Protocol::configReadRegister(LanguageRegister); // 100
+
+// Remote commands: coil = button index; 5 is no command.
+constexpr quint16 CoilOn = 0xFF00;
+constexpr int RemoteTimeoutMs = 200;
+enum RemoteCoil : quint8 {
+    Start = 0,
+    Stop = 1,
+    Test = 2,
+    Auto = 3,
+    Manual = 4,
+    MainsSwitch = 6,
+    GensSwitch = 7,
+};
+constexpr bool isRemoteCommand(int coil)
+{
+    return (coil >= Start && coil <= Manual) || coil == MainsSwitch || coil == GensSwitch;
+}
+
+} // namespace MaintenanceProtocol

@@ -1,0 +1,184 @@
+// The maintenance pages of the real main window against an in-process simulated module.
+
+#include "access/session.h"
+#include "app/frmmain.h"
+#include "link/portmanager.h"
+#include "sim/modulesimulator.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+
+#include <memory>
+
+class TstMaintenancePages : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ModuleSimulator> m_sim;
+    std::unique_ptr<FrmMain> m_window;
+
+    template <class T> T *find(const QString &name)
+    {
+        T *w = m_window->findChild<T *>(name);
+        if (!w)
+            qWarning("no widget %s", qPrintable(name));
+        return w;
+    }
+    QString text(const char *name) { return find<QLabel>(QLatin1String(name))->text(); }
+
+private slots:
+    void init()
+    {
+        m_sim = std::make_unique<ModuleSimulator>();
+        QVERIFY(m_sim->openPseudoTerminal());
+        Session session;
+        session.AccessLevel = Session::Engineer;
+        m_window = std::make_unique<FrmMain>(session);
+        m_window->addExtraPort(m_sim->portName());
+        m_window->context().ports->ListComPorts();
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_sim.reset();
+    }
+
+    // The clock timer runs only on "Re-calibrate"; its ticks fill the readings from the module.
+    void clockTimerFollowsTheTab()
+    {
+        m_sim->state().setModuleTime(QDateTime(QDate(2009, 3, 27), QTime(14, 5, 9), Qt::UTC));
+        m_sim->state().setStarts(77);
+        m_window->SSTab1()->setCurrentIndex(4);
+        QVERIFY(m_window->Time_Timer.isActive());
+        QTRY_COMPARE(text("Date_Label"), QStringLiteral("2009 - 03 - 27"));
+        QVERIFY(text("Time_Label").startsWith(QStringLiteral("14 : 05 : ")));
+        QTRY_COMPARE(text("Run_Label(1)"), QStringLiteral("77"));
+        // The hidden calibration page is kept up to date too.
+        QTRY_VERIFY(!text("CaliTemp_Label").isEmpty());
+        m_window->SSTab1()->setCurrentIndex(3);
+        QVERIFY(!m_window->Time_Timer.isActive());
+    }
+
+    void clockSetFromThePickers()
+    {
+        m_window->SSTab1()->setCurrentIndex(4);
+        find<QDateEdit>("Date_DTPicker")->setDate(QDate(2012, 7, 1)); // a Sunday
+        find<QTimeEdit>("Time_DTPicker")->setTime(QTime(6, 30, 0));
+        find<QPushButton>("TimeSet_Command")->click();
+        QTRY_COMPARE(m_sim->state().moduleTime().date(), QDate(2012, 7, 1));
+        QCOMPARE(m_sim->state().dayOfWeek(), 0);
+        QTRY_VERIFY(m_window->Time_Timer.isActive());
+        QTRY_COMPARE(text("Date_Label"), QStringLiteral("2012 - 07 - 01"));
+    }
+
+    // A module that does not answer: Retry sends the clock again from register 0, Cancel ends;
+    // the clock timer runs again afterwards.
+    void clockFailureAsksRetry()
+    {
+        m_window->SSTab1()->setCurrentIndex(4);
+        m_sim->faults().set(FaultSwitches::Silent);
+        int asked = 0;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&asked] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box->objectName() != QLatin1String("TimeSetFailure"))
+                return;
+            ++asked;
+            box->button(asked == 1 ? QMessageBox::Retry : QMessageBox::Cancel)->click();
+        });
+        answer.start(50);
+        m_sim->clearFrames();
+        find<QPushButton>("TimeSet_Command")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(asked, 2, 15000);
+        int clockWrites = 0;
+        for (const QByteArray &request : m_sim->receivedRequests()) {
+            if (request.at(1) == 6) {
+                QCOMPARE(request.at(3), char(0)); // each attempt stopped at register 0
+                ++clockWrites;
+            }
+        }
+        QCOMPARE(clockWrites, 2);
+        QVERIFY(m_window->Time_Timer.isActive());
+        QVERIFY(find<QPushButton>("TimeSet_Command")->isEnabled());
+    }
+
+    // Letters never reach a counter box; leaving a box clamps them all; "Set" presets them.
+    void counterBoxes()
+    {
+        m_window->SSTab1()->setCurrentIndex(4);
+        find<QTabWidget>("SSTab11")->setCurrentIndex(1);
+        auto *hours = find<QLineEdit>("RunText(0)");
+        auto *minutes = find<QLineEdit>("RunText(1)");
+        hours->setFocus();
+        hours->selectAll();
+        QTest::keyClicks(hours, "7a0-000");
+        QCOMPARE(hours->text(), QStringLiteral("70000"));
+        minutes->setFocus();
+        QCOMPARE(hours->text(), QStringLiteral("65535"));
+        minutes->selectAll();
+        QTest::keyClicks(minutes, "75");
+        hours->setFocus();
+        QCOMPARE(minutes->text(), QStringLiteral("59"));
+        find<QPushButton>("RuntimeSet_Command")->click();
+        QTRY_COMPARE(m_sim->state().runHours(), 65535);
+        QCOMPARE(m_sim->state().runMinutes(), 59);
+        QTRY_COMPARE(text("Run_Label(0)"), QStringLiteral("65535:59:0"));
+    }
+
+    // The remote panel shows only while "Remote control enabled" is ticked; its Start button
+    // sends coil 0 to the module.
+    void remotePanel()
+    {
+        auto *check = find<QCheckBox>("Control_Check");
+        auto *panel = find<QWidget>("Remotecontrol_Box");
+        m_window->SSTab1()->setCurrentIndex(2);
+        QVERIFY(!check->isChecked());
+        QVERIFY(!panel->isVisible());
+        check->setChecked(true);
+        QVERIFY(panel->isVisible());
+        auto *start = find<QPushButton>("ModuleMode_Command(0)");
+        QTRY_VERIFY(start->isEnabled());
+        start->click();
+        QTRY_COMPARE(m_sim->state().remoteCommands(), QVector<int>{0});
+        QTRY_VERIFY(m_window->Sample_Timer.isActive());
+    }
+
+    void modulePasswordPage()
+    {
+        m_sim->state().writeConfigRegister(49, 4321);
+        m_sim->state().writeConfigRegister(50, 0);
+        m_window->SSTab1()->setCurrentIndex(3);
+        find<QTabWidget>("SSTab10")->setCurrentIndex(1);
+        QTRY_COMPARE(find<QLineEdit>("ModulePass_text(0)")->text(), QStringLiteral("4"));
+        QCOMPARE(find<QLineEdit>("ModulePass_text(3)")->text(), QStringLiteral("1"));
+
+        auto *second = find<QLineEdit>("ModulePass_text(1)");
+        second->setFocus();
+        QTest::keyClick(second, Qt::Key_X, Qt::NoModifier);
+        QCOMPARE(second->text(), QStringLiteral("0"));
+        QVERIFY(second->hasFocus());
+        QTest::keyClick(second, Qt::Key_7);
+        QCOMPARE(second->text(), QStringLiteral("7"));
+        QVERIFY(find<QLineEdit>("ModulePass_text(2)")->hasFocus());
+        // An emptied box counts as 0.
+        find<QLineEdit>("ModulePass_text(3)")->clear();
+        find<QPushButton>("ModulePassSet_Command")->click();
+        QTRY_COMPARE(m_sim->state().modulePassword(), quint16(4720));
+    }
+};
+
+QTEST_MAIN(TstMaintenancePages)
+#include "tst_maintenancepages.moc"
