@@ -20,8 +20,7 @@ namespace {
 constexpr int MaxInsertFile = 64 * 1024;
 
 const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
-                                      QStringLiteral("PDF file to write."),
-                                      QStringLiteral("file"));
+                                      QStringLiteral("PDF file to write."), QStringLiteral("file"));
 const QCommandLineOption chineseOption(QStringLiteral("chinese"),
                                        QStringLiteral("Print as the Chinese user interface does."));
 
@@ -31,8 +30,8 @@ bool parsePrint(QCommandLineParser &parser, const QStringList &args, const QStri
 {
     parser.addOption(outputOption);
     parser.addOption(chineseOption);
-    parser.addOption({QStringLiteral("copies"), copiesHelp, QStringLiteral("n"),
-                      QStringLiteral("1")});
+    parser.addOption(
+        {QStringLiteral("copies"), copiesHelp, QStringLiteral("n"), QStringLiteral("1")});
     parser.addHelpOption();
     if (!parseArguments(parser, args, exitCode))
         return false;
@@ -106,8 +105,8 @@ int runPrintConfig(QStringList args)
     QString input, output;
     int copies = 1;
     int exitCode = 0;
-    if (!parsePrint(parser, args, QStringLiteral("Number of copies, collated (default 1)."),
-                    &input, &output, &copies, exitCode))
+    if (!parsePrint(parser, args, QStringLiteral("Number of copies, collated (default 1)."), &input,
+                    &output, &copies, exitCode))
         return exitCode;
 
     // The editors as the window has them after start-up, then the file loaded into them.

@@ -11,12 +11,12 @@
 namespace {
 
 // Horizontal places on the page forms, in twips.
-constexpr double Left = 450;      // captions, headings, rules
-constexpr double Numbered = 675;  // the text of a numbered row
-constexpr double Right = 7950;    // end of the rules
-constexpr double Col1 = 3075;     // values
-constexpr double Col2 = 4500;     // "Return", "Multiplier"
-constexpr double Col3 = 5925;     // "Action", unit notes
+constexpr double Left = 450;       // captions, headings, rules
+constexpr double Numbered = 675;   // the text of a numbered row
+constexpr double Right = 7950;     // end of the rules
+constexpr double Col1 = 3075;      // values
+constexpr double Col2 = 4500;      // "Return", "Multiplier"
+constexpr double Col3 = 5925;      // "Action", unit notes
 constexpr double ShortCol1 = 2175; // values of sections with short captions
 constexpr double RowPitch = 225;
 
@@ -102,14 +102,32 @@ private:
     double m_y = 0;
 };
 
-QString yes() { return ConfigPrintout::tr("Yes"); }
-QString no() { return ConfigPrintout::tr("No"); }
-QString disabled() { return ConfigPrintout::tr("<Disabled>"); }
-QString yesNo(const CheckBox *c) { return c && c->isChecked() ? yes() : no(); }
-bool ticked(const CheckBox *c) { return c && c->isChecked(); }
+QString yes()
+{
+    return ConfigPrintout::tr("Yes");
+}
+QString no()
+{
+    return ConfigPrintout::tr("No");
+}
+QString disabled()
+{
+    return ConfigPrintout::tr("<Disabled>");
+}
+QString yesNo(const CheckBox *c)
+{
+    return c && c->isChecked() ? yes() : no();
+}
+bool ticked(const CheckBox *c)
+{
+    return c && c->isChecked();
+}
 
 // An input whose type is "not used" or a switch (list index 0 to 2) has no thresholds.
-bool analogue(const ComboList *type) { return type->index() > 2; }
+bool analogue(const ComboList *type)
+{
+    return type->index() > 2;
+}
 
 class Builder
 {
@@ -158,8 +176,8 @@ private:
         }
         f.setY(1080);
         f.text(Left, tr("Configuration description"), headingFont());
-        const QString file = n == 1 ? tr("Filename -", "first page")
-                                    : tr("Filename -", "second and third page");
+        const QString file =
+            n == 1 ? tr("Filename -", "first page") : tr("Filename -", "second and third page");
         f.text(Col2, file, headingFont());
         f.text(Col2 + PrintFonts::width(file + QLatin1Char(' '), headingFont()),
                s.FileLoad_Label->caption());
@@ -184,23 +202,22 @@ private:
         f.row(tr("Module Addr"), {QString::number(s.Soft_Addr_HScroll[0]->value())}, {ShortCol1});
 
         f.section(tr("Miscellaneous settings"));
-        f.row(tr("Generator fitted "), {ticked(s.hide_Check[0])
-                                           ? yes() + tr("      poles ") + s.Generator->text()
-                                           : no()});
+        f.row(tr("Generator fitted "),
+              {ticked(s.hide_Check[0]) ? yes() + tr("      poles ") + s.Generator->text() : no()});
         f.row(tr("Magnetic pickup fitted"),
-              {ticked(s.hide_Check[1]) ? yes() + tr("      flywheel teeth ") + s.Magnetic_pickup->text()
-                                       : no()});
+              {ticked(s.hide_Check[1])
+                   ? yes() + tr("      flywheel teeth ") + s.Magnetic_pickup->text()
+                   : no()});
         f.row(tr("MAINS AC System"), {s.Edit_Misc_ACsys_Combo[0]->currentText()});
         f.row(tr("GENS AC System"), {s.Edit_Misc_ACsys_Combo[1]->currentText()});
-        f.row(tr("VT Ratio"), {ticked(s.hide_Check[2]) ? s.VT_Ratio_text[0]->text() + QLatin1Char(':') +
-                                                             s.VT_Ratio_text[1]->text()
-                                                       : disabled()});
+        f.row(tr("VT Ratio"),
+              {ticked(s.hide_Check[2])
+                   ? s.VT_Ratio_text[0]->text() + QLatin1Char(':') + s.VT_Ratio_text[1]->text()
+                   : disabled()});
         f.row(tr("Number of start attempts"), {s.StartNum_Text->text()});
         f.row(tr("Enable fast loading feature"), {yesNo(s.hide_Check[4])});
         const QStringList hm = s.DTPicker1->text().split(QLatin1Char(':'));
-        const auto field = [&hm](int i) {
-            return QString::number(hm.value(i).trimmed().toInt());
-        };
+        const auto field = [&hm](int i) { return QString::number(hm.value(i).trimmed().toInt()); };
         f.row(tr("Nighttime Not Start"),
               {tr("Keep on time") + QLatin1Char(' ') + caption(s.HScroll1_Label[3]) +
                QStringLiteral("  ") + tr("Beginning time(h:m)") + QLatin1Char(' ') + field(0) +
@@ -232,10 +249,10 @@ private:
                   : QStringList{disabled()});
         f.row(tr("High coolant temp input1 shutdown"),
               {temp1 ? caption(s.TInSet_Alarm_label[2]) : disabled()});
-        f.row(tr("Fuel pump control"),
-              fuel && ticked(s.hide_Check[8]) ? QStringList{caption(s.FuelInSet_Control_label[0]),
-                                                            caption(s.FuelInSet_Control_label[1])}
-                                              : QStringList{disabled()});
+        f.row(tr("Fuel pump control"), fuel && ticked(s.hide_Check[8])
+                                           ? QStringList{caption(s.FuelInSet_Control_label[0]),
+                                                         caption(s.FuelInSet_Control_label[1])}
+                                           : QStringList{disabled()});
         f.row(tr("Fuel level alarm"),
               {fuel && ticked(s.hide_Check[9]) ? caption(s.FuelInSet_Alarm_label) : disabled()});
         f.row(tr("Low oil pressure input2 pre-alarm"),
@@ -269,17 +286,16 @@ private:
         }
         f.section(tr("Pile Volt Inputs"));
         f.skip(-RowPitch);
-        f.row(QString(),
-              {tr("Over Volt") + QStringLiteral("  ") + caption(s.HScroll1_Label[1]),
-               tr("under Volt") + QStringLiteral("  ") + caption(s.HScroll1_Label[2])});
+        f.row(QString(), {tr("Over Volt") + QStringLiteral("  ") + caption(s.HScroll1_Label[1]),
+                          tr("under Volt") + QStringLiteral("  ") + caption(s.HScroll1_Label[2])});
 
         f.section(tr("Output settings"));
         f.heading(tr("Module relays"));
         for (int r = 1; r <= 6; ++r) {
-            f.numbered(r,
-                       {s.Edit_Out_ComboA[r - 1]->currentText(),
-                        s.Edit_Out_Combo[r - 1]->currentText()},
-                       {Numbered, ShortCol1});
+            f.numbered(
+                r,
+                {s.Edit_Out_ComboA[r - 1]->currentText(), s.Edit_Out_Combo[r - 1]->currentText()},
+                {Numbered, ShortCol1});
         }
     }
 
@@ -287,10 +303,10 @@ private:
     {
         f.section(tr("LED settings"));
         for (int r = 1; r <= 4; ++r) {
-            f.numbered(r,
-                       {s.Edit_LCD_ComboA[r - 1]->currentText(),
-                        s.Edit_LCD_Combo[r - 1]->currentText()},
-                       {Numbered, ShortCol1});
+            f.numbered(
+                r,
+                {s.Edit_LCD_ComboA[r - 1]->currentText(), s.Edit_LCD_Combo[r - 1]->currentText()},
+                {Numbered, ShortCol1});
         }
 
         f.section(tr("Timer settings"));
@@ -300,12 +316,18 @@ private:
             const char *name;
             int timer;
         } starting[] = {
-            {QT_TR_NOOP("Mains transient delay"), 0}, {QT_TR_NOOP("Start delay"), 1},
-            {QT_TR_NOOP("Pre-heat"), 2},              {QT_TR_NOOP("Cranking time"), 3},
-            {QT_TR_NOOP("Crank rest time"), 4},       {QT_TR_NOOP("Start idle time"), 5},
-            {QT_TR_NOOP("Safety on delay"), 7},       {QT_TR_NOOP("Overspeed overshoot"), 8},
-            {QT_TR_NOOP("Warming up time"), 9},       {QT_TR_NOOP("Pile charge Lowest time"), 11},
-            {QT_TR_NOOP("Cyc Run work time"), 12},    {QT_TR_NOOP("Cyc Run stop time"), 13},
+            {QT_TR_NOOP("Mains transient delay"), 0},
+            {QT_TR_NOOP("Start delay"), 1},
+            {QT_TR_NOOP("Pre-heat"), 2},
+            {QT_TR_NOOP("Cranking time"), 3},
+            {QT_TR_NOOP("Crank rest time"), 4},
+            {QT_TR_NOOP("Start idle time"), 5},
+            {QT_TR_NOOP("Safety on delay"), 7},
+            {QT_TR_NOOP("Overspeed overshoot"), 8},
+            {QT_TR_NOOP("Warming up time"), 9},
+            {QT_TR_NOOP("Pile charge Lowest time"), 11},
+            {QT_TR_NOOP("Cyc Run work time"), 12},
+            {QT_TR_NOOP("Cyc Run stop time"), 13},
         };
         for (const auto &t : starting)
             f.row(tr(t.name), {caption(s.Start_Timers[t.timer])});
@@ -377,7 +399,8 @@ private:
         f.row(tr("Loading frequency"), {gen(true, caption(s.Gen_UFSet_label[2]))});
 
         f.section(tr("Current settings"));
-        f.row(tr("Generator CT primary"), {gen(true, s.CT_Prinary_Text->text() + QLatin1Char('A'))});
+        f.row(tr("Generator CT primary"),
+              {gen(true, s.CT_Prinary_Text->text() + QLatin1Char('A'))});
         f.row(tr("Generator full load rating"),
               {gen(true, s.Gen_FullLoad_Text->text() + QLatin1Char('A'))});
         f.columnHeadings(QString(), {tr("Trip"), tr("Multiplier"), tr("Action")});
@@ -393,16 +416,15 @@ private:
     {
         const bool fitted = ticked(s.hide_Check[0]);
         const bool pickup = ticked(s.hide_Check[1]);
-        const QVector<double> wide{3525, 4950, 6150};
         f.section(tr("Engine settings"));
         f.heading(tr("Crank disconnect"));
         f.row(tr("Crank disconnect on generator frequency"),
-              {fitted ? caption(s.Gen_FDis_Label) : disabled()}, wide);
+              {fitted ? caption(s.Gen_FDis_Label) : disabled()});
         f.row(tr("Crank disconnect on magnetic pickup"),
-              {pickup ? caption(s.Gen_MagDis_label) : disabled()}, wide);
+              {pickup ? caption(s.Gen_MagDis_label) : disabled()});
         f.row(tr("Crank disconnect on oil pressure"),
-              {fitted ? caption(s.Gen_OPDis_label) : disabled()}, wide);
-        f.row(tr("Check oil pressure prior to starting"), {yesNo(s.hide_Check[18])}, wide);
+              {fitted ? caption(s.Gen_OPDis_label) : disabled()});
+        f.row(tr("Check oil pressure prior to starting"), {yesNo(s.hide_Check[18])});
 
         f.skip(60);
         f.columnHeadings(tr("Speed settings"), {tr("Ple-alarm/Trip"), tr("Return")});
@@ -441,14 +463,13 @@ private:
         f.row(tr("Scheduled runs are ON-LINE"), {yesNo(s.hide_Check[25])});
         const bool weekly = ticked(s.Option1[0]);
         f.columnHeadings(QString(), {weekly ? tr("Week") : tr("Day"), tr("Start"), tr("Run rime")});
-        f.row(QString(),
-              scheduler ? QStringList{s.Edit_Day_Combo[weekly ? 0 : 1]->currentText(),
-                                      s.RichTextBox1->text(), s.RichTextBox2->text()}
-                        : QStringList{disabled(), disabled(), disabled()});
+        f.row(QString(), scheduler ? QStringList{s.Edit_Day_Combo[weekly ? 0 : 1]->currentText(),
+                                                 s.RichTextBox1->text(), s.RichTextBox2->text()}
+                                   : QStringList{disabled(), disabled(), disabled()});
 
         f.section(tr("SMS Settings"));
-        f.row(tr("SMS Enabled"), {ticked(s.hide_Check[30]) ? QStringLiteral("YES")
-                                                           : QStringLiteral("NO")});
+        f.row(tr("SMS Enabled"),
+              {ticked(s.hide_Check[30]) ? QStringLiteral("YES") : QStringLiteral("NO")});
         f.text(Left, tr("Telephone number"));
         for (int i = 0; i < 5; ++i) {
             f.text(Col1, s.Text1[i]->text());
@@ -465,14 +486,13 @@ private:
             QT_TR_NOOP("Mains Abnormal And Pile Low Volt Start Enabled"),
             QT_TR_NOOP("Mains Abnormal And Ambient temp high Start Enabled"),
         };
-        // One line as long as the page allows; what does not fit continues below.
+        // One line as long as the rules; what does not fit continues below.
         QString line;
         for (int i = 0; i < 6; ++i) {
             if (!ticked(s.Check1[i]))
                 continue;
             const QString next = tr(conditions[i]) + QStringLiteral("   ");
-            if (!line.isEmpty() &&
-                Col1 + PrintFonts::width(line + next, rowFont()) > ConfigPrintout::PageWidth - Left) {
+            if (!line.isEmpty() && Col1 + PrintFonts::width(line + next, rowFont()) > Right) {
                 f.text(Col1, line);
                 f.skip(RowPitch);
                 line.clear();

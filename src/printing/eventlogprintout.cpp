@@ -32,9 +32,9 @@ void header(Page &page, int number, const QString &moduleType)
     // Each line starts where the one above ended.
     const double line = QFontMetricsF(PrintFonts::font(font)).height();
     double y = 567;
-    for (const QString &text : {QStringLiteral("VRN4750A for windows."),
-                                QStringLiteral("Event log for ") + moduleType,
-                                QStringLiteral("Page %1").arg(number)}) {
+    for (const QString &text :
+         {QStringLiteral("VRN4750A for windows."), QStringLiteral("Event log for ") + moduleType,
+          QStringLiteral("Page %1").arg(number)}) {
         page.addText(567, y, text, font);
         y += line;
     }

@@ -54,6 +54,9 @@ constexpr double BlockHeight = 2850;
 // twips; a card that does not lie wholly within the page is left out (the first always stays).
 Pages pages(const InsertCard &card, int count, double pageWidth, double pageHeight);
 // Height of a legend box: 20 twips per point.
-inline double legendHeight(double points) { return 20 * points; }
+inline double legendHeight(double points)
+{
+    return 20 * points;
+}
 
 } // namespace InsertCardPrintout

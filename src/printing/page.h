@@ -41,14 +41,14 @@ struct PageLine
 struct PageRect
 {
     double x = 0, y = 0, width = 0, height = 0;
-    QColor fill;          // invalid: not filled
-    double border = 0;    // 0: no border
+    QColor fill;       // invalid: not filled
+    double border = 0; // 0: no border
     QColor borderColour = Qt::black;
 };
 
 struct Page
 {
-    double width = 0;  // the area the builder laid out, twips
+    double width = 0; // the area the builder laid out, twips
     double height = 0;
     // Drawn in this order: rectangles, lines, texts.
     QVector<PageRect> rects;

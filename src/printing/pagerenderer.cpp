@@ -96,8 +96,8 @@ bool PageRenderer::writePdf(const Pages &pages, const QString &path, QString *er
         writer.setCreator(QStringLiteral("VRN4750A for windows"));
         writer.setTitle(QFileInfo(path).completeBaseName());
         writer.setResolution(1200);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         if (!render(pages.isEmpty() ? Pages{Page{}} : pages, &writer)) {
             file.cancelWriting();
             if (error)

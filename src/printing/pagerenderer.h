@@ -3,6 +3,7 @@
 #include "page.h"
 
 #include <QCoreApplication>
+#include <QSizeF>
 
 class QPagedPaintDevice;
 class QPainter;

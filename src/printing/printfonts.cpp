@@ -18,7 +18,8 @@ QStringList familiesFor(const QString &family)
     } else if (f.startsWith(QLatin1String("Arial"), Qt::CaseInsensitive)) {
         families << QStringLiteral("Liberation Sans") << QStringLiteral("Arimo")
                  << QStringLiteral("Noto Sans CJK SC");
-    } else if (f == QStringLiteral("黑体") || f.compare(QLatin1String("SimHei"), Qt::CaseInsensitive) == 0) {
+    } else if (f == QStringLiteral("黑体") ||
+               f.compare(QLatin1String("SimHei"), Qt::CaseInsensitive) == 0) {
         families << QStringLiteral("Noto Sans CJK SC");
     } else {
         families << QStringLiteral("Noto Sans CJK SC");
@@ -34,7 +35,8 @@ QFont font(const PrintFont &f)
     font.setFamilies(familiesFor(f.family));
     font.setPixelSize(std::max(1, int(std::lround(f.points * 20))));
     // "Arial Black" is a heavier cut; its substitute is the boldest Liberation Sans.
-    const bool black = f.family.trimmed().compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0;
+    const bool black =
+        f.family.trimmed().compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0;
     font.setWeight(black ? QFont::Black : (f.bold ? QFont::Bold : QFont::Normal));
     font.setItalic(f.italic);
     font.setStrikeOut(f.strikeOut);

@@ -18,11 +18,15 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QTranslator translator;
     for (bool chinese : {false, true}) {
         const QString tag = chinese ? "zh" : "en";
-        if (chinese && translator.load(":/i18n/printing_zh_CN.qm"))
-            QCoreApplication::installTranslator(&translator);
+        if (chinese) {
+            for (const QString &qm : QDir(":/i18n").entryList({"*.qm"})) {
+                auto *t = new QTranslator(&app);
+                if (t->load(":/i18n/" + qm))
+                    QCoreApplication::installTranslator(t);
+            }
+        }
         auto s = startedEditors(chinese);
         s->Text1[5]->setText(chinese ? "站点一号" : "Site one standby set");
         s->Check1[0]->setChecked(true);
@@ -33,6 +37,8 @@ int main(int argc, char *argv[])
         s->Edit_TemIn_Combo[1]->setIndex(3);
         s->hide_Check[7]->setChecked(true);
         s->Text1[0]->setText("13800138000");
+        s->mainsRuleGroup()->select(1);
+        s->maintenanceGroup()->select(1);
         QString error;
         PageRenderer::writePdf(ConfigPrintout::pages(*s, QDateTime::currentDateTime()),
                                out + "/config_" + tag + ".pdf", &error);

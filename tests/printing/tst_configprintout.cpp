@@ -63,7 +63,8 @@ private slots:
               "Delayed overcurrent"})
             QCOMPARE(rowValues(pages[1], row), QStringList{"<Disabled>"});
         // The under-current row is not the generator's.
-        QCOMPARE(rowValues(pages[1], "under Current"), QStringList{s->HScroll1_Label[0]->caption()});
+        QCOMPARE(rowValues(pages[1], "under Current"),
+                 QStringList{s->HScroll1_Label[0]->caption()});
         QCOMPARE(rowValues(pages[2], "Crank disconnect on generator frequency"),
                  QStringList{"<Disabled>"});
     }
@@ -163,8 +164,7 @@ private slots:
             } else {
                 QCOMPARE(rowValues(pages[0], "High environment temp input "),
                          (QStringList{upper, lower}));
-                QCOMPARE(rowValues(pages[0], "High environment temp pre-alarm"),
-                         QStringList{warn});
+                QCOMPARE(rowValues(pages[0], "High environment temp pre-alarm"), QStringList{warn});
             }
         }
         QCoreApplication::removeTranslator(&translator);

@@ -18,11 +18,11 @@ class TestTablesAndCards : public QObject
     {
         QVector<double> ys;
         for (const PageLine &l : p.lines) {
-            if (l.y1 == l.y2) {
-                QCOMPARE(l.x1, 517.0);
-                QCOMPARE(l.x2, 7321.0);
+            // Every horizontal line spans the table from its left to its right border.
+            if (l.y1 == l.y2 && l.x1 == 517 && l.x2 == 7321)
                 ys.append(l.y1);
-            }
+            else if (l.y1 == l.y2)
+                ys.append(-1);
         }
         return ys;
     }

@@ -76,9 +76,9 @@ void toPreview(QWidget *parent, const QString &name, const Builder &build)
 
 void toPdf(QWidget *parent, const QString &name, const Builder &build)
 {
-    QString path = QFileDialog::getSaveFileName(
-        parent, PrintChoiceDialog::tr("Export PDF..."), QDir::home().filePath(name + ".pdf"),
-        PrintChoiceDialog::tr("PDF files (*.pdf)"));
+    QString path = QFileDialog::getSaveFileName(parent, PrintChoiceDialog::tr("Export PDF..."),
+                                                QDir::home().filePath(name + ".pdf"),
+                                                PrintChoiceDialog::tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))

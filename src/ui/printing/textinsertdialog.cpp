@@ -191,11 +191,11 @@ void TextInsertDialog::layoutBoxes()
 {
     QFont f = PrintFonts::font(m_card.font);
     f.setPointSizeF(m_card.font.points);
-    const int height =
-        std::max(8, int(std::lround(InsertCardPrintout::legendHeight(m_card.font.points) /
-                                    TwipsPerPixel)));
-    const QString style = QStringLiteral("QLineEdit { color: white; background: %1; }")
-                              .arg(m_card.background.name());
+    const int height = std::max(
+        8, int(std::lround(InsertCardPrintout::legendHeight(m_card.font.points) / TwipsPerPixel)));
+    const QString style =
+        QStringLiteral("QLineEdit { color: white; background: %1; padding: 0px; border: none; }")
+            .arg(m_card.background.name());
     for (int k = 0; k < 4; ++k) {
         m_led[k]->setFont(f);
         m_led[k]->setStyleSheet(style);
