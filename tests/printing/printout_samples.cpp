@@ -6,6 +6,7 @@
 #include "printing/eventlogprintout.h"
 #include "printing/insertcard.h"
 #include "printing/pagerenderer.h"
+#include "ui/printing/printjob.h"
 #include "ui/printing/textinsertdialog.h"
 
 #include <QApplication>
@@ -55,6 +56,9 @@ int main(int argc, char *argv[])
         dialog.grab().save(out + "/textinsert_manager_" + tag + ".png");
         dialog.findChild<QTabWidget *>("SSTab1")->setCurrentIndex(1);
         dialog.grab().save(out + "/textinsert_text_" + tag + ".png");
+        PrintChoiceDialog choice;
+        choice.show();
+        choice.grab().save(out + "/printchoice_" + tag + ".png");
     }
     QVector<EventLogRow> rows{{"序号", "日期", "时间", "事件"}};
     for (int i = 1; i <= 120; ++i)
