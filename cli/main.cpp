@@ -1,19 +1,30 @@
 #include "configcommands.h"
 #include "eventcommands.h"
 #include "maintenancecommands.h"
+#include "printcommands.h"
 #include "probecommand.h"
 #include "statuscommand.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <functional>
 #include <map>
+#include <memory>
 
 // vrn4750-cli COMMAND [options]: the tool's functions without a window, on the same core.
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Drawing pages needs fonts, so those commands run a GUI application without a screen.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && drawsPages(QString::fromLocal8Bit(argv[1]))) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("vrn4750-cli"));
 
     const std::map<QString, std::function<int(const QStringList &)>> commands = {
@@ -30,6 +41,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("remote"), runRemote},
         {QStringLiteral("module-password"), runModulePassword},
         {QStringLiteral("module-language"), runModuleLanguage},
+        {QStringLiteral("print-config"), runPrintConfig},
+        {QStringLiteral("insert-cards"), runInsertCards},
     };
 
     QStringList args = QCoreApplication::arguments().mid(1);

@@ -153,8 +153,7 @@ void TstConfigManagerPage::buttonsAndLabels()
                              "Print_Command", "Exit_Command"})
         QVERIFY2(m_page->findChild<QPushButton *>(QLatin1String(name)), name);
     auto *print = m_page->findChild<QPushButton *>(QStringLiteral("Print_Command"));
-    QVERIFY(!print->isEnabled());
-    QVERIFY(!print->toolTip().isEmpty());
+    QVERIFY(print->isEnabled()); // printing needs no module
     QCOMPARE(m_page->findChild<QLabel *>(QStringLiteral("FileLoad_Label"))->text(),
              QStringLiteral("Default"));
 }

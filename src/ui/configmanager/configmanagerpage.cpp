@@ -12,6 +12,7 @@
 #include "link/link.h"
 #include "link/moduleaddress.h"
 #include "link/portmanager.h"
+#include "ui/printing/printcommands.h"
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/controlbinder.h"
 #include "ui/widgets/messagebox.h"
@@ -63,8 +64,6 @@ ConfigManagerPage::ConfigManagerPage(AppContext &context, QWidget *parent)
     QPushButton *save = button(tr("Save to disk"), "Save_Command");
     QPushButton *load = button(tr("Load from disk"), "Load_Command");
     QPushButton *print = button(tr("Print configuration"), "Print_Command");
-    print->setEnabled(false);
-    print->setToolTip(tr("Printing the configuration comes in a later version."));
     QPushButton *exit = button(tr("Exit program"), "Exit_Command");
     auto *buttons = new QVBoxLayout;
     for (QPushButton *b : {read, write, save, load, print, exit})
@@ -104,6 +103,7 @@ ConfigManagerPage::ConfigManagerPage(AppContext &context, QWidget *parent)
     connect(write, &QPushButton::clicked, this, &ConfigManagerPage::Write_Command_Click);
     connect(save, &QPushButton::clicked, this, &ConfigManagerPage::Save_Command_Click);
     connect(load, &QPushButton::clicked, this, &ConfigManagerPage::Load_Command_Click);
+    connect(print, &QPushButton::clicked, this, &ConfigManagerPage::Print_Command_Click);
     connect(exit, &QPushButton::clicked, this, [this] { window()->close(); });
 }
 
@@ -211,4 +211,9 @@ void ConfigManagerPage::Load_Command_Click()
     ConfigMessages::Message failure;
     if (!ConfigFile::load(*m_context.editor, path, &failure))
         ask(this, QMessageBox::Information, failure, QMessageBox::Ok);
+}
+
+void ConfigManagerPage::Print_Command_Click()
+{
+    printConfiguration(*m_context.editor, this);
 }

@@ -21,6 +21,7 @@ public:
     void Write_Command_Click();
     void Save_Command_Click();
     void Load_Command_Click();
+    void Print_Command_Click();
 
     // The file dialogs; tests put their own choice here. An empty name is a cancelled dialog.
     std::function<QString()> chooseSaveFile;

@@ -3,11 +3,13 @@
 #include "pagekit.h"
 
 #include "editors/editorstate.h"
+#include "ui/printing/textinsertdialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 LedPage::LedPage(EditorState &s, QWidget *parent) : QWidget(parent)
@@ -24,5 +26,21 @@ LedPage::LedPage(EditorState &s, QWidget *parent) : QWidget(parent)
     grid->setColumnStretch(1, 0);
     grid->setColumnStretch(2, 1);
     page->addWidget(leds);
+
+    // The insert card creator starts from the legends the configuration gives the LEDs.
+    auto *insert = new QPushButton(tr("Text insert card creator"));
+    insert->setObjectName(QStringLiteral("Insert_Command"));
+    insert->setMinimumHeight(32);
+    QObject::connect(insert, &QPushButton::clicked, this, [this, &s] {
+        QStringList legends;
+        for (ComboList *led : s.Edit_LCD_Combo)
+            legends << led->currentText();
+        TextInsertDialog dialog(legends, s.chinese(), this);
+        dialog.exec();
+    });
+    auto *row = new QHBoxLayout;
+    row->addWidget(insert);
+    row->addStretch();
+    page->addLayout(row);
     page->addStretch();
 }

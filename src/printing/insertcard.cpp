@@ -1,0 +1,143 @@
+#include "insertcard.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+QString field(const QString &value, int width)
+{
+    return value.left(width).rightJustified(width, QLatin1Char(' '));
+}
+
+QString boolText(bool b)
+{
+    return b ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// The size as a short decimal that fits its column.
+QString sizeText(double points)
+{
+    for (int digits = 6; digits > 0; --digits) {
+        const QString s = QString::number(points, 'g', digits);
+        if (s.size() <= InsertCard::ValueWidth)
+            return s;
+    }
+    return QStringLiteral("10");
+}
+
+} // namespace
+
+PrintFont InsertCard::defaultFont()
+{
+    PrintFont f;
+    f.family = QStringLiteral("Arial");
+    f.points = 10;
+    f.bold = true;
+    return f;
+}
+
+void InsertCard::applyDefaults()
+{
+    font = defaultFont();
+    background = Qt::black;
+}
+
+quint32 InsertCard::colourValue(const QColor &c)
+{
+    return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
+}
+
+QColor InsertCard::colourFromValue(quint32 v)
+{
+    return QColor(int(v & 0xFF), int(v >> 8 & 0xFF), int(v >> 16 & 0xFF));
+}
+
+QByteArray InsertCard::SaveInsert() const
+{
+    QString record;
+    for (const QString &text : led)
+        record += field(text, TextWidth);
+    record += field(font.family, TextWidth);
+    record += field(sizeText(font.points), ValueWidth);
+    record += field(boolText(font.bold), ValueWidth);
+    record += field(boolText(font.italic), ValueWidth);
+    record += field(boolText(font.strikeOut), ValueWidth);
+    record += field(QString::number(colourValue(background)), ValueWidth);
+    record += field(QString::number(insertType), ValueWidth);
+    return (record + QStringLiteral("\r\n")).toUtf8();
+}
+
+void InsertCard::LoadInsert(const QString &record)
+{
+    int at = 0;
+    const auto take = [&record, &at](int width) {
+        QString s = record.mid(at, width);
+        at += width;
+        int blanks = 0;
+        while (blanks < s.size() && s.at(blanks) == QLatin1Char(' '))
+            ++blanks;
+        return s.mid(blanks);
+    };
+    const auto truth = [](const QString &s) {
+        return s.trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    };
+    for (QString &text : led)
+        text = take(TextWidth);
+    font.family = take(TextWidth);
+    bool ok = false;
+    const double points = take(ValueWidth).trimmed().toDouble(&ok);
+    if (ok && points > 0 && std::isfinite(points))
+        font.points = points;
+    font.bold = truth(take(ValueWidth));
+    font.italic = truth(take(ValueWidth));
+    font.strikeOut = truth(take(ValueWidth));
+    background = colourFromValue(take(ValueWidth).trimmed().toUInt());
+    insertType = take(ValueWidth).trimmed().toInt();
+}
+
+namespace InsertCardPrintout {
+
+namespace {
+
+void addCard(Page &page, const InsertCard &card, double x, double y)
+{
+    page.rects.append({x, y + BlockY, BlockWidth, BlockHeight, card.background, 0, Qt::black});
+    page.rects.append({x, y, CardSize, CardSize, QColor(), 2, Qt::black});
+    const double height = legendHeight(card.font.points);
+    for (int k = 0; k < 4; ++k) {
+        // Each legend keeps its vertical centre whatever the font size.
+        const double top = y + LegendY[k] + (LegendHeight - height) / 2;
+        PageText text{x + LegendX, top, card.led[k], card.font, Qt::white, LegendWidth};
+        page.texts.append(text);
+    }
+}
+
+} // namespace
+
+Pages pages(const InsertCard &card, int count, double pageWidth, double pageHeight)
+{
+    int n = std::abs(count);
+    bool usable[9];
+    for (int k = 0; k < 9; ++k) {
+        const double x = CardX[k % 3];
+        const double y = CardY[k / 3];
+        usable[k] = k == 0 || (x + CardSize <= pageWidth && y + CardSize <= pageHeight);
+    }
+    Pages all;
+    while (n > 0) {
+        Page page;
+        page.width = pageWidth;
+        page.height = pageHeight;
+        for (int k = 0; k < 9 && n > 0; ++k) {
+            if (!usable[k])
+                continue;
+            addCard(page, card, CardX[k % 3], CardY[k / 3]);
+            --n;
+        }
+        all.append(page);
+    }
+    return all;
+}
+
+} // namespace InsertCardPrintout

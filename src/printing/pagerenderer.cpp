@@ -1,0 +1,114 @@
+#include "pagerenderer.h"
+
+#include "printfonts.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace {
+
+constexpr double TwipsPerInch = 1440.0;
+
+} // namespace
+
+QSizeF PageRenderer::printableTwips(QPagedPaintDevice *device)
+{
+    const double dpiX = device->logicalDpiX();
+    const double dpiY = device->logicalDpiY();
+    return {device->width() * TwipsPerInch / dpiX, device->height() * TwipsPerInch / dpiY};
+}
+
+void PageRenderer::drawPage(const Page &page, QPainter &painter, double scale)
+{
+    painter.save();
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+
+    for (const PageRect &r : page.rects) {
+        const QRectF rect(r.x, r.y, r.width, r.height);
+        if (r.fill.isValid())
+            painter.fillRect(rect, r.fill);
+        if (r.border > 0) {
+            QPen pen(r.borderColour, r.border * 15); // a unit of border is 15 twips
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(rect);
+        }
+    }
+    for (const PageLine &l : page.lines) {
+        QPen pen(Qt::black, l.thickness > 0 ? l.thickness * 15 : 0);
+        pen.setCosmetic(l.thickness <= 0);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+    }
+    for (const PageText &t : page.texts) {
+        const QFont font = PrintFonts::font(t.font);
+        painter.setFont(font);
+        painter.setPen(t.colour);
+        const QFontMetricsF metrics(font);
+        double x = t.x;
+        if (t.width > 0)
+            x += (t.width - metrics.horizontalAdvance(t.text)) / 2;
+        painter.drawText(QPointF(x, t.y + metrics.ascent()), t.text);
+    }
+    painter.restore();
+}
+
+bool PageRenderer::render(const Pages &pages, QPagedPaintDevice *device)
+{
+    if (pages.isEmpty())
+        return true;
+    QPainter painter;
+    if (!painter.begin(device))
+        return false;
+    const double scale = device->logicalDpiX() / TwipsPerInch;
+    for (int i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !device->newPage())
+            return false;
+        drawPage(pages.at(i), painter, scale);
+    }
+    return painter.end();
+}
+
+QSizeF PageRenderer::pdfPageTwips()
+{
+    const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    return {mm.width() / 25.4 * TwipsPerInch, mm.height() / 25.4 * TwipsPerInch};
+}
+
+bool PageRenderer::writePdf(const Pages &pages, const QString &path, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(QStringLiteral("VRN4750A for windows"));
+        writer.setTitle(QFileInfo(path).completeBaseName());
+        writer.setResolution(1200);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        if (!render(pages.isEmpty() ? Pages{Page{}} : pages, &writer)) {
+            file.cancelWriting();
+            if (error)
+                *error = tr("The PDF could not be drawn.");
+            return false;
+        }
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,101 @@
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The print commands of vrn4750-cli, run as a user runs them.
+class TestPrintCli : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    static int run(const QStringList &args, QString *err = nullptr)
+    {
+        QProcess p;
+        p.start(qEnvironmentVariable("VRN_CLI_EXE"), args);
+        if (!p.waitForFinished(60000))
+            return -1;
+        if (err)
+            *err = QString::fromLocal8Bit(p.readAllStandardError());
+        return p.exitCode();
+    }
+    static int pdfPages(const QString &path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray pdf = f.readAll();
+        if (!pdf.startsWith("%PDF"))
+            return -1;
+        static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+        return int(QString::fromLatin1(pdf).count(page));
+    }
+    QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QCOMPARE(run({"defaults", "-o", path("site.Vrn")}), 0);
+    }
+
+    void printsTheConfiguration_data()
+    {
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("one copy") << QStringList{} << 3;
+        QTest::newRow("two copies, Chinese") << QStringList{"--chinese", "--copies", "2"} << 6;
+    }
+    void printsTheConfiguration()
+    {
+        QFETCH(QStringList, extra);
+        QFETCH(int, pages);
+        const QString out = path("config.pdf");
+        QFile::remove(out);
+        QCOMPARE(run(QStringList{"print-config", path("site.Vrn"), "-o", out} + extra), 0);
+        QCOMPARE(pdfPages(out), pages);
+    }
+
+    void refusedInputWritesNoPdf()
+    {
+        QFile bad(path("bad.Vrn"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("NOTAFILE00000");
+        bad.close();
+        const QString out = path("refused.pdf");
+        QString err;
+        QCOMPARE(run({"print-config", path("bad.Vrn"), "-o", out}, &err), 1);
+        QVERIFY(!err.isEmpty());
+        QVERIFY(!QFile::exists(out));
+        QCOMPARE(run({"print-config", path("missing.Vrn"), "-o", out}), 1);
+        QVERIFY(!QFile::exists(out));
+        QCOMPARE(run({"insert-cards", path("missing.ert"), "-o", out}), 1);
+        QVERIFY(!QFile::exists(out));
+        // Wrong usage.
+        QCOMPARE(run({"print-config", path("site.Vrn")}), 2);
+        QCOMPARE(run({"insert-cards", path("a.ert"), "-o", out, "--copies", "many"}), 2);
+    }
+
+    void printsInsertCards()
+    {
+        QFile ert(path("panel.ert"));
+        QVERIFY(ert.open(QIODevice::WriteOnly));
+        QByteArray record;
+        for (const char *t : {"Mains", "Generator", "Auto", "Alarm"})
+            record += QByteArray(t).rightJustified(30, ' ');
+        record += QByteArray("Arial").rightJustified(30, ' ');
+        for (const char *t : {"10", "True", "False", "False", "255", "0"})
+            record += QByteArray(t).rightJustified(10, ' ');
+        ert.write(record + "\r\n");
+        ert.close();
+        const QString out = path("cards.pdf");
+        QCOMPARE(run({"insert-cards", path("panel.ert"), "-o", out, "--copies", "10"}), 0);
+        QCOMPARE(pdfPages(out), 2);
+        QCOMPARE(run({"insert-cards", path("panel.ert"), "-o", out, "--copies", "-3"}), 0);
+        QCOMPARE(pdfPages(out), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPrintCli)
+#include "tst_printcli.moc"
