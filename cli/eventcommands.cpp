@@ -7,6 +7,7 @@
 #include "link/link.h"
 #include "link/retryprompt.h"
 #include "module/eventlogreader.h"
+#include "printing/eventlogprintout.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -34,6 +35,10 @@ int runEvents(const QStringList &args)
     parser.addOption({QStringLiteral("csv"),
                       QStringLiteral("Also save the grid, header row first, as a CSV file."),
                       QStringLiteral("file")});
+    parser.addOption(
+        {QStringLiteral("pdf"),
+         QStringLiteral("Also print the grid as the event-log printout to a PDF file."),
+         QStringLiteral("file")});
     CliTarget target;
     int exitCode = 0;
     if (!parseTarget(parser, args, target, exitCode))
@@ -74,6 +79,14 @@ int runEvents(const QStringList &args)
         QString error;
         if (!EventCsv::save(parser.value(QStringLiteral("csv")), rows, &error)) {
             err << "Cannot save " << parser.value(QStringLiteral("csv")) << ": " << error << '\n';
+            return 1;
+        }
+    }
+    if (parser.isSet(QStringLiteral("pdf"))) {
+        const QString path = parser.value(QStringLiteral("pdf"));
+        QString error;
+        if (!writeEventLogPdf(eventLogRows(rows), path, &error)) {
+            err << "Cannot write " << path << ": " << error << '\n';
             return 1;
         }
     }

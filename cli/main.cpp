@@ -13,12 +13,41 @@
 #include <map>
 #include <memory>
 
+namespace {
+
+// A command that draws pages (or is asked for a PDF) needs fonts, so a GUI application.
+bool needsFonts(int argc, char *argv[])
+{
+    if (drawsPages(QString::fromLocal8Bit(argv[1])))
+        return true;
+    for (int i = 2; i < argc; ++i) {
+        if (QByteArray(argv[i]).startsWith("--pdf"))
+            return true;
+    }
+    return false;
+}
+
+// Qt notes a missing XDG_RUNTIME_DIR when a GUI application starts without a session (as
+// under cron or ssh); stderr carries this tool's messages only, so that note is dropped.
+QtMessageHandler defaultHandler = nullptr;
+
+void quietMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    if (defaultHandler)
+        defaultHandler(type, context, message);
+}
+
+} // namespace
+
 // vrn4750-cli COMMAND [options]: the tool's functions without a window, on the same core.
 int main(int argc, char *argv[])
 {
-    // Drawing pages needs fonts, so those commands run a GUI application without a screen.
+    // Without a screen: the offscreen platform unless one is chosen.
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && drawsPages(QString::fromLocal8Bit(argv[1]))) {
+    if (argc > 1 && needsFonts(argc, argv)) {
+        defaultHandler = qInstallMessageHandler(quietMessages);
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);

@@ -21,6 +21,7 @@
 #include "ui/editconfig/editconfigpage.h"
 #include "ui/eventlog/eventlogpage.h"
 #include "ui/monitor/remoteinstrumentationpage.h"
+#include "ui/printing/printcommands.h"
 #include "ui/recalibrate/recalibratepage.h"
 #include "ui/setup/setuppage.h"
 #include "ui/widgets/messagebox.h"
@@ -99,6 +100,8 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
         if (page != 5) // the event log page keeps the interval it found
             Sample_Timer.setInterval(PollCycle::intervalFor(page));
     });
+    m_remote->eventLog()->setPrintHandler(
+        [this](const QList<QStringList> &rows) { printEventLog(eventLogRows(rows), this); });
     connect(m_remote->eventLog(), &EventLogPage::monitoringPaused, this, [this](bool paused) {
         for (QTimer *timer : {&Sample_Timer, &Alarms_Timer, &PCTime_Timer})
             paused ? timer->stop() : timer->start();

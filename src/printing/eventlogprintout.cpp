@@ -84,6 +84,15 @@ Pages pages(const QVector<EventLogRow> &gridRows, double pageHeight, const QStri
 
 } // namespace EventLogPrintout
 
+QVector<EventLogRow> eventLogRows(const QList<QStringList> &cells)
+{
+    QVector<EventLogRow> rows;
+    rows.reserve(cells.size());
+    for (const QStringList &c : cells)
+        rows.append({c.value(0), c.value(1), c.value(2), c.value(3)});
+    return rows;
+}
+
 bool writeEventLogPdf(const QVector<EventLogRow> &gridRows, const QString &path, QString *error)
 {
     return PageRenderer::writePdf(

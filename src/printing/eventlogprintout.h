@@ -3,6 +3,7 @@
 #include "page.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // One row of the event grid as shown: running number, date, time, event text.
@@ -13,6 +14,9 @@ struct EventLogRow
     QString time;
     QString text;
 };
+
+// Grid rows as the event-log page and the event reader give them (number, date, time, text).
+QVector<EventLogRow> eventLogRows(const QList<QStringList> &cells);
 
 // The event log as a ruled table drawn in twips: three header lines on every page, then one
 // row of 300 twips per grid row, breaking to a new page when the next rows would not fit.

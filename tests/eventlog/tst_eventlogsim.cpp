@@ -112,7 +112,9 @@ void TstEventLogSim::wrappedLogThroughTheCli()
     QTemporaryDir dir;
     const QString csv = dir.filePath(QStringLiteral("log.csv"));
 
-    const CliRun english = runCli({"events", "--port", sim.port(), "--csv", csv});
+    const QString pdf = dir.filePath(QStringLiteral("log.pdf"));
+
+    const CliRun english = runCli({"events", "--port", sim.port(), "--csv", csv, "--pdf", pdf});
     QCOMPARE(english.exitCode, 0);
     QVERIFY2(english.err.isEmpty(), qPrintable(english.err));
     const QStringList lines = english.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -142,6 +144,14 @@ void TstEventLogSim::wrappedLogThroughTheCli()
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF\"No.\",\"Date\",\"Time\",\"Event\"\r\n\"1\",\""));
     QCOMPARE(bytes.count("\r\n"), 201);
 
+    // The printout of the same grid: 201 rows of 300 twips do not fit one A4 page.
+    QFile printout(pdf);
+    QVERIFY(printout.open(QIODevice::ReadOnly));
+    const QString pdfText = QString::fromLatin1(printout.readAll());
+    QVERIFY(pdfText.startsWith(QLatin1String("%PDF")));
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    QVERIFY2(pdfText.count(page) >= 4, qPrintable(QString::number(pdfText.count(page))));
+
     const CliRun chinese = runCli({"events", "--chinese", "--port", sim.port()});
     QCOMPARE(chinese.exitCode, 0);
     const QStringList zh = chinese.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -167,8 +177,11 @@ void TstEventLogSim::cliFailuresAndUsage()
     QCOMPARE(runCli({"events"}).exitCode, 2);
     QCOMPARE(runCli({"events", "--port", sim.port(), "--address", "0"}).exitCode, 2);
     QCOMPARE(runCli({"events", "--port", sim.port(), "extra"}).exitCode, 2);
-    const CliRun silent = runCli({"events", "--port", sim.port(), "--address", "9"});
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("none.pdf"));
+    const CliRun silent = runCli({"events", "--port", sim.port(), "--address", "9", "--pdf", pdf});
     QCOMPARE(silent.exitCode, 1);
+    QVERIFY(!QFile::exists(pdf));
     QVERIFY(silent.out.isEmpty());
     QVERIFY(silent.err.contains(QLatin1String("No answer from module 9")));
     const CliRun clear = runCli({"clear-events", "--yes", "--port", sim.port(), "--address", "9"});
