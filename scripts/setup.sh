@@ -9,6 +9,7 @@ packages=(
   qt6-translations-l10n libgl-dev
   fonts-noto-cjk   # Chinese on screen and in PDF output
   mbpoll           # an independent Modbus master the simulator is tested against
+  clang libclang-rt-14-dev  # the fuzz targets (libFuzzer) of fuzz/
 )
 
 missing=()
