@@ -35,6 +35,8 @@ FaultSwitches::Outcome FaultSwitches::apply(const QByteArray &request, const QBy
     }
     if (isOn(ExtraByte))
         out.answer.append(char(0x00));
+    if (isOn(CutShort) && out.answer.size() > 1)
+        out.answer.truncate(out.answer.size() / 2);
     if (isOn(Silent))
         out.answer.clear();
     out.delayMs = delayMs();

@@ -13,6 +13,7 @@ public:
         ExtraByte, // one byte more than the answer
         Exception, // an exception answer (slave device failure) instead of the answer
         Delay,     // the answer goes out late
+        CutShort,  // only the first half of the answer goes out
         FaultCount
     };
     static constexpr int Permanent = -1;
