@@ -46,8 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(f.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
     }
 
-    StartupEditors e;
+    // Building the editors costs more than a load, so one set serves every input: it starts
+    // each input from the factory defaults, put back by loading their file.
+    static StartupEditors e, again;
+    static const QString defaults = dir.filePath(QStringLiteral("defaults.Vrn"));
+    static const QByteArray defaultText = saved(e.s, defaults);
+    ConfigMessages::Message reset;
+    FUZZ_CHECK(ConfigFile::load(e.s, defaults, &reset));
     const QByteArray before = saved(e.s, dir.filePath(QStringLiteral("before.Vrn")));
+    FUZZ_CHECK(before == defaultText);
     const QString captionBefore = e.s.FileLoad_Label->caption();
 
     ConfigMessages::Message failure;
@@ -62,7 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray text = saved(e.s, first);
     FUZZ_CHECK(text.size() == 1873 && text.startsWith("VRN4750A"));
 
-    StartupEditors again;
     FUZZ_CHECK(ConfigFile::load(again.s, first, &failure));
     FUZZ_CHECK(saved(again.s, dir.filePath(QStringLiteral("second.Vrn"))) == text);
     return 0;
