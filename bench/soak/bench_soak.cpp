@@ -128,7 +128,7 @@ int main(int argc, char *argv[])
     QElapsedTimer wall;
     wall.start();
     const qint64 total = qint64(minutes * 60000);
-    while (wall.elapsed() < total) {
+    while (total - wall.elapsed() > 1000) {
         waitMs(qMin<qint64>(300000, total - wall.elapsed()));
         out << QString::number(wall.elapsed() / 60000.0, 'f', 1) << " min: " << ticks << " ticks, "
             << lost << " lost / " << recovered << " recovered, VmRSS " << vmRssKb() << " kB\n";
