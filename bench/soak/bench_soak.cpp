@@ -93,6 +93,12 @@ int main(int argc, char *argv[])
         }
     });
 
+    // The simulator keeps every frame it saw; emptied now and then, so the resident memory
+    // measured is the tool's.
+    QTimer frameTrim;
+    QObject::connect(&frameTrim, &QTimer::timeout, &sim, &ModuleSimulator::clearFrames);
+    frameTrim.start(10000);
+
     Session session;
     session.AccessLevel = Session::Engineer;
     FrmMain window(session);
