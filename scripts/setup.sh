@@ -10,6 +10,7 @@ packages=(
   fonts-noto-cjk   # Chinese on screen and in PDF output
   fonts-liberation # Times New Roman and Arial metrics for the printouts
   mbpoll           # an independent Modbus master the simulator is tested against
+  clang libclang-rt-14-dev  # the fuzz targets (libFuzzer) of fuzz/
 )
 
 missing=()

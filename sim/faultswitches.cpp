@@ -37,6 +37,8 @@ FaultSwitches::Outcome FaultSwitches::apply(const QByteArray &request, const QBy
         out.answer.append(char(0x00));
     if (isOn(ShortByte))
         out.answer.chop(1);
+    if (isOn(CutShort) && out.answer.size() > 1)
+        out.answer.truncate(out.answer.size() / 2);
     if (isOn(Silent))
         out.answer.clear();
     out.delayMs = delayMs();

@@ -14,6 +14,7 @@ public:
         ShortByte, // the answer without its last byte
         Exception, // an exception answer (slave device failure) instead of the answer
         Delay,     // the answer goes out late
+        CutShort,  // only the first half of the answer goes out
         FaultCount
     };
     static constexpr int Permanent = -1;

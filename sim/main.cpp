@@ -72,6 +72,8 @@ bool applyFault(ModuleSimulator &sim, const QString &name)
         sim.faults().set(FaultSwitches::ShortByte);
     else if (name == QLatin1String("exception"))
         sim.faults().set(FaultSwitches::Exception);
+    else if (name == QLatin1String("cut"))
+        sim.faults().set(FaultSwitches::CutShort);
     else if (const auto m = delay.match(name); m.hasMatch())
         sim.faults().setDelay(m.captured(1).toInt());
     else
@@ -107,7 +109,7 @@ int main(int argc, char *argv[])
                                      QStringLiteral("Emulate the 9600-baud wire time."));
     const QCommandLineOption faultOpt(
         QStringLiteral("fault"),
-        QStringLiteral("Answer faultily: silent, crc, extra, short, exception or delay=MS."),
+        QStringLiteral("Answer faultily: silent, crc, extra, short, exception, cut or delay=MS."),
         QStringLiteral("fault"));
     const QCommandLineOption staticOpt(
         QStringLiteral("static"),
@@ -142,7 +144,7 @@ int main(int argc, char *argv[])
     for (const QString &f : parser.values(faultOpt)) {
         if (!applyFault(sim, f)) {
             err << "vrn4750-sim: unknown fault \"" << f
-                << "\" (silent, crc, extra, short, exception or delay=MS)\n";
+                << "\" (silent, crc, extra, short, exception, cut or delay=MS)\n";
             return 2;
         }
     }

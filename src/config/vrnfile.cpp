@@ -21,22 +21,22 @@ VrnFile::Parsed VrnFile::LoadConfigVal1(const QByteArray &text)
         parsed.status = Parsed::WrongTag;
         return parsed;
     }
+    // A shorter file leaves the missing words 0, as older files expect; its line end is not a
+    // field. A field that is there must be five decimal digits: anything else (a letter, a
+    // blank, a sign, a field cut short) means a damaged file, and taking it as a number would
+    // send a wrong configuration to a controller.
+    qsizetype end = qMin<qsizetype>(text.size(), Length);
+    while (end < Length && end > TagLength && (text[end - 1] == '\r' || text[end - 1] == '\n'))
+        --end;
     QVector<quint16> words(ConfigImage::Words, 0);
-    for (int k = 0; k < ConfigImage::Words; ++k) {
-        const QByteArray field = text.mid(TagLength + 5 * k, 5);
-        // The leading number of the field; blanks before it are allowed, anything else
-        // without a number counts as 0.
-        const QByteArray trimmed = field.trimmed();
-        int digits = 0;
-        while (digits < trimmed.size() && trimmed[digits] >= '0' && trimmed[digits] <= '9')
-            ++digits;
-        if (digits == 0 && !trimmed.isEmpty() && trimmed[0] == '-') {
-            parsed.status = Parsed::BadField;
-            parsed.field = k;
-            return parsed;
-        }
-        const uint v = digits > 0 ? trimmed.left(digits).toUInt() : 0;
-        if (v > 65535) {
+    for (int k = 0; TagLength + 5 * k < end; ++k) {
+        const QByteArray field =
+            text.mid(TagLength + 5 * k, qMin<qsizetype>(5, end - TagLength - 5 * k));
+        bool digits = field.size() == 5;
+        for (const char c : field)
+            digits = digits && c >= '0' && c <= '9';
+        const uint v = digits ? field.toUInt() : 0;
+        if (!digits || v > 65535) {
             parsed.status = Parsed::BadField;
             parsed.field = k;
             return parsed;

@@ -24,8 +24,9 @@ public:
         int field = -1;   // the refused field for BadField
         QByteArray image; // the configuration image for Ok (short files give zeros)
     };
-    // Checks the whole text first: a wrong tag or a field that is no number of 0..65535 gives
-    // no image. An empty or missing field counts as 0; what follows the last field is ignored.
+    // Checks the whole text first: a wrong tag or a field that is not five digits of 0..65535
+    // gives no image. Fields missing at the end (a short file) count as 0; what follows the
+    // last field (or ends a short file) is ignored.
     static Parsed LoadConfigVal1(const QByteArray &text);
 
     // Written through a temporary file: a failed save leaves the old file as it was.

@@ -62,6 +62,19 @@ void TstVrnFile::parse_data()
     QByteArray negative = good;
     negative.replace(8 + 5 * 9, 5, "-0001");
     QTest::newRow("negative") << negative << int(VrnFile::Parsed::BadField) << 9;
+    // Not five decimal digits: a damaged file, refused rather than read as some number.
+    for (const auto &[name, field] :
+         {std::pair("letter", "12a45"), std::pair("blank", " 1234"),
+          std::pair("plus sign", "+1234"), std::pair("line end inside", "12\r\n4")}) {
+        QByteArray damaged = good;
+        damaged.replace(8 + 5 * 200, 5, field);
+        QTest::newRow(name) << damaged << int(VrnFile::Parsed::BadField) << 200;
+    }
+    QTest::newRow("line break between fields")
+        << good.left(8 + 5 * 100) + "\r\n" + good.mid(8 + 5 * 100) << int(VrnFile::Parsed::BadField)
+        << 100;
+    QTest::newRow("last field cut short")
+        << good.left(8 + 5 * 100 + 3) << int(VrnFile::Parsed::BadField) << 100;
 }
 
 void TstVrnFile::parse()
@@ -80,14 +93,14 @@ void TstVrnFile::shortFileReadsZeros()
 {
     QByteArray text = VrnFile::SaveConfigVal1(QVector<quint16>(373, 65535)).left(8 + 5 * 100);
     text.replace(8 + 5, 5, "00001");
-    text.replace(8 + 5 * 2, 5, "12ab3"); // the leading number counts
-    const VrnFile::Parsed p = VrnFile::LoadConfigVal1(text);
-    QCOMPARE(p.status, VrnFile::Parsed::Ok);
-    const QVector<quint16> w = ConfigImage::toWords(p.image);
-    QCOMPARE(w[99], quint16(65535));
-    QCOMPARE(w[1], quint16(1));
-    QCOMPARE(w[2], quint16(12));
-    QCOMPARE(w.mid(100), QVector<quint16>(273, 0));
+    for (const QByteArray &lineEnd : {QByteArray(), QByteArray("\r\n"), QByteArray("\n")}) {
+        const VrnFile::Parsed p = VrnFile::LoadConfigVal1(text + lineEnd);
+        QCOMPARE(p.status, VrnFile::Parsed::Ok);
+        const QVector<quint16> w = ConfigImage::toWords(p.image);
+        QCOMPARE(w[99], quint16(65535));
+        QCOMPARE(w[1], quint16(1));
+        QCOMPARE(w.mid(100), QVector<quint16>(273, 0));
+    }
 }
 
 void TstVrnFile::refusedLoadsChangeNothing_data()

@@ -143,6 +143,10 @@ void TstSimulatorLine::limitedFaultCountsRequests()
     QCOMPARE(exchange(request, 7), good + QByteArray(1, 0));
     QCOMPARE(exchange(request, 7, 300), good);
     QVERIFY(!m_sim->faults().isOn(FaultSwitches::ExtraByte));
+    // A cut answer stops after its first half: the master sees too few bytes.
+    m_sim->faults().set(FaultSwitches::CutShort, 1);
+    QCOMPARE(exchange(request, 6, 300), good.left(3));
+    QCOMPARE(exchange(request, 6), good);
 }
 
 void TstSimulatorLine::ptySurvivesClientClosing()

@@ -1,0 +1,28 @@
+# Build options for the checks the CI runs beside the normal build.
+option(VRN_SANITIZE "Build every target with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(VRN_FUZZ "Build the libFuzzer targets in fuzz/ (needs clang)" OFF)
+option(VRN_WERROR "Treat compiler warnings as errors" OFF)
+
+# The project's own code only: everything below this file belongs to it.
+add_compile_options(-Wall -Wextra)
+if(VRN_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+if(VRN_SANITIZE OR VRN_FUZZ)
+  # A fault stops the program at once, so a test that hits one fails instead of printing
+  # a report nobody reads.
+  set(_vrn_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_compile_options(${_vrn_sanitizers})
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(VRN_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "VRN_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  # Coverage feedback for the libraries under test; the fuzzer's main() is linked only into
+  # the fuzz targets themselves.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

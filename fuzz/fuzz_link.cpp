@@ -1,0 +1,207 @@
+// The link fed arbitrary answers through a scripted port: bytes split into chunks, late (after
+// the time-out, so they land in a later transaction), doubled, from a foreign slave, exception
+// answers, a port that fails. Whatever arrives, a transaction is Ok only when exactly the
+// expected number of bytes arrived after its request (with a good CRC where it is checked),
+// Rxd_Buf holds only such an answer, and the link is free again afterwards.
+#include "fuzzsupport.h"
+
+#include "link/link.h"
+#include "link/modbuscrc.h"
+#include "link/requestframe.h"
+#include "link/serialport.h"
+
+#include <QList>
+#include <QTimer>
+#include <optional>
+
+namespace {
+
+class ScriptPort : public SerialPort
+{
+public:
+    struct Chunk
+    {
+        QByteArray bytes;
+        int delayMs = 0;
+    };
+    struct Reply
+    {
+        QList<Chunk> chunks;
+        int failAfterMs = -1; // the device goes away
+        bool refuseWrite = false;
+    };
+
+    OpenResult open(const QString &name) override
+    {
+        m_name = name;
+        m_open = true;
+        return OpenResult::Opened;
+    }
+    void close() override { m_open = false; }
+    bool isOpen() const override { return m_open; }
+    QString portName() const override { return m_name; }
+    qint64 bytesAvailable() const override { return m_open ? m_in.size() : 0; }
+    void clearInput() override { m_in.clear(); }
+    bool write(const QByteArray &bytes) override
+    {
+        if (!m_open)
+            return false;
+        const Reply r = replies.isEmpty() ? Reply{} : replies.takeFirst();
+        if (r.refuseWrite)
+            return false;
+        ++writes;
+        lastRequest = bytes;
+        sinceRequest.clear();
+        for (const Chunk &c : r.chunks) {
+            QTimer::singleShot(c.delayMs, Qt::PreciseTimer, this, [this, bytes = c.bytes] {
+                if (!m_open)
+                    return;
+                m_in += bytes;
+                sinceRequest += bytes;
+                emit readyRead();
+            });
+        }
+        if (r.failAfterMs >= 0) {
+            QTimer::singleShot(r.failAfterMs, Qt::PreciseTimer, this, [this] {
+                if (!m_open)
+                    return;
+                m_open = false;
+                m_in.clear();
+                emit failed();
+            });
+        }
+        return true;
+    }
+    QByteArray readAll() override
+    {
+        const QByteArray all = m_in;
+        m_in.clear();
+        return all;
+    }
+    QString errorString() const override { return QStringLiteral("scripted"); }
+
+    QList<Reply> replies;
+    int writes = 0;
+    QByteArray lastRequest;
+    QByteArray sinceRequest; // every byte delivered since the last request went out
+
+private:
+    bool m_open = false;
+    QString m_name;
+    QByteArray m_in;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    fuzzApplication();
+    FuzzBytes in(data, size);
+    ScriptPort port;
+    port.open(QStringLiteral("fuzz"));
+    Link link(&port);
+    int finished = 0, sent = 0, received = 0;
+    QObject::connect(&link, &Link::finished, [&] { ++finished; });
+    QObject::connect(&link, &Link::requestSent, [&] { ++sent; });
+    QObject::connect(&link, &Link::answerReceived, [&] { ++received; });
+    // A tick that fires while a transaction waits must be refused without touching the port.
+    bool nestedTried = false;
+    QObject::connect(&port, &SerialPort::readyRead, &link, [&] {
+        if (!nestedTried || !link.isBusy())
+            return;
+        nestedTried = false;
+        const int writes = port.writes;
+        Transaction t;
+        t.answerLength = 7;
+        FUZZ_CHECK(link.transact(t) == Link::Result::Busy);
+        FUZZ_CHECK(port.writes == writes);
+    });
+
+    for (int n = 0; n < 6 && !in.atEnd(); ++n) {
+        const quint8 mode = in.byte();
+        Transaction t;
+        t.slave = in.byte();
+        t.function = in.byte();
+        t.startAddress = in.byte() << 7 | in.byte(); // up to 32767 and beyond
+        t.countOrValue = in.byte() << 9 | in.byte();
+        t.answerLength = in.byte() % 64;
+        t.timeoutMs = 1 + (mode & 3);
+        t.wait = mode & 4 ? Transaction::Wait::FullTimeout : Transaction::Wait::UntilLength;
+        t.checkCrc = !(mode & 8);
+        t.keepAnswer = !(mode & 16);
+        t.background = mode & 32;
+        nestedTried = mode & 64;
+        if (mode & 128 && !port.isOpen())
+            port.open(QStringLiteral("fuzz")); // the adapter is back
+
+        ScriptPort::Reply reply;
+        const quint8 shape = in.byte();
+        reply.refuseWrite = (shape & 0xF0) == 0xF0;
+        if ((shape & 0xF0) == 0xE0)
+            reply.failAfterMs = shape & 3;
+        for (int c = shape & 3; c >= 0; --c) {
+            const quint8 how = in.byte();
+            QByteArray bytes = in.bytes(how & 31);
+            if (how & 32) // a well-formed frame: the fuzzer cannot guess CRCs
+                bytes = ModbusCrc::appended(bytes);
+            if (how & 64)
+                bytes += bytes; // doubled
+            // On time, or after the time-out: late bytes land in whatever comes next.
+            const int delay = how & 128 ? t.timeoutMs + 2 : 0;
+            reply.chunks.append({bytes, delay});
+        }
+        port.replies.append(reply);
+
+        std::optional<Link::Hold> hold;
+        if (shape & 4)
+            hold.emplace(link);
+        const QByteArray bufBefore = link.Rxd_Buf();
+        const int writesBefore = port.writes, finishedBefore = finished;
+        const int sentBefore = sent, receivedBefore = received;
+
+        const Link::Result r = link.transact(t);
+
+        FUZZ_CHECK(!link.isBusy());
+        const bool wrote = port.writes > writesBefore;
+        FUZZ_CHECK(sent - sentBefore == (wrote ? 1 : 0));
+        FUZZ_CHECK(received - receivedBefore == (r == Link::Result::Ok ? 1 : 0));
+        if (wrote) {
+            FUZZ_CHECK(port.lastRequest.size() == RequestFrame::Size);
+            FUZZ_CHECK(ModbusCrc::checks(port.lastRequest));
+            FUZZ_CHECK(quint8(port.lastRequest.at(0)) == t.slave);
+            FUZZ_CHECK(quint8(port.lastRequest.at(1)) == t.function);
+        }
+        switch (r) {
+        case Link::Result::Busy:
+            FUZZ_CHECK(t.background && hold);
+            [[fallthrough]];
+        case Link::Result::BadArguments:
+        case Link::Result::PortClosed:
+            FUZZ_CHECK(!wrote && finished == finishedBefore);
+            port.replies.clear(); // the reply was never asked for
+            break;
+        case Link::Result::Ok:
+            FUZZ_CHECK(wrote && port.sinceRequest.size() == t.answerLength);
+            FUZZ_CHECK(!t.checkCrc || ModbusCrc::checks(port.sinceRequest));
+            FUZZ_CHECK(link.Rxd_Buf() == (t.keepAnswer ? port.sinceRequest : bufBefore));
+            break;
+        case Link::Result::BadCrc:
+            FUZZ_CHECK(wrote && t.checkCrc && port.sinceRequest.size() == t.answerLength);
+            FUZZ_CHECK(!ModbusCrc::checks(port.sinceRequest));
+            FUZZ_CHECK(link.Rxd_Buf() == (t.keepAnswer ? port.sinceRequest : bufBefore));
+            break;
+        case Link::Result::NoAnswer:
+            FUZZ_CHECK(wrote && link.Rxd_Buf() == bufBefore);
+            if (t.wait == Transaction::Wait::FullTimeout)
+                FUZZ_CHECK(port.sinceRequest.size() != t.answerLength);
+            break;
+        case Link::Result::PortFailed:
+            FUZZ_CHECK(link.Rxd_Buf() == bufBefore);
+            break;
+        }
+        if (r != Link::Result::Busy && r != Link::Result::BadArguments &&
+            r != Link::Result::PortClosed)
+            FUZZ_CHECK(finished == finishedBefore + 1);
+    }
+    return 0;
+}
