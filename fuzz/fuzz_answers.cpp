@@ -4,6 +4,8 @@
 #include "fuzzsupport.h"
 
 #include "config/configwriter.h"
+#include "module/identification.h"
+#include "module/tabentryreads.h"
 #include "monitor/measurements.h"
 #include "monitor/monitormodel.h"
 #include "monitor/registers.h"
@@ -77,12 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             break;
         }
         case 7:
-            inputType = TabEntry::inputTypes(answer(9));
+            inputType = TabEntryReads::decodeInputTypes(answer(9));
             for (int t : inputType)
                 FUZZ_CHECK(t >= 0 && t <= 15);
             break;
         case 8:
-            FUZZ_CHECK(TabEntry::moduleVersion(answer(6)).size() < 16);
+            FUZZ_CHECK(
+                Identification::versionText(Identification::versionTenths(answer(6))).size() < 16);
             break;
         case 9:
             TabEntry::acSystemVisibility(quint8(answer(7).at(4)));

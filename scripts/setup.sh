@@ -26,5 +26,6 @@ if ((${#missing[@]})); then
 fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# VRN_CMAKE_OPTIONS: extra configure options (the CI turns warnings into errors with it).
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${VRN_CMAKE_OPTIONS:-}
 cmake --build "$root/build" -j"$(nproc)"

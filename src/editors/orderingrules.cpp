@@ -100,7 +100,6 @@ Table mainsTable(int flickBase)
 
 const Table &table(OrderingRules::Group g)
 {
-    using G = OrderingRules::Group;
     static const Table tables[OrderingRules::GroupCount] = {
         // G::MainsVolts
         mainsTable(0),

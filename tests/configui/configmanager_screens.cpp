@@ -33,7 +33,7 @@ int main(int argc, char **argv)
     if (!dir.exists() && !QDir().mkpath(dir.path()))
         return 1;
     QTranslator chinese;
-    for (const QString language : {QStringLiteral("en"), QStringLiteral("zh")}) {
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("zh")}) {
         if (language == QLatin1String("zh")) {
             if (!chinese.load(app.arguments().at(2)))
                 return 1;

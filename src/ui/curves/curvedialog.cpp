@@ -123,7 +123,7 @@ void CurveDialog::build()
     QFont small = base;
     small.setPixelSize(qMax(8, qRound(140 * scale)));
     ohmsUnit->setFont(small);
-    m_chart->place(ohmsUnit, {0, boxTop, design.columns[0] - 225, 285});
+    m_chart->place(ohmsUnit, {0, boxTop, qreal(design.columns[0] - 225), 285});
 
     // Readouts of the selected point.
     const double row = frame.bottom() + 560;
