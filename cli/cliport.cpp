@@ -56,6 +56,34 @@ bool parseTarget(QCommandLineParser &parser, const QStringList &args, CliTarget 
     return true;
 }
 
+bool parseTargetOnly(QCommandLineParser &parser, const QStringList &args, const QString &command,
+                     CliTarget &target, int &exitCode)
+{
+    if (!parseTarget(parser, args, target, exitCode))
+        return false;
+    if (!parser.positionalArguments().isEmpty()) {
+        QTextStream(stderr) << command << " takes no arguments besides its options\n";
+        exitCode = 2;
+        return false;
+    }
+    return true;
+}
+
+bool parseTargetWord(QCommandLineParser &parser, const QStringList &args, CliTarget &target,
+                     QString &word, int &exitCode)
+{
+    if (!parseTarget(parser, args, target, exitCode))
+        return false;
+    const QStringList words = parser.positionalArguments();
+    if (words.size() != 1) {
+        QTextStream(stderr) << "expected one argument, got " << words.size() << '\n';
+        exitCode = 2;
+        return false;
+    }
+    word = words.first();
+    return true;
+}
+
 CliConnection::~CliConnection()
 {
     delete link;
@@ -74,4 +102,13 @@ bool CliConnection::open(const QString &portName)
                                                               : port->errorString())
                         << '\n';
     return false;
+}
+
+bool parseAndOpen(QCommandLineParser &parser, const QStringList &args, CliTarget &target,
+                  CliConnection &connection, int &exitCode)
+{
+    if (!parseTarget(parser, args, target, exitCode))
+        return false;
+    exitCode = 1;
+    return connection.open(target.port);
 }

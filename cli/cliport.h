@@ -20,6 +20,12 @@ bool parseArguments(QCommandLineParser &parser, const QStringList &args, int &ex
 // As parseArguments, and also takes --port and --address.
 bool parseTarget(QCommandLineParser &parser, const QStringList &args, CliTarget &target,
                  int &exitCode);
+// As parseTarget, for a command that takes no words besides its options.
+bool parseTargetOnly(QCommandLineParser &parser, const QStringList &args, const QString &command,
+                     CliTarget &target, int &exitCode);
+// As parseTarget, for a command that takes exactly one word besides its options.
+bool parseTargetWord(QCommandLineParser &parser, const QStringList &args, CliTarget &target,
+                     QString &word, int &exitCode);
 
 // An open port and a link on it, or an error printed to stderr.
 struct CliConnection
@@ -29,3 +35,7 @@ struct CliConnection
     ~CliConnection();
     bool open(const QString &portName);
 };
+
+// parseTarget, then the connection, for a command with no checks of its own in between.
+bool parseAndOpen(QCommandLineParser &parser, const QStringList &args, CliTarget &target,
+                  CliConnection &connection, int &exitCode);

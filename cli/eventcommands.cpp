@@ -41,13 +41,9 @@ int runEvents(const QStringList &args)
          QStringLiteral("file")});
     CliTarget target;
     int exitCode = 0;
-    if (!parseTarget(parser, args, target, exitCode))
+    if (!parseTargetOnly(parser, args, QStringLiteral("events"), target, exitCode))
         return exitCode;
     QTextStream err(stderr);
-    if (!parser.positionalArguments().isEmpty()) {
-        err << "events takes no arguments besides its options\n";
-        return 2;
-    }
 
     QTranslator chinese;
     if (parser.isSet(QStringLiteral("chinese"))) {
@@ -106,13 +102,9 @@ int runClearEvents(const QStringList &args)
     parser.addOption({QStringLiteral("yes"), QStringLiteral("Confirm the erasure.")});
     CliTarget target;
     int exitCode = 0;
-    if (!parseTarget(parser, args, target, exitCode))
+    if (!parseTargetOnly(parser, args, QStringLiteral("clear-events"), target, exitCode))
         return exitCode;
     QTextStream err(stderr);
-    if (!parser.positionalArguments().isEmpty()) {
-        err << "clear-events takes no arguments besides its options\n";
-        return 2;
-    }
     if (!parser.isSet(QStringLiteral("yes"))) {
         err << "clear-events erases every record of the module's event log; give --yes to do "
                "it\n";

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -37,16 +38,16 @@ QString noAnswer(const CliTarget &target)
     return QStringLiteral("No answer from module %1 on %2").arg(target.address).arg(target.port);
 }
 
-// A command's own arguments after the shared options: exactly one positional word.
-bool onePositional(const QCommandLineParser &parser, QString *word, int *exitCode)
+// Opens the port and sends one of the module's own settings (password, language).
+int sendSetting(const CliTarget &target, const std::function<bool(ModuleSettings &)> &send)
 {
-    const QStringList words = parser.positionalArguments();
-    if (words.size() != 1) {
-        *exitCode = usage(QStringLiteral("expected one argument, got %1").arg(words.size()));
-        return false;
-    }
-    *word = words.first();
-    return true;
+    CliConnection connection;
+    if (!connection.open(target.port))
+        return 1;
+    ModuleSettings settings(*connection.link);
+    if (!send(settings))
+        return failure(QStringLiteral("Setting failure! ") + noAnswer(target));
+    return 0;
 }
 
 // A counter box's value as typed: digits only (the energy may carry tenths), then the box's
@@ -185,13 +186,10 @@ int runCalibration(const QStringList &args)
     parser.addOption({QStringLiteral("restore"),
                       QStringLiteral("Restore the default calibration (1000) first.")});
     CliTarget target;
-    int exitCode = 0;
-    if (!parseTarget(parser, args, target, exitCode))
-        return exitCode;
-
     CliConnection connection;
-    if (!connection.open(target.port))
-        return 1;
+    int exitCode = 0;
+    if (!parseAndOpen(parser, args, target, connection, exitCode))
+        return exitCode;
     CalibrationService calibration(*connection.link);
     if (parser.isSet(QStringLiteral("restore")) && !calibration.restoreDefaults())
         return failure(QStringLiteral("Restore default calibration failure! ") + noAnswer(target));
@@ -214,11 +212,9 @@ int runRemote(const QStringList &args)
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("start|stop|test|auto|manual|mains|gens"));
     CliTarget target;
-    int exitCode = 0;
-    if (!parseTarget(parser, args, target, exitCode))
-        return exitCode;
     QString word;
-    if (!onePositional(parser, &word, &exitCode))
+    int exitCode = 0;
+    if (!parseTargetWord(parser, args, target, word, exitCode))
         return exitCode;
     using namespace MaintenanceProtocol;
     const struct
@@ -252,22 +248,14 @@ int runModulePassword(const QStringList &args)
     addTargetOptions(parser);
     parser.addPositionalArgument(QStringLiteral("password"), QStringLiteral("0000 to 9999"));
     CliTarget target;
-    int exitCode = 0;
-    if (!parseTarget(parser, args, target, exitCode))
-        return exitCode;
     QString word;
-    if (!onePositional(parser, &word, &exitCode))
+    int exitCode = 0;
+    if (!parseTargetWord(parser, args, target, word, exitCode))
         return exitCode;
     const int password = ModulePassword::parse(word);
     if (password < 0)
         return usage(QStringLiteral("the password is one to four digits"));
-
-    CliConnection connection;
-    if (!connection.open(target.port))
-        return 1;
-    if (!ModuleSettings(*connection.link).setPassword(password))
-        return failure(QStringLiteral("Setting failure! ") + noAnswer(target));
-    return 0;
+    return sendSetting(target, [password](ModuleSettings &s) { return s.setPassword(password); });
 }
 
 int runModuleLanguage(const QStringList &args)
@@ -277,11 +265,9 @@ int runModuleLanguage(const QStringList &args)
     addTargetOptions(parser);
     parser.addPositionalArgument(QStringLiteral("language"), QStringLiteral("chinese|english"));
     CliTarget target;
-    int exitCode = 0;
-    if (!parseTarget(parser, args, target, exitCode))
-        return exitCode;
     QString word;
-    if (!onePositional(parser, &word, &exitCode))
+    int exitCode = 0;
+    if (!parseTargetWord(parser, args, target, word, exitCode))
         return exitCode;
     int language = -1;
     if (word == QLatin1String("chinese"))
@@ -290,11 +276,5 @@ int runModuleLanguage(const QStringList &args)
         language = ModuleSettings::English;
     else
         return usage(QStringLiteral("the language is chinese or english"));
-
-    CliConnection connection;
-    if (!connection.open(target.port))
-        return 1;
-    if (!ModuleSettings(*connection.link).setLanguage(language))
-        return failure(QStringLiteral("Setting failure! ") + noAnswer(target));
-    return 0;
+    return sendSetting(target, [language](ModuleSettings &s) { return s.setLanguage(language); });
 }

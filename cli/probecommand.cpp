@@ -12,13 +12,10 @@ int runProbe(const QStringList &args)
     parser.setApplicationDescription(QStringLiteral("Check that the module answers."));
     addTargetOptions(parser);
     CliTarget target;
-    int exitCode = 0;
-    if (!parseTarget(parser, args, target, exitCode))
-        return exitCode;
-
     CliConnection connection;
-    if (!connection.open(target.port))
-        return 1;
+    int exitCode = 0;
+    if (!parseAndOpen(parser, args, target, connection, exitCode))
+        return exitCode;
     QTextStream out(stdout);
     Identification module(*connection.link);
     // The same probe as the monitoring tab, then the identification.

@@ -1,6 +1,8 @@
 // The curve editor dialogs driven as a user drives them: keys, mouse, boxes, OK and Cancel,
 // and the buttons of the " Inputs " page that open them.
 
+#include "startededitors.h"
+
 #include "curves/curveedit.h"
 #include "editors/editorstate.h"
 #include "ui/curves/curvechart.h"
@@ -20,17 +22,6 @@
 Q_DECLARE_METATYPE(CurveInput)
 
 namespace {
-
-struct StartedEditors
-{
-    StartedEditors() : s(false)
-    {
-        s.FillOptionLists();
-        s.StandCurve_Value();
-        s.Stand_Value();
-    }
-    EditorState s;
-};
 
 const CurveValues vdo10 = {0, 0, 26, 35, 49, 61, 73, 87, 102, 118, 136, 150, 150, 150, 150, 150};
 

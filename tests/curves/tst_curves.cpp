@@ -1,5 +1,7 @@
 // The curve core: chart scale, the editing session, the curve set and the editors' commands.
 
+#include "startededitors.h"
+
 #include "curves/chartscale.h"
 #include "curves/curveedit.h"
 #include "curves/standardcurves.h"
@@ -13,17 +15,6 @@ Q_DECLARE_METATYPE(CurveKind)
 Q_DECLARE_METATYPE(CurveInput)
 
 namespace {
-
-struct StartedEditors
-{
-    StartedEditors() : s(false)
-    {
-        s.FillOptionLists();
-        s.StandCurve_Value();
-        s.Stand_Value();
-    }
-    EditorState s;
-};
 
 CurveAxis evenAxis(int step)
 {

@@ -1,5 +1,7 @@
 // The SMS selections: masks with named bits, the two dialogs and the list on the SMS page.
 
+#include "startededitors.h"
+
 #include "editors/editorstate.h"
 #include "editors/smsmasks.h"
 #include "ui/editconfig/editconfigpage.h"
@@ -14,17 +16,6 @@
 #include <QtTest>
 
 namespace {
-
-struct StartedEditors
-{
-    StartedEditors() : s(false)
-    {
-        s.FillOptionLists();
-        s.StandCurve_Value();
-        s.Stand_Value();
-    }
-    EditorState s;
-};
 
 bool isRed(QCheckBox *box)
 {

@@ -1,11 +1,11 @@
 #include "logport.h"
+#include "scriptedretry.h"
 
 #include "eventlog/eventcsv.h"
 #include "eventlog/eventrecord.h"
 #include "eventlog/eventtexts.h"
 #include "eventlog/logstatus.h"
 #include "link/link.h"
-#include "link/retryprompt.h"
 #include "module/eventlogreader.h"
 
 #include <QTemporaryDir>
@@ -22,21 +22,6 @@ QList<int> range(int from, int to)
         out.append(n);
     return out;
 }
-
-class CountingPrompt : public RetryPrompt
-{
-public:
-    explicit CountingPrompt(int retries) : m_retries(retries) {}
-    bool retryWrite() override
-    {
-        ++asked;
-        return asked <= m_retries;
-    }
-    int asked = 0;
-
-private:
-    int m_retries;
-};
 
 } // namespace
 
@@ -203,7 +188,7 @@ void TstEventLogCore::clearCommand()
     port.open({});
     port.answerClear = answers;
     Link link(&port);
-    CountingPrompt prompt(retries);
+    ScriptedRetry prompt(retries);
     link.setRetryPrompt(&prompt);
     EventLogReader reader(link);
     QCOMPARE(reader.clear(7), confirmed);

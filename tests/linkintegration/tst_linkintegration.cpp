@@ -1,9 +1,10 @@
 // The real serial port and transaction engine against the module simulator on a pseudo-terminal.
 
+#include "scriptedretry.h"
+
 #include "link/link.h"
 #include "link/qtserialport.h"
 #include "link/requestframe.h"
-#include "link/retryprompt.h"
 #include "sim/modulesimulator.h"
 
 #include <QScopeGuard>
@@ -17,22 +18,6 @@ Q_DECLARE_METATYPE(Link::Result)
 Q_DECLARE_METATYPE(FaultSwitches::Fault)
 
 namespace {
-
-// Answers the write error box: retry the first `retries` times, then give up.
-class ScriptedRetry : public RetryPrompt
-{
-public:
-    explicit ScriptedRetry(int retries) : m_retries(retries) {}
-    bool retryWrite() override
-    {
-        ++asked;
-        return asked <= m_retries;
-    }
-    int asked = 0;
-
-private:
-    int m_retries;
-};
 
 quint16 word(const QByteArray &answer, int k)
 {

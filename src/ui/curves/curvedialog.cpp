@@ -5,18 +5,17 @@
 #include "curves/curveedit.h"
 #include "editors/curvecommands.h"
 #include "editors/editorstate.h"
+#include "ui/widgets/modaldialog.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -205,18 +204,7 @@ void CurveDialog::run(EditorState &state, CurveInput input, QWidget *mainWindow)
 {
     // Without a parent, so the dialog stays usable while the main window is disabled.
     CurveDialog dialog(state, input);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    if (mainWindow)
-        mainWindow->setEnabled(false);
-    dialog.adjustSize();
-    if (const QScreen *screen =
-            mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen())
-        dialog.move(screen->availableGeometry().center() - dialog.rect().center());
-    dialog.exec();
-    if (mainWindow) {
-        mainWindow->setEnabled(true);
-        mainWindow->activateWindow();
-    }
+    execOverMainWindow(dialog, mainWindow);
 }
 
 void CurveDialog::pressOk()

@@ -2,14 +2,13 @@
 
 #include "editors/editorstate.h"
 #include "editors/smsmasks.h"
+#include "ui/widgets/modaldialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 SmsSetDialog::SmsSetDialog(EditorState &state, Kind kind, QWidget *parent)
@@ -69,19 +68,7 @@ bool SmsSetDialog::run(EditorState &state, Kind kind, QWidget *mainWindow)
 {
     // Without a parent, so the dialog stays usable while the main window is disabled.
     SmsSetDialog dialog(state, kind);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    if (mainWindow)
-        mainWindow->setEnabled(false);
-    dialog.adjustSize();
-    if (const QScreen *screen =
-            mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen())
-        dialog.move(screen->availableGeometry().center() - dialog.rect().center());
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    if (mainWindow) {
-        mainWindow->setEnabled(true);
-        mainWindow->activateWindow();
-    }
-    return accepted;
+    return execOverMainWindow(dialog, mainWindow) == QDialog::Accepted;
 }
 
 QList<bool> SmsSetDialog::checked() const

@@ -1,0 +1,37 @@
+#pragma once
+
+// The main window, at the engineer's level, talking to a simulated module over a pseudo-terminal.
+
+#include "access/session.h"
+#include "app/frmmain.h"
+#include "link/portmanager.h"
+#include "sim/modulesimulator.h"
+
+#include <memory>
+
+struct SimWindow
+{
+    ModuleSimulator sim;
+    Session session;
+    std::unique_ptr<FrmMain> window;
+
+    explicit SimWindow(bool chinese)
+    {
+        if (!sim.openPseudoTerminal())
+            qFatal("no pty: %s", qPrintable(sim.errorString()));
+        session.AccessLevel = Session::Engineer;
+        if (chinese)
+            session.UiLanguage = QStringLiteral("Chinese");
+    }
+
+    // Once the simulated module is set up: the window with the simulator's port listed.
+    FrmMain &show()
+    {
+        window = std::make_unique<FrmMain>(session);
+        window->addExtraPort(sim.portName());
+        window->context().ports->ListComPorts();
+        window->resize(1100, 720);
+        window->show();
+        return *window;
+    }
+};
