@@ -5,6 +5,7 @@
 #include "link/link.h"
 #include "link/moduleaddress.h"
 #include "module/eventlogreader.h"
+#include "module/whenlinefree.h"
 #include "ui/widgets/commandregistry.h"
 
 #include "access/session.h"
@@ -129,21 +130,6 @@ void EventLogPage::setCommandsEnabled(bool enabled)
     m_printButton->setEnabled(enabled);
 }
 
-// A click can arrive while a poll request waits for its answer (its wait runs the event
-// loop). The command then runs once that request has ended, from the event loop, so the wait
-// below it on the stack is not held up; the paused timers start no new request meanwhile.
-void EventLogPage::whenLinkIdle(const std::function<void()> &command)
-{
-    Link *link = m_context.link;
-    if (!link->isBusy()) {
-        command();
-        return;
-    }
-    connect(
-        link, &Link::finished, this, [this, command] { whenLinkIdle(command); },
-        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-}
-
 void EventLogPage::ReadEvent_Command_Click()
 {
     if (m_running || !m_context.link || !m_context.address)
@@ -151,7 +137,9 @@ void EventLogPage::ReadEvent_Command_Click()
     m_running = true;
     emit monitoringPaused(true);
     setCommandsEnabled(false);
-    whenLinkIdle([this] {
+    // A click can arrive while a poll request waits for its answer; the command runs once
+    // that request has ended, and the paused timers start no new request meanwhile.
+    whenLineFree(*m_context.link, this, [this] {
         EventLogReader reader(*m_context.link);
         connect(&reader, &EventLogReader::rowRead, this, &EventLogPage::ReadEvent);
         reader.read(m_context.address->current()); // no message: the rows read so far stand
@@ -174,7 +162,7 @@ void EventLogPage::ClearLog_Command_Click()
                     QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("ClearLogQuestion"));
     const bool confirmed = box.exec() != QMessageBox::Cancel;
-    whenLinkIdle([this, confirmed] {
+    whenLineFree(*m_context.link, this, [this, confirmed] {
         if (confirmed) {
             EventLogReader reader(*m_context.link);
             if (reader.clear(m_context.address->current())) {

@@ -43,7 +43,6 @@ private:
     // ReadEvent: writes one row into the grid; the first row of a read drops the old ones.
     void ReadEvent(const EventRow &row);
     void setCommandsEnabled(bool enabled);
-    void whenLinkIdle(const std::function<void()> &command);
 
     AppContext &m_context;
     QTableWidget *m_grid = nullptr;
