@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 
 namespace {
@@ -60,7 +61,7 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     m_context.editor = new EditorState(m_session.chinese(), this);
     m_context.editor->useAddressControls(m_context.address->Soft_Addr_HScroll[0],
                                          m_context.address->Soft_Addr_HScroll[1]);
-    m_retryPrompt = new WindowRetryPrompt(this);
+    m_retryPrompt = new WindowRetryPrompt(this, m_context.ports);
     m_context.link->setRetryPrompt(m_retryPrompt);
     m_context.monitor = new MonitorModel(this);
     m_context.poll = new PollCycle(
@@ -109,6 +110,21 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
 
     connect(m_context.ports, &PortManager::portChosen, &Sample_Timer, &QTimer::stop);
     connect(m_context.ports, &PortManager::openFailed, this, &FrmMain::showPortError);
+
+    // A pulled adapter is told on a status line that stays until the port opens again; the
+    // monitoring tab's poll reopens it by itself, the other commands on their next use.
+    m_portLost = new QLabel;
+    m_portLost->setObjectName(QStringLiteral("PortLost_Label"));
+    m_portLost->setWordWrap(true);
+    m_portLost->setStyleSheet(QStringLiteral("QLabel { color: #c00000; font-weight: bold; }"));
+    statusBar()->addWidget(m_portLost, 1);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->hide();
+    connect(m_context.ports, &PortManager::portLost, this, &FrmMain::showPortLost);
+    connect(m_context.ports, &PortManager::portBack, this, [this] {
+        m_portLost->clear();
+        statusBar()->hide();
+    });
     connect(m_context.address, &ModuleAddress::probeRequested, this, [this] {
         // A configuration transfer that sets the address must not have its port closed or
         // its line taken by a probe.
@@ -325,6 +341,19 @@ void FrmMain::showPortError(const QString &entry)
                        tr("The Com%1 opens the error! Please the setting afresh!")
                            .arg(PortManager::messageName(entry)),
                        QMessageBox::Ok, QStringLiteral("PortError"));
+}
+
+QString FrmMain::portLostText(const QString &entry)
+{
+    return tr("The serial port %1 was lost: the adapter may have been unplugged. "
+              "It is opened again when it is back.")
+        .arg(entry);
+}
+
+void FrmMain::showPortLost(const QString &entry)
+{
+    m_portLost->setText(portLostText(entry));
+    statusBar()->show();
 }
 
 void FrmMain::closeEvent(QCloseEvent *event)
