@@ -92,6 +92,12 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     connect(m_remote, &RemoteInstrumentationPage::ModuleMode_Command_Click, this,
             &FrmMain::ModuleMode_Command_Click);
     m_recalibrate->setTimeTimer(&Time_Timer);
+    // On "Re-calibrate" the clock tick is what uses the port: it opens a lost port again once
+    // the adapter is back, as the poll does on the monitoring tab.
+    connect(&Time_Timer, &QTimer::timeout, this, [this] {
+        if (m_context.ports->isPortLost() && m_context.link->isIdle())
+            m_context.ports->OpenComPort();
+    });
     connect(&Time_Timer, &QTimer::timeout, m_recalibrate, &RecalibratePage::Time_Timer_Tick);
     if (auto *remoteBox = m_remote->findChild<QWidget *>(QStringLiteral("Remotecontrol_Box"))) {
         remoteBox->setVisible(m_setup->Control_Check()->isChecked());

@@ -28,9 +28,9 @@ void TestUnplugCli::commandLosesThePort_data()
     QTest::addColumn<bool>("stdoutEmpty");  // nothing on stdout (the event rows read may show)
 
     QTest::newRow("read-config, new file")
-        << QStringList{"read-config", "-o", "OUT"} << 3 << false << true;
+        << QStringList{"read-config", "-o", "OUT"} << 2 << false << true;
     QTest::newRow("read-config over a file")
-        << QStringList{"read-config", "-o", "OUT"} << 5 << true << true;
+        << QStringList{"read-config", "-o", "OUT"} << 3 << true << true;
     QTest::newRow("events --csv") << QStringList{"events", "--csv", "OUT"} << 10 << false << false;
     QTest::newRow("events --csv over a file")
         << QStringList{"events", "--csv", "OUT"} << 1 << true << true;

@@ -85,7 +85,8 @@ private slots:
     void configReadRetryReopens();
     void eventReadTellsItIsIncomplete();
     void clockSetRetryReopens();
-    void monitoringResumesByItself();
+    void portReopensByItself_data();
+    void portReopensByItself();
 
 private:
     // Unplugs when the n-th request with this function code arrives, before it is answered.
@@ -207,7 +208,7 @@ void TestUnplugWindow::configWriteResumesAfterRetry()
         // The first Retry meets a port still gone: the question comes back.
         if (++errorBoxes == 2)
             m_sim->plugIn();
-        return QMessageBox::Retry;
+        return errorBoxes > 2 ? QMessageBox::Cancel : QMessageBox::Retry; // no endless retrying
     });
     m_window->findChild<QPushButton *>(QStringLiteral("Write_Command"))->click();
 
@@ -252,7 +253,6 @@ void TestUnplugWindow::configWriteCancelledStaysUnfinished()
 
 void TestUnplugWindow::configReadRetryReopens()
 {
-    m_sim->state().setConfigWord(10, 4321);
     unplugAt(3, 2);
     int failures = 0;
     BoxScript boxes([&](QMessageBox *box) {
@@ -260,7 +260,7 @@ void TestUnplugWindow::configReadRetryReopens()
             return QMessageBox::Ok;
         if (++failures == 2)
             m_sim->plugIn();
-        return QMessageBox::Retry;
+        return failures > 2 ? QMessageBox::Cancel : QMessageBox::Retry;
     });
     m_window->findChild<QPushButton *>(QStringLiteral("Read_Command"))->click();
     QCOMPARE(failures, 2);
@@ -309,7 +309,7 @@ void TestUnplugWindow::clockSetRetryReopens()
     BoxScript boxes([&](QMessageBox *box) {
         if (box->objectName() == QLatin1String("TimeSetFailure") && ++failures == 2)
             m_sim->plugIn();
-        return QMessageBox::Retry;
+        return failures > 2 ? QMessageBox::Cancel : QMessageBox::Retry;
     });
     m_window->findChild<QPushButton *>(QStringLiteral("TimeSet_Command"))->click();
     QTRY_COMPARE(failures, 2);
@@ -321,34 +321,48 @@ void TestUnplugWindow::clockSetRetryReopens()
     QVERIFY(!statusShown());
 }
 
-void TestUnplugWindow::monitoringResumesByItself()
+void TestUnplugWindow::portReopensByItself_data()
 {
-    m_window->SSTab1()->setCurrentIndex(2);
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<quint8>("function");            // of a request the tab's timer keeps sending
+    QTest::newRow("monitoring") << 2 << quint8(1);   // the coils of the poll
+    QTest::newRow("re-calibrate") << 4 << quint8(3); // the module clock
+}
+
+void TestUnplugWindow::portReopensByItself()
+{
+    QFETCH(int, tab);
+    QFETCH(quint8, function);
+    m_window->SSTab1()->setCurrentIndex(tab);
     auto *command = m_window->findChild<QPushButton *>(QStringLiteral("ReadEvent_Command"));
-    QTRY_VERIFY(command->isEnabled());
     const LinkState &state = *m_window->context().linkState;
-    QVERIFY(!state.Link_Lost);
+    if (tab == 2)
+        QTRY_VERIFY(command->isEnabled() && !state.Link_Lost);
 
     m_sim->unplug();
     QTRY_VERIFY(statusShown());
     QCOMPARE(statusLine()->text(), FrmMain::portLostText(m_link));
     QVERIFY(statusLine()->isVisible());
-    QTRY_VERIFY(!command->isEnabled());
-    QVERIFY(state.Link_Lost);
-    QVERIFY(m_window->Sample_Timer.isActive());
+    if (tab == 2) {
+        // As for a silent module: the link lost, the commands off, the poll ticking on.
+        QTRY_VERIFY(!command->isEnabled());
+        QVERIFY(state.Link_Lost);
+        QVERIFY(m_window->Sample_Timer.isActive());
+    }
 
     // The adapter back at the same path: nobody clicks anything.
     m_sim->clearFrames();
     m_sim->plugIn();
-    QTRY_VERIFY_WITH_TIMEOUT(command->isEnabled() && !state.Link_Lost, 5000);
-    QVERIFY(!statusShown());
-    // The poll itself runs again: coil reads arrive on the new line.
-    QTRY_VERIFY([this] {
-        int coilReads = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(!statusShown(), 5000);
+    if (tab == 2)
+        QTRY_VERIFY(command->isEnabled() && !state.Link_Lost);
+    const auto requestsSeen = [this, function] {
+        int reads = 0;
         for (const QByteArray &r : m_sim->receivedRequests())
-            coilReads += quint8(r.at(1)) == 1;
-        return coilReads >= 2;
-    }());
+            reads += quint8(r.at(1)) == function;
+        return reads;
+    };
+    QTRY_VERIFY(requestsSeen() >= 2);
 }
 
 QTEST_MAIN(TestUnplugWindow)
