@@ -122,7 +122,8 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     m_portLost = new QLabel;
     m_portLost->setObjectName(QStringLiteral("PortLost_Label"));
     m_portLost->setWordWrap(true);
-    m_portLost->setStyleSheet(QStringLiteral("QLabel { color: #c00000; font-weight: bold; }"));
+    m_portLost->setStyleSheet(
+        QStringLiteral("QLabel { color: #c00000; font-weight: bold; padding: 2px 6px; }"));
     statusBar()->addWidget(m_portLost, 1);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->hide();
