@@ -94,14 +94,34 @@ bool CliConnection::open(const QString &portName)
 {
     port = new QtSerialPort;
     link = new Link(port);
+    m_name = portName;
     const SerialPort::OpenResult r = port->open(portName);
-    if (r == SerialPort::OpenResult::Opened)
+    if (r == SerialPort::OpenResult::Opened) {
+        m_opened = true;
         return true;
+    }
     QTextStream(stderr) << "Cannot open " << portName << ": "
                         << (r == SerialPort::OpenResult::Busy ? QStringLiteral("port is busy")
                                                               : port->errorString())
                         << '\n';
     return false;
+}
+
+QString portLostMessage(const QString &portName)
+{
+    return QStringLiteral("vrn4750-cli: the serial port %1 was lost (adapter unplugged?)")
+        .arg(portName);
+}
+
+bool CliConnection::reportLost()
+{
+    // The connection never closes its port before the end: closed means it failed.
+    if (!m_opened || port->isOpen())
+        return false;
+    if (!m_reported)
+        QTextStream(stderr) << portLostMessage(m_name) << '\n';
+    m_reported = true;
+    return true;
 }
 
 bool parseAndOpen(QCommandLineParser &parser, const QStringList &args, CliTarget &target,

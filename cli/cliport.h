@@ -34,7 +34,19 @@ struct CliConnection
     Link *link = nullptr;
     ~CliConnection();
     bool open(const QString &portName);
+    // True when the open port went away (an adapter pulled out) and then prints, once, the
+    // line that says so on stderr. Every command asks before it reports a result or writes a
+    // file: what it got from the module may be cut short.
+    bool reportLost();
+
+private:
+    QString m_name;
+    bool m_opened = false;
+    bool m_reported = false;
 };
+
+// The line printed when the port given as portName goes away mid-command.
+QString portLostMessage(const QString &portName);
 
 // parseTarget, then the connection, for a command with no checks of its own in between.
 bool parseAndOpen(QCommandLineParser &parser, const QStringList &args, CliTarget &target,

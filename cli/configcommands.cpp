@@ -79,7 +79,11 @@ int runReadConfig(QStringList args)
     }
     RegisterMap map(editors.state);
     QString detail;
-    switch (ConfigReader::read(*connection.link, target.address, map, &detail)) {
+    const ConfigReader::Result result =
+        ConfigReader::read(*connection.link, target.address, map, &detail);
+    if (connection.reportLost())
+        return 1;
+    switch (result) {
     case ConfigReader::Result::CommunicationFailure:
         print(err, ConfigMessages::communicationFailure(), detail);
         return 1;
@@ -136,6 +140,8 @@ int runWriteConfig(QStringList args)
     ConfigWriter writer(*connection.link, map);
     int version = 0;
     if (!writer.identify(target.address, &version)) {
+        if (connection.reportLost())
+            return 1;
         err << "No valid answer to the identification request from module " << target.address
             << "; nothing was written.\n";
         return 1;
@@ -145,6 +151,8 @@ int runWriteConfig(QStringList args)
                      [&lastProgress](int p) { lastProgress = p; });
     const bool operatorOnly = parser.isSet(QStringLiteral("operator"));
     const ConfigWriter::Result r = writer.deliver(operatorOnly, version);
+    if (connection.reportLost())
+        return 1;
     if (r != ConfigWriter::Result::Completed) {
         err << "The write stopped at " << lastProgress
             << "%: a register got no answer; the module is partly written.\n";

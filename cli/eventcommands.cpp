@@ -66,6 +66,9 @@ int runEvents(const QStringList &args)
         out.flush();
     });
     const EventLogReader::Result result = reader.read(target.address);
+    // The rows shown stand, but no file is written from a log cut short by a lost port.
+    if (connection.reportLost())
+        return 1;
     if (result == EventLogReader::Result::StatusFailed) {
         err << "No answer from module " << target.address << " on " << target.port
             << " to the event log status request\n";
@@ -116,7 +119,10 @@ int runClearEvents(const QStringList &args)
     GiveUp prompt;
     connection.link->setRetryPrompt(&prompt);
     EventLogReader reader(*connection.link);
-    if (!reader.clear(target.address)) {
+    const bool cleared = reader.clear(target.address);
+    if (connection.reportLost())
+        return 1;
+    if (!cleared) {
         err << "Module " << target.address << " on " << target.port
             << " did not confirm the clear command; the log may be unchanged\n";
         return 1;

@@ -45,7 +45,10 @@ int sendSetting(const CliTarget &target, const std::function<bool(ModuleSettings
     if (!connection.open(target.port))
         return 1;
     ModuleSettings settings(*connection.link);
-    if (!send(settings))
+    const bool sent = send(settings);
+    if (connection.reportLost())
+        return 1;
+    if (!sent)
         return failure(QStringLiteral("Setting failure! ") + noAnswer(target));
     return 0;
 }
@@ -93,10 +96,15 @@ int runClock(const QStringList &args)
         const bool ok =
             set ? clock.set(target.address, moment.date(), moment.time())
                 : clock.setFrom(target.address, [] { return QDateTime::currentDateTime(); });
+        if (connection.reportLost())
+            return 1;
         return ok ? 0 : failure(QStringLiteral("Time setting failure! ") + noAnswer(target));
     }
     ClockService::Reading reading;
-    if (!clock.read(target.address, &reading))
+    const bool read = clock.read(target.address, &reading);
+    if (connection.reportLost())
+        return 1;
+    if (!read)
         return failure(noAnswer(target));
     QTextStream(stdout) << reading.date << '\t' << reading.time << '\n';
     return 0;
@@ -150,7 +158,9 @@ int runCounters(const QStringList &args)
         return 1;
     CounterService counters(*connection.link);
     const auto value = [&boxes](int box) { return RunCounters::sentValue(box, boxes[box]); };
-    const auto check = [](const CounterService::Result &r) {
+    const auto check = [&connection](const CounterService::Result &r) {
+        if (connection.reportLost())
+            return 1;
         return r.ok() ? 0 : failure(CounterService::failureMessage(r));
     };
     if (hours) {
@@ -170,7 +180,10 @@ int runCounters(const QStringList &args)
         return 0;
 
     CounterService::Reading reading;
-    if (!counters.read(target.address, &reading))
+    const bool read = counters.read(target.address, &reading);
+    if (connection.reportLost())
+        return 1;
+    if (!read)
         return failure(noAnswer(target));
     QTextStream(stdout) << reading.hoursRun << '\t' << reading.starts << '\t' << reading.energy
                         << '\n';
@@ -191,9 +204,15 @@ int runCalibration(const QStringList &args)
     if (!parseAndOpen(parser, args, target, connection, exitCode))
         return exitCode;
     CalibrationService calibration(*connection.link);
-    if (parser.isSet(QStringLiteral("restore")) && !calibration.restoreDefaults())
+    const bool restore = parser.isSet(QStringLiteral("restore"));
+    const bool restored = restore && calibration.restoreDefaults();
+    if (connection.reportLost())
+        return 1;
+    if (restore && !restored)
         return failure(QStringLiteral("Restore default calibration failure! ") + noAnswer(target));
     const CalibrationService::Tick tick = calibration.tick(target.address);
+    if (connection.reportLost())
+        return 1;
     if (!tick.valuesRead || !tick.readingsRead)
         return failure(noAnswer(target));
     const char *const names[] = {"coolant temperature", "oil pressure", "fuel level"};
@@ -234,7 +253,10 @@ int runRemote(const QStringList &args)
     CliConnection connection;
     if (!connection.open(target.port))
         return 1;
-    if (!RemoteCommand(*connection.link).send(target.address, coil))
+    const bool sent = RemoteCommand(*connection.link).send(target.address, coil);
+    if (connection.reportLost())
+        return 1;
+    if (!sent)
         return failure(QStringLiteral("No answer to the remote command from module %1 on %2")
                            .arg(target.address)
                            .arg(target.port));

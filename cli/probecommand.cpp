@@ -19,12 +19,17 @@ int runProbe(const QStringList &args)
     QTextStream out(stdout);
     Identification module(*connection.link);
     // The same probe as the monitoring tab, then the identification.
-    if (!module.probe(target.address)) {
+    const bool answered = module.probe(target.address);
+    int version = 0;
+    const bool versionRead = answered && module.readVersion(target.address, &version);
+    if (connection.reportLost())
+        return 1;
+    if (!answered) {
         out << "No answer from module " << target.address << " on " << target.port << '\n';
         return 1;
     }
     out << "Module " << target.address << " answers on " << target.port;
-    if (int version = 0; module.readVersion(target.address, &version))
+    if (versionRead)
         out << ", version " << Identification::versionText(version);
     out << '\n';
     return 0;

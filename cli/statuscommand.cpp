@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
@@ -244,16 +245,24 @@ int runStatus(const QStringList &args)
 
     QFile csv;
     QTextStream csvOut;
+    bool csvIsNew = false;
     if (parser.isSet(QStringLiteral("csv"))) {
         csv.setFileName(parser.value(QStringLiteral("csv")));
+        csvIsNew = !csv.exists();
         if (!csv.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
             err << "Cannot open " << csv.fileName() << ": " << csv.errorString() << '\n';
             return 1;
         }
         csvOut.setDevice(&csv);
-        if (csv.size() == 0)
-            csvOut << StatusPoller::csvHeader() << '\n';
     }
+    // A file made new here stays without a header until a row goes in, and goes again if none
+    // does (the port lost at the first poll).
+    const bool csvWasEmpty = csv.isOpen() && csv.size() == 0;
+    bool csvWritten = false;
+    const auto dropEmptyCsv = qScopeGuard([&] {
+        if (csvIsNew && !csvWritten)
+            csv.remove();
+    });
 
     CliConnection connection;
     if (!connection.open(target.port))
@@ -265,12 +274,19 @@ int runStatus(const QStringList &args)
         const bool answered = poller.enter() && poller.poll();
         if (g_stopping) // a wait cut short by Ctrl-C is no answer of the module
             return answered;
+        if (connection.reportLost()) { // no row from a poll cut short; watching ends
+            QCoreApplication::quit();
+            return false;
+        }
         if (answered)
             poller.print(out);
         else
             out << "No answer from module " << target.address << " on " << target.port << '\n';
         out.flush();
         if (csv.isOpen()) {
+            if (csvWasEmpty && !csvWritten)
+                csvOut << StatusPoller::csvHeader() << '\n';
+            csvWritten = true;
             csvOut << poller.csvRow(answered) << '\n';
             csvOut.flush();
         }
@@ -289,7 +305,7 @@ int runStatus(const QStringList &args)
         lastGood = once();
     });
     lastGood = once();
-    if (g_stopping)
+    if (g_stopping || connection.reportLost())
         return lastGood ? 0 : 1;
     timer.start();
     QCoreApplication::exec();

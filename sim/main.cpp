@@ -1,5 +1,6 @@
 // vrn4750-sim: the module on a pseudo-terminal (its path is the first line printed) or on a
-// serial device, with its engine and mains model running, until SIGINT or SIGTERM.
+// serial device, with its engine and mains model running, until SIGINT or SIGTERM. SIGUSR1
+// unplugs the line as a pulled adapter would, SIGUSR2 plugs it in again.
 
 #include "enginemodel.h"
 #include "eventlogfill.h"
@@ -21,29 +22,41 @@ namespace {
 
 int g_signalFd[2] = {-1, -1};
 
-void onSignal(int)
+void onSignal(int signal)
 {
-    const char c = 1;
+    const char c = signal == SIGUSR1 ? 'u' : signal == SIGUSR2 ? 'p' : 'q';
     [[maybe_unused]] const ssize_t n = ::write(g_signalFd[1], &c, 1);
 }
 
-// Signals end the event loop through a socket pair, so the simulator closes its line cleanly.
-bool installSignalHandlers(QCoreApplication &app)
+// Signals reach the event loop through a socket pair, so the simulator closes its line cleanly
+// and unplugs or plugs in between two frames.
+bool installSignalHandlers(QCoreApplication &app, ModuleSimulator &sim)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFd) != 0)
         return false;
     auto *notifier = new QSocketNotifier(g_signalFd[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
-        notifier->setEnabled(false);
-        char c;
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier, &sim] {
+        char c = 'q';
         [[maybe_unused]] const ssize_t n = ::read(g_signalFd[0], &c, 1);
-        QCoreApplication::quit();
+        if (c == 'u') {
+            sim.unplug();
+        } else if (c == 'p') {
+            if (!sim.isOpen() && !sim.plugIn())
+                QTextStream(stderr) << "vrn4750-sim: " << sim.errorString() << '\n';
+        } else {
+            notifier->setEnabled(false);
+            QCoreApplication::quit();
+        }
     });
     struct sigaction sa = {};
     sa.sa_handler = onSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    return ::sigaction(SIGINT, &sa, nullptr) == 0 && ::sigaction(SIGTERM, &sa, nullptr) == 0;
+    for (int signal : {SIGINT, SIGTERM, SIGUSR1, SIGUSR2}) {
+        if (::sigaction(signal, &sa, nullptr) != 0)
+            return false;
+    }
+    return true;
 }
 
 const char *directionMark(SimFrame::Direction d)
@@ -118,8 +131,22 @@ int main(int argc, char *argv[])
         QStringLiteral("events"),
         QStringLiteral("Start with N records in the event log (over 200 wraps it)."),
         QStringLiteral("N"));
+    const QCommandLineOption linkOpt(
+        QStringLiteral("link"),
+        QStringLiteral("Keep a symbolic link at PATH to the pseudo-terminal, made again on every "
+                       "plug-in, and print PATH instead of the pseudo-terminal."),
+        QStringLiteral("PATH"));
+    const QCommandLineOption unplugOpt(
+        QStringLiteral("unplug-after"),
+        QStringLiteral("Unplug the line right after the N-th request for this module arrives, "
+                       "before answering it."),
+        QStringLiteral("N"));
+    const QCommandLineOption replugOpt(
+        QStringLiteral("replug-after"),
+        QStringLiteral("Plug the line in again MS milliseconds after an unplug."),
+        QStringLiteral("MS"));
     parser.addOptions({deviceOpt, addressOpt, versionOpt, logOpt, wireOpt, faultOpt, staticOpt});
-    parser.addOption(eventsOpt);
+    parser.addOptions({eventsOpt, linkOpt, unplugOpt, replugOpt});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -159,6 +186,30 @@ int main(int argc, char *argv[])
         fillEventLog(sim.state(), events);
     }
 
+    if (parser.isSet(linkOpt)) {
+        if (parser.isSet(deviceOpt)) {
+            err << "vrn4750-sim: --link works with the pseudo-terminal only\n";
+            return 2;
+        }
+        sim.setLinkPath(parser.value(linkOpt));
+    }
+    if (parser.isSet(unplugOpt)) {
+        const int n = parser.value(unplugOpt).toInt(&ok);
+        if (!ok || n < 1) {
+            err << "vrn4750-sim: --unplug-after takes a number of requests from 1 on\n";
+            return 2;
+        }
+        sim.setUnplugAfter(n);
+    }
+    if (parser.isSet(replugOpt)) {
+        const int ms = parser.value(replugOpt).toInt(&ok);
+        if (!ok || ms < 0) {
+            err << "vrn4750-sim: --replug-after takes milliseconds from 0 on\n";
+            return 2;
+        }
+        sim.setReplugDelay(ms);
+    }
+
     if (parser.isSet(logOpt)) {
         QObject::connect(&sim, &ModuleSimulator::frameLogged, &app, [](const SimFrame &f) {
             QTextStream e(stderr);
@@ -173,12 +224,12 @@ int main(int argc, char *argv[])
         err << "vrn4750-sim: " << sim.errorString() << '\n';
         return 1;
     }
-    if (!installSignalHandlers(app)) {
+    if (!installSignalHandlers(app, sim)) {
         err << "vrn4750-sim: cannot install the signal handlers\n";
         return 1;
     }
 
-    std::fprintf(stdout, "%s\n", qPrintable(sim.portName()));
+    std::fprintf(stdout, "%s\n", qPrintable(sim.masterPath()));
     std::fflush(stdout);
 
     std::unique_ptr<EngineModel> engine;

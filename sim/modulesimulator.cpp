@@ -4,6 +4,8 @@
 #include "link/modbuscrc.h"
 #include "slaveprotocol.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSerialPort>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -93,6 +95,12 @@ bool ModuleSimulator::openPseudoTerminal()
     m_notifier = new QSocketNotifier(master, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &ModuleSimulator::onPtyReadable);
     m_errorString.clear();
+    if (!makeLink()) {
+        const QString why = m_errorString;
+        close();
+        m_errorString = why;
+        return false;
+    }
     return true;
 #else
     fail(tr("Pseudo-terminals are not available on this system"));
@@ -155,6 +163,67 @@ void ModuleSimulator::close()
     m_rx.clear();
     m_discarded.clear();
     m_portName.clear();
+    removeLink();
+}
+
+void ModuleSimulator::unplug()
+{
+    const bool wasOpen = isOpen();
+    close();
+    if (wasOpen)
+        emit unplugged();
+    if (m_replugMs >= 0) {
+        QTimer::singleShot(m_replugMs, this, [this] {
+            if (!isOpen()) // plugged in by hand meanwhile
+                plugIn();
+        });
+    }
+}
+
+bool ModuleSimulator::plugIn()
+{
+    if (!openPseudoTerminal())
+        return false;
+    emit pluggedIn();
+    return true;
+}
+
+void ModuleSimulator::setLinkPath(const QString &path)
+{
+    removeLink();
+    m_linkPath = path;
+    if (m_masterFd >= 0 && !makeLink())
+        close();
+}
+
+void ModuleSimulator::setUnplugAfter(int requests)
+{
+    m_unplugAfter = qMax(0, requests);
+}
+
+bool ModuleSimulator::makeLink()
+{
+    if (m_linkPath.isEmpty() || m_portName.isEmpty())
+        return true;
+    const QFileInfo existing(m_linkPath);
+    // Only a link of ours is replaced: a file or device of that name is left alone.
+    if (existing.isSymLink())
+        QFile::remove(m_linkPath);
+    else if (existing.exists()) {
+        fail(tr("%1 exists and is not a link").arg(m_linkPath));
+        return false;
+    }
+    if (!QFile::link(m_portName, m_linkPath)) {
+        fail(tr("Cannot make the link %1").arg(m_linkPath));
+        return false;
+    }
+    return true;
+}
+
+void ModuleSimulator::removeLink()
+{
+    if (!m_linkPath.isEmpty() && QFileInfo(m_linkPath).isSymLink())
+        QFile::remove(m_linkPath);
 }
 
 bool ModuleSimulator::isOpen() const
@@ -233,6 +302,10 @@ void ModuleSimulator::handleRequest(const QByteArray &request)
     const int address = quint8(request.at(0));
     if (address != m_address && address != 0)
         return;
+    if (m_unplugAfter > 0 && --m_unplugAfter == 0) {
+        unplug(); // heard, never answered
+        return;
+    }
 
     // A silent module does not act on what it did not hear.
     const QByteArray answer = m_faults.isOn(FaultSwitches::Silent)

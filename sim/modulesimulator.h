@@ -43,8 +43,23 @@ public:
     // A real serial device at 9600 baud, 8N2.
     bool openDevice(const QString &path);
     void close();
-    // Takes the line away as an unplugged adapter does: the master's port fails.
-    void unplug() { close(); }
+    // Takes the line away as an unplugged adapter does: the master's port fails and the link
+    // path goes. With a replug delay set, the line comes back that long afterwards.
+    void unplug();
+    // The adapter back: a new pseudo-terminal (the old device name may not return), the link
+    // path pointing at it. True if the line is open.
+    bool plugIn();
+    // A fixed path for the line, as the by-id links of real adapters are: a symbolic link to the
+    // pseudo-terminal, made on opening, removed on unplugging. Empty: none.
+    void setLinkPath(const QString &path);
+    QString linkPath() const { return m_linkPath; }
+    // The path a master opens: the link path if there is one, the device otherwise.
+    QString masterPath() const { return m_linkPath.isEmpty() ? m_portName : m_linkPath; }
+    // Unplugs right after the n-th request for this module from now on arrives, before it is
+    // answered (once). 0: never.
+    void setUnplugAfter(int requests);
+    // After an unplug, plugs in again ms later; below 0: stays unplugged.
+    void setReplugDelay(int ms) { m_replugMs = ms; }
     bool isOpen() const;
     QString portName() const { return m_portName; }
     QString errorString() const { return m_errorString; }
@@ -69,6 +84,8 @@ public:
 
 signals:
     void frameLogged(const SimFrame &frame);
+    void unplugged();
+    void pluggedIn();
 
 private:
     void onPtyReadable();
@@ -79,6 +96,8 @@ private:
     void log(SimFrame::Direction direction, const QByteArray &bytes);
     void flushDiscarded();
     void fail(const QString &what);
+    bool makeLink();
+    void removeLink();
 
     ModuleState m_state;
     FaultSwitches m_faults;
@@ -92,7 +111,10 @@ private:
     QSocketNotifier *m_notifier = nullptr;
     QSerialPort *m_serial = nullptr;
     QString m_portName;
+    QString m_linkPath;
     QString m_errorString;
+    int m_unplugAfter = 0;
+    int m_replugMs = -1;
     // Answers still waiting for their time; a close drops them.
     quint64 m_generation = 0;
 

@@ -53,6 +53,10 @@
 <context>
     <name>FrmMain</name>
     <message>
+        <source>The serial port %1 was lost: the adapter may have been unplugged. It is opened again when it is back.</source>
+        <translation>串口 %1 已断开：适配器可能已被拔出。适配器插回后将重新打开该串口。</translation>
+    </message>
+    <message>
         <source>Config Manager</source>
         <translation>    配置管理    </translation>
     </message>

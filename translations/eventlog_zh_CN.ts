@@ -4,6 +4,18 @@
 <context>
     <name>EventLogPage</name>
     <message>
+        <source>The event log was read only in part: the serial port %1 was lost (the adapter may have been unplugged). The list shows the rows read before that.</source>
+        <translation>事件日志只读取了一部分：串口 %1 已断开（适配器可能已被拔出）。列表中只有断开之前读到的记录。</translation>
+    </message>
+    <message>
+        <source>The event log could not be read: the serial port %1 was lost (the adapter may have been unplugged).</source>
+        <translation>无法读取事件日志：串口 %1 已断开（适配器可能已被拔出）。</translation>
+    </message>
+    <message>
+        <source>Event log</source>
+        <translation>事件日志</translation>
+    </message>
+    <message>
         <source>   Read      Event log</source>
         <translation>读取
 事件日志</translation>

@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 
 namespace {
@@ -60,7 +61,7 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     m_context.editor = new EditorState(m_session.chinese(), this);
     m_context.editor->useAddressControls(m_context.address->Soft_Addr_HScroll[0],
                                          m_context.address->Soft_Addr_HScroll[1]);
-    m_retryPrompt = new WindowRetryPrompt(this);
+    m_retryPrompt = new WindowRetryPrompt(this, m_context.ports);
     m_context.link->setRetryPrompt(m_retryPrompt);
     m_context.monitor = new MonitorModel(this);
     m_context.poll = new PollCycle(
@@ -91,6 +92,12 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     connect(m_remote, &RemoteInstrumentationPage::ModuleMode_Command_Click, this,
             &FrmMain::ModuleMode_Command_Click);
     m_recalibrate->setTimeTimer(&Time_Timer);
+    // On "Re-calibrate" the clock tick is what uses the port: it opens a lost port again once
+    // the adapter is back, as the poll does on the monitoring tab.
+    connect(&Time_Timer, &QTimer::timeout, this, [this] {
+        if (m_context.ports->isPortLost() && m_context.link->isIdle())
+            m_context.ports->OpenComPort();
+    });
     connect(&Time_Timer, &QTimer::timeout, m_recalibrate, &RecalibratePage::Time_Timer_Tick);
     if (auto *remoteBox = m_remote->findChild<QWidget *>(QStringLiteral("Remotecontrol_Box"))) {
         remoteBox->setVisible(m_setup->Control_Check()->isChecked());
@@ -109,6 +116,22 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
 
     connect(m_context.ports, &PortManager::portChosen, &Sample_Timer, &QTimer::stop);
     connect(m_context.ports, &PortManager::openFailed, this, &FrmMain::showPortError);
+
+    // A pulled adapter is told on a status line that stays until the port opens again; the
+    // monitoring tab's poll reopens it by itself, the other commands on their next use.
+    m_portLost = new QLabel;
+    m_portLost->setObjectName(QStringLiteral("PortLost_Label"));
+    m_portLost->setWordWrap(true);
+    m_portLost->setStyleSheet(
+        QStringLiteral("QLabel { color: #c00000; font-weight: bold; padding: 2px 6px; }"));
+    statusBar()->addWidget(m_portLost, 1);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->hide();
+    connect(m_context.ports, &PortManager::portLost, this, &FrmMain::showPortLost);
+    connect(m_context.ports, &PortManager::portBack, this, [this] {
+        m_portLost->clear();
+        statusBar()->hide();
+    });
     connect(m_context.address, &ModuleAddress::probeRequested, this, [this] {
         // A configuration transfer that sets the address must not have its port closed or
         // its line taken by a probe.
@@ -325,6 +348,19 @@ void FrmMain::showPortError(const QString &entry)
                        tr("The Com%1 opens the error! Please the setting afresh!")
                            .arg(PortManager::messageName(entry)),
                        QMessageBox::Ok, QStringLiteral("PortError"));
+}
+
+QString FrmMain::portLostText(const QString &entry)
+{
+    return tr("The serial port %1 was lost: the adapter may have been unplugged. "
+              "It is opened again when it is back.")
+        .arg(entry);
+}
+
+void FrmMain::showPortLost(const QString &entry)
+{
+    m_portLost->setText(portLostText(entry));
+    statusBar()->show();
 }
 
 void FrmMain::closeEvent(QCloseEvent *event)

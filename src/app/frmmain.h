@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+class QLabel;
 class QTabWidget;
 class QtSerialPort;
 class ConfigManagerPage;
@@ -59,6 +60,9 @@ public:
     // Set when the user confirmed the exit question (tests read it).
     bool exitConfirmed() const { return m_exitConfirmed; }
 
+    // The text of the status line while the open port is lost.
+    static QString portLostText(const QString &entry);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -67,6 +71,7 @@ private:
     void showFirstPages();
     void applyAcSystem(int acSystem);
     void showPortError(const QString &entry);
+    void showPortLost(const QString &entry);
     void offerRememberedConnection();
 
     Session m_session;
@@ -75,6 +80,7 @@ private:
     AppContext m_context;
     CommandRegistry m_commands;
     WindowRetryPrompt *m_retryPrompt;
+    QLabel *m_portLost = nullptr;
 
     QTabWidget *m_tabs = nullptr;
     ConfigManagerPage *m_configManager = nullptr;

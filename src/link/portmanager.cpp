@@ -8,6 +8,24 @@
 PortManager::PortManager(SerialPort *port, QObject *parent) : QObject(parent), m_port(port)
 {
     connect(&m_combo, &ComboList::clicked, this, &PortManager::onComboClick);
+    connect(m_port, &SerialPort::failed, this, &PortManager::onPortFailed);
+}
+
+void PortManager::onPortFailed()
+{
+    if (!m_lost.isEmpty())
+        return;
+    // Named as the user chose it (a by-id link, say), not as the device it led to.
+    m_lost = m_current.isEmpty() ? m_port->portName() : m_current;
+    emit portLost(m_lost);
+}
+
+void PortManager::clearLost()
+{
+    if (m_lost.isEmpty())
+        return;
+    m_lost.clear();
+    emit portBack();
 }
 
 void PortManager::addExtraPort(const QString &name)
@@ -81,7 +99,10 @@ bool PortManager::OpenComPort()
         return true;
     if (m_current.isEmpty())
         return false;
-    return m_port->open(m_current) == SerialPort::OpenResult::Opened;
+    if (m_port->open(m_current) != SerialPort::OpenResult::Opened)
+        return false;
+    clearLost();
+    return true;
 }
 
 void PortManager::closePort()
@@ -111,8 +132,9 @@ void PortManager::onComboClick()
     m_current = entry;
     ComPortNumber = comNumber(entry);
     m_port->close();
-    const bool opened = m_port->open(entry) == SerialPort::OpenResult::Opened;
+    clearLost(); // a port chosen anew replaces the lost one, whether it opens or not
+    const bool isOpen = m_port->open(entry) == SerialPort::OpenResult::Opened;
     emit portChosen();
-    if (!opened)
+    if (!isOpen)
         emit openFailed(entry);
 }

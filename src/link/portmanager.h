@@ -47,8 +47,16 @@ public:
 
     int ComPortNumber = 1;
     QString currentPortName() const { return m_current; }
+    // The open port failed (an unplugged adapter) and has not been opened since.
+    bool isPortLost() const { return !m_lost.isEmpty(); }
+    QString lostPortName() const { return m_lost; }
 
 signals:
+    // The open port named entry failed: the adapter may have been pulled. Reported once, until
+    // the port opens again or another is chosen (portBack).
+    void portLost(const QString &entry);
+    void portBack();
+
     // The chosen port could not be opened: the window shows the message for entry.
     void openFailed(const QString &entry);
     // A port was chosen in the list (the poll stops until the monitoring tab is entered again).
@@ -56,9 +64,12 @@ signals:
 
 private:
     void onComboClick();
+    void onPortFailed();
+    void clearLost();
 
     SerialPort *m_port;
     ComboList m_combo{QStringLiteral("COM_Combo")};
     QStringList m_extra;
     QString m_current;
+    QString m_lost;
 };

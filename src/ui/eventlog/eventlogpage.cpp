@@ -4,9 +4,11 @@
 #include "eventlog/eventtexts.h"
 #include "link/link.h"
 #include "link/moduleaddress.h"
+#include "link/portmanager.h"
 #include "module/eventlogreader.h"
 #include "module/whenlinefree.h"
 #include "ui/widgets/commandregistry.h"
+#include "ui/widgets/messagebox.h"
 
 #include "access/session.h"
 
@@ -142,11 +144,31 @@ void EventLogPage::ReadEvent_Command_Click()
     whenLineFree(*m_context.link, this, [this] {
         EventLogReader reader(*m_context.link);
         connect(&reader, &EventLogReader::rowRead, this, &EventLogPage::ReadEvent);
-        reader.read(m_context.address->current()); // no message: the rows read so far stand
+        // A module that stops answering gets no message (the rows read so far stand); a port
+        // lost with its adapter does, or the list would pass for the whole log.
+        const EventLogReader::Result result = reader.read(m_context.address->current());
         emit monitoringPaused(false);
         setCommandsEnabled(true);
         m_running = false;
+        if (result != EventLogReader::Result::Completed && m_context.ports &&
+            m_context.ports->isPortLost())
+            tellPortLost(result == EventLogReader::Result::RecordFailed);
     });
+}
+
+void EventLogPage::tellPortLost(bool someRowsRead)
+{
+    const QString port = m_context.ports->lostPortName();
+    const QString text =
+        someRowsRead
+            ? tr("The event log was read only in part: the serial port %1 was lost (the adapter "
+                 "may have been unplugged). The list shows the rows read before that.")
+                  .arg(port)
+            : tr("The event log could not be read: the serial port %1 was lost (the adapter may "
+                 "have been unplugged).")
+                  .arg(port);
+    MessageBoxes::show(this, QMessageBox::Warning, tr("Event log"), text, QMessageBox::Ok,
+                       QStringLiteral("EventReadIncomplete"));
 }
 
 void EventLogPage::ClearLog_Command_Click()

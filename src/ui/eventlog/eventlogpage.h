@@ -43,6 +43,7 @@ private:
     // ReadEvent: writes one row into the grid; the first row of a read drops the old ones.
     void ReadEvent(const EventRow &row);
     void setCommandsEnabled(bool enabled);
+    void tellPortLost(bool someRowsRead);
 
     AppContext &m_context;
     QTableWidget *m_grid = nullptr;

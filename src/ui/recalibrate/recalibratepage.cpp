@@ -4,6 +4,7 @@
 
 #include "link/link.h"
 #include "link/moduleaddress.h"
+#include "link/portmanager.h"
 #include "maintenance/moduleclock.h"
 #include "maintenance/runcounters.h"
 #include "module/clockservice.h"
@@ -330,6 +331,9 @@ void RecalibratePage::setClock(bool fromPc)
             box.setObjectName(QStringLiteral("TimeSetFailure"));
             if (box.exec() != QMessageBox::Retry)
                 return;
+            // A port lost with its adapter is opened again once it is back.
+            if (m_context.ports)
+                m_context.ports->OpenComPort();
             pauseClockTimer();
             m_timeSet->setEnabled(false);
             m_pcTime->setEnabled(false);
