@@ -4,6 +4,7 @@
 #include "link/linkstate.h"
 #include "link/moduleaddress.h"
 #include "link/portmanager.h"
+#include "link/requestframe.h"
 #include "link/serialport.h"
 #include "sim/modulesimulator.h"
 #include "ui/widgets/commandregistry.h"
@@ -267,7 +268,12 @@ private slots:
         m_window->SSTab1()->setCurrentIndex(2);
         m_window->Sample_Timer.stop(); // only this test's request is on the line
         m_sim->faults().setDelay(150, 1);
-        QTimer::singleShot(30, m_window, [this] { m_window->SSTab1()->setCurrentIndex(0); });
+        // The tab changes while the request waits: as soon as the module has heard it.
+        const QByteArray probe = RequestFrame::build(1, 3, 246, 1);
+        connect(m_sim, &ModuleSimulator::frameLogged, m_window, [this, probe](const SimFrame &f) {
+            if (f.direction == SimFrame::Received && f.bytes == probe)
+                m_window->SSTab1()->setCurrentIndex(0);
+        });
         Link &link = *m_window->context().link;
         // Leaving for "Config Manager" closes the port, but not under a waiting request.
         QVERIFY(link.Read(1, 3, 246, 1, 7));

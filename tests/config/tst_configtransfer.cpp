@@ -148,9 +148,14 @@ void TstConfigTransfer::readFailures()
     QFETCH(int, fault);
     QFETCH(int, failingBlockStart);
     QFETCH(int, requestsSeen);
+    bool failing = false;
+    QByteArray lateAnswer;
     connect(m_sim, &ModuleSimulator::frameLogged, this, [&](const SimFrame &f) {
+        if (failing && f.direction == SimFrame::Sent)
+            lateAnswer = f.bytes;
         if (f.direction == SimFrame::Received && f.bytes.size() == 8 &&
             (quint8(f.bytes[2]) << 8 | quint8(f.bytes[3])) == failingBlockStart) {
+            failing = true;
             if (fault == FaultSwitches::Delay)
                 m_sim->faults().setDelay(700, 1);
             else
@@ -168,9 +173,12 @@ void TstConfigTransfer::readFailures()
     QCOMPARE(e.words(), before);
     QVERIFY(m_link->isIdle());
     // The next attempt reads all three blocks again (after a late answer has come and gone,
-    // as it has by the time a user presses Retry).
-    if (fault == FaultSwitches::Delay)
-        QTest::qWait(400);
+    // as it has by the time a user presses Retry: it has reached the port, and the next
+    // request clears it away).
+    if (fault == FaultSwitches::Delay) {
+        QTRY_VERIFY(!lateAnswer.isEmpty());
+        QTRY_COMPARE(m_link->port()->bytesAvailable(), qint64(lateAnswer.size()));
+    }
     m_sim->clearFrames();
     disconnect(m_sim, &ModuleSimulator::frameLogged, this, nullptr);
     QCOMPARE(ConfigReader::read(*m_link, 1, e.map, &detail), ConfigReader::Result::Ok);

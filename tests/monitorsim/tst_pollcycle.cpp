@@ -7,6 +7,7 @@
 #include "sim/enginemodel.h"
 #include "sim/modulesimulator.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -183,34 +184,30 @@ private slots:
 
     void remoteStartMovesThroughTheStartSequence()
     {
+        // The model runs on module time advanced between the ticks, never on the wall clock:
+        // half a second per tick shows every state of the sequence, the shortest lasting one.
         EngineModel engine(m_sim->state());
-        engine.start(2.0);
+        QVERIFY(!engine.isRunning());
         QVERIFY(m_link->WriteCalibrate_Value(1, 5, 0, 0xFF00)); // start command
         QStringList seen;
-        QTimer ticker;
-        ticker.setInterval(100);
-        connect(&ticker, &QTimer::timeout, this, [&] {
-            m_poll->tick(0);
-            const QString s = m_model->text("GenState(1)");
-            const QString head = s.section(QLatin1Char(' '), 0, 1);
-            if (seen.isEmpty() || seen.last() != head)
-                seen << head;
-        });
-        ticker.start();
-        QTRY_VERIFY_WITH_TIMEOUT(
-            m_model->text("GenState(0)") == QLatin1String("Genset normal runing "), 30000);
-        ticker.stop();
-        // The order of the start states, each seen at least once on the way.
-        const QStringList order{"Preheat time", "Fuel on",    "Cranking ",    "Safety on",
-                                "Start idle",   "Warming up", "Genset normal"};
-        int at = -1;
-        for (const QString &state : order) {
-            int i = 0;
-            while (i < seen.size() && !seen.at(i).startsWith(state))
-                ++i;
-            QVERIFY2(i > at, qPrintable(state + " in " + seen.join(" | ")));
-            at = i;
+        const QRegularExpression countdown(QStringLiteral("\\d+ s$"));
+        for (int i = 0; i < 600 && (seen.isEmpty() || !seen.last().startsWith("Genset")); ++i) {
+            engine.step(0.5);
+            tickAndWait(0);
+            const QString state = m_model->text("GenState(1)").remove(countdown).trimmed();
+            if (seen.isEmpty() || seen.last() != state)
+                seen << state;
         }
+        const QStringList order{"Preheat time",
+                                "Fuel on",
+                                "Cranking",
+                                "Safety on",
+                                "Start idle",
+                                "Warming up",
+                                "Wait genset load on",
+                                "Genset normal runing"};
+        QVERIFY2(seen == order, qPrintable(seen.join(" | ")));
+        QCOMPARE(m_model->text("GenState(0)"), QStringLiteral("Genset normal runing "));
         QCOMPARE(m_model->text("GenState(2)"), m_model->text("GenState(0)"));
         QVERIFY(m_model->label("Manual_LED")->isVisible());
     }

@@ -6,6 +6,7 @@
 #include "link/portmanager.h"
 #include "link/requestframe.h"
 #include "monitor/monitormodel.h"
+#include "monitor/pollcycle.h"
 #include "sim/modulesimulator.h"
 
 #include <QLabel>
@@ -31,6 +32,19 @@ private:
     }
     QString text(const char *name) { return find<QLabel>(name)->text(); }
     QTabWidget *sstab9() { return find<QTabWidget>("SSTab9"); }
+    // Advances the module by half seconds until its engine is in the state (register 35).
+    bool stepUntil(int engineState)
+    {
+        for (int i = 0; i < 1200 && m_engine->engineState() != engineState; ++i)
+            m_engine->step(0.5);
+        return m_engine->engineState() == engineState;
+    }
+    // Waits until the poll has finished a whole tick that began after this call.
+    bool nextWholeTick()
+    {
+        QSignalSpy ticks(m_window->context().poll, &PollCycle::tickFinished);
+        return ticks.wait() && (ticks.count() >= 2 || ticks.wait());
+    }
 
 private slots:
     void init()
@@ -38,8 +52,8 @@ private slots:
         m_sim = std::make_unique<ModuleSimulator>();
         QVERIFY(m_sim->openPseudoTerminal());
         configureShowcase(m_sim->state());
+        // The model is advanced by the tests themselves, so a busy machine changes nothing.
         m_engine = std::make_unique<EngineModel>(m_sim->state());
-        m_engine->start(4.0);
         Session session;
         session.AccessLevel = Session::Engineer;
         m_window = std::make_unique<FrmMain>(session);
@@ -70,9 +84,10 @@ private slots:
         m_engine->setDigitalInput(2, true);
         m_sim->state().writeCoil(0, 0xFF00);
         // The state labels on all three pages follow the module; the warning input is named.
-        QTRY_VERIFY_WITH_TIMEOUT(text("GenState(0)").startsWith(QLatin1String("Cranking ")), 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(text("GenState(2)"), QStringLiteral("Genset normal runing "),
-                                  30000);
+        QVERIFY(stepUntil(3)); // cranking
+        QTRY_VERIFY(text("GenState(0)").startsWith(QLatin1String("Cranking ")));
+        QVERIFY(stepUntil(9)); // running
+        QTRY_COMPARE(text("GenState(2)"), QStringLiteral("Genset normal runing "));
         QCOMPARE(text("GenState(1)"), text("GenState(0)"));
         auto *warn = find<QListWidget>("WARN_List");
         QTRY_COMPARE(warn->count(), 1);
@@ -93,6 +108,7 @@ private slots:
         sstab9()->setCurrentIndex(2);
         QCOMPARE(m_window->Sample_Timer.interval(), 300);
         m_engine->raiseAlarm(24); // over-current trip
+        m_engine->step(0.1);
         QTRY_VERIFY(find<QLabel>("TRIP_Text(2)")->isVisible());
         QTest::mouseClick(find<QLabel>("TRIP_Text(2)"), Qt::LeftButton);
         QCOMPARE(sstab9()->currentIndex(), 1);
@@ -133,12 +149,13 @@ private slots:
     {
         m_window->SSTab1()->setCurrentIndex(0);
         m_sim->state().setConfigWord(47, 1); // 3 phase, 3 wire
+        m_engine->step(0.1);                 // the measurements follow the AC system
         sstab9()->setCurrentIndex(4);
         m_window->SSTab1()->setCurrentIndex(2);
-        QTRY_COMPARE_WITH_TIMEOUT(text("Mains_freq_label"), QStringLiteral("50.0 Hz"), 5000);
+        QTRY_COMPARE(text("Mains_freq_label"), QStringLiteral("50.0 Hz"));
         QVERIFY(find<QLabel>("Gen_ULL_Label(0)")->isVisible());
         // Labels the AC system hides stay hidden while the poll writes them.
-        QTest::qWait(1200);
+        QVERIFY(nextWholeTick());
         QVERIFY(!find<QLabel>("Gen_ULN_Label(0)")->isVisible());
         QVERIFY(!find<QLabel>("Mains_ULN_label(2)")->isVisible());
         QCOMPARE(text("Mains_ULL_label(0)"), QStringLiteral("400 V "));

@@ -108,14 +108,21 @@ void TstSimulatorLine::resynchronisesAfterGarbage()
 
 void TstSimulatorLine::pauseDiscardsPartialFrame()
 {
+    // The silence on the line is the thing under test, so it is a real pause; it starts once
+    // the simulator has read the head (it handles the other slave's frame in the same read),
+    // not when the head was written, so a slow machine cannot shorten it.
+    const QByteArray other = frame("021100000001");
     const QByteArray first = frame("011100000001");
-    write(first.left(4));
+    QSignalSpy logged(m_sim.get(), &ModuleSimulator::frameLogged);
+    write(other + first.left(4));
+    QVERIFY(logged.wait());
+    QCOMPARE(m_sim->receivedRequests(), QVector<QByteArray>{other});
     pause(50); // far more than 3.5 character times
     // The tail alone is no frame; with the head it would be one.
     write(first.mid(4));
     const QByteArray second = frame("010300180001");
     QCOMPARE(exchange(second, 7).toHex(' '), frame("01030201f4").toHex(' '));
-    QCOMPARE(m_sim->receivedRequests(), QVector<QByteArray>{second});
+    QCOMPARE(m_sim->receivedRequests(), (QVector<QByteArray>{other, second}));
 }
 
 void TstSimulatorLine::splitFrameWithoutPauseIsOne()
@@ -151,9 +158,11 @@ void TstSimulatorLine::limitedFaultCountsRequests()
 
 void TstSimulatorLine::ptySurvivesClientClosing()
 {
-    // With no client the simulator keeps its line: no hang-up ends it.
+    // With no client the simulator keeps its line: no hang-up ends it. A hang-up would make
+    // the simulator's side readable the moment the client's close returns, so one pass of the
+    // event loop is enough for the simulator to see it.
     m_client->close();
-    pause(100);
+    QCoreApplication::processEvents();
     QVERIFY(m_sim->isOpen());
     QVERIFY(m_sim->errorString().isEmpty());
     QVERIFY(m_client->open(QIODevice::ReadWrite));
