@@ -19,13 +19,14 @@
 
 namespace {
 
-// Answers the next message box that comes up with the given button.
-void answerNextMessageBox(QMessageBox::StandardButton button)
+// Answers the next message box that comes up with the given button; looks again every 10 ms
+// until one is up, so a long wait for the box does not spin.
+void answerNextMessageBox(QMessageBox::StandardButton button, int delayMs = 0)
 {
-    QTimer::singleShot(0, [button] {
+    QTimer::singleShot(delayMs, [button] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box) {
-            answerNextMessageBox(button);
+            answerNextMessageBox(button, 10);
             return;
         }
         box->button(button)->click();
