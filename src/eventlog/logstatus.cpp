@@ -16,7 +16,9 @@ QList<QList<int>> LogStatus::readingRuns() const
 {
     if (!wrapped())
         return count > 0 ? QList<QList<int>>{descending(count, 1)} : QList<QList<int>>{};
-    if (newest == 0)
+    // A newest record beyond the log is no record: read the log as when it names none, so
+    // that no request goes past record 200.
+    if (newest == 0 || newest >= Capacity)
         return {descending(Capacity, 1)};
     return {descending(newest, 1), descending(Capacity, newest + 1)};
 }

@@ -9,7 +9,7 @@ struct LogStatus
     static constexpr int Capacity = 200;
 
     int count = 0;  // records held; Capacity or more once the log has wrapped
-    int newest = 0; // newest record of a wrapped log; 0 stands for record 200
+    int newest = 0; // newest record of a wrapped log; 0 (or beyond 200) stands for record 200
 
     static LogStatus decode(quint16 word) { return {word & 0xFF, word >> 8}; }
     bool wrapped() const { return count >= Capacity; }

@@ -35,7 +35,9 @@ QStringList digits(int password)
 
 int parse(const QString &text)
 {
-    static const QRegularExpression digitsOnly(QStringLiteral("^\\d{1,4}$"));
+    // Anchored at the very end: "$" alone would also take a text ending in a line break.
+    static const QRegularExpression digitsOnly(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,4}")));
     return digitsOnly.match(text).hasMatch() ? text.toInt() : -1;
 }
 

@@ -1,5 +1,6 @@
 #include "runcounters.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -37,10 +38,11 @@ double numericValue(const QString &text)
 QString normalised(int box, const QString &text)
 {
     double v = qBound(0.0, numericValue(text), double(maximum(box)));
-    // Whole numbers without a decimal point; the energy may keep its tenths.
+    // Whole numbers without a decimal point; the energy may keep its tenths. Never an exponent
+    // form: the box's own text must read back as the same value.
     if (v == std::floor(v))
         return QString::number(qint64(v));
-    return QString::number(v, 'g', 15);
+    return QString::number(v, 'f', QLocale::FloatingPointShortest);
 }
 
 qint64 sentValue(int box, const QString &text)

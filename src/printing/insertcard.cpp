@@ -1,5 +1,7 @@
 #include "insertcard.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -15,9 +17,13 @@ QString boolText(bool b)
     return b ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-// The size as a short decimal that fits its column.
+// The size as a short decimal that fits its column: exact whenever the column can hold it, so
+// that a loaded file saves the size it gave.
 QString sizeText(double points)
 {
+    const QString exact = QString::number(points, 'g', QLocale::FloatingPointShortest);
+    if (exact.size() <= InsertCard::ValueWidth)
+        return exact;
     for (int digits = 6; digits > 0; --digits) {
         const QString s = QString::number(points, 'g', digits);
         if (s.size() <= InsertCard::ValueWidth)

@@ -59,6 +59,9 @@ void TstEventLogCore::readingOrder_data()
         << range(50, 1) + range(200, 51);
     QTest::newRow("wrapped, newest 0")
         << quint16(0x00C8) << all << CodeMap{} << range(200, 1) << range(200, 1);
+    // A newest record beyond the log cannot be one; the log is read as when it names none.
+    QTest::newRow("wrapped, newest 230")
+        << quint16(0xE6C8) << all << CodeMap{} << range(200, 1) << range(200, 1);
     QTest::newRow("empty record mid-run")
         << quint16(0x0008) << all << CodeMap{{5, 255}} << range(8, 5) << range(8, 6);
     QTest::newRow("unknown code 60 mid-run")

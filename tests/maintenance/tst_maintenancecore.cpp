@@ -171,6 +171,8 @@ private slots:
                                              << "2147483647";
         QTest::newRow("energy tenths kept") << 3 << "1234.5"
                                             << "1234.5";
+        QTest::newRow("energy small fraction stays decimal") << 3 << "0.00001"
+                                                             << "0.00001";
         QTest::newRow("empty") << 0 << ""
                                << "0";
         QTest::newRow("leading zeros") << 2 << "0042"

@@ -153,6 +153,10 @@ private slots:
         QCOMPARE(cut.size(), 212);
         QCOMPARE(cut.mid(120, 30), QByteArray(30, 'F'));
         QCOMPARE(cut.mid(150, 10), QByteArray("      9.75"));
+
+        // A size its column can hold exactly is saved exactly: a loaded file saves what it gave.
+        card.font.points = 10.1234567;
+        QCOMPARE(card.SaveInsert().mid(150, 10), QByteArray("10.1234567"));
     }
 
     void shortOrDamagedRecordLoadsWhatItsColumnsHold()
