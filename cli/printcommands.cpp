@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int MaxInsertFile = 64 * 1024;
+constexpr int MaxCopies = 100000;
 
 const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
                                       QStringLiteral("PDF file to write."), QStringLiteral("file"));
@@ -50,8 +51,9 @@ bool parsePrint(QCommandLineParser &parser, const QStringList &args, const QStri
     }
     bool ok = false;
     *copies = parser.value(QStringLiteral("copies")).toInt(&ok);
-    if (!ok) {
-        err << "--copies needs a whole number\n";
+    // The print dialogs take no more either; beyond it a typo would build millions of pages.
+    if (!ok || *copies < -MaxCopies || *copies > MaxCopies) {
+        err << "--copies needs a whole number from -" << MaxCopies << " to " << MaxCopies << "\n";
         exitCode = 2;
         return false;
     }

@@ -75,6 +75,9 @@ private slots:
         // Wrong usage.
         QCOMPARE(run({"print-config", path("site.Vrn")}), 2);
         QCOMPARE(run({"insert-cards", path("a.ert"), "-o", out, "--copies", "many"}), 2);
+        QCOMPARE(run({"insert-cards", path("a.ert"), "-o", out, "--copies", "-2147483648"}), 2);
+        QCOMPARE(run({"print-config", path("site.Vrn"), "-o", out, "--copies", "100001"}), 2);
+        QVERIFY(!QFile::exists(out));
     }
 
     void printsInsertCards()
