@@ -4,6 +4,7 @@
 // holds a control character; the rows never outnumber the log; the CSV of the rows reads back
 // as the same table.
 #include "fuzzsupport.h"
+#include "memoryport.h"
 
 #include "eventlog/eventcsv.h"
 #include "eventlog/eventrecord.h"
@@ -11,7 +12,6 @@
 #include "eventlog/logstatus.h"
 #include "link/link.h"
 #include "link/modbuscrc.h"
-#include "link/serialport.h"
 #include "module/eventlogprotocol.h"
 #include "module/eventlogreader.h"
 #include "module/protocol.h"
@@ -22,40 +22,19 @@
 namespace {
 
 // Answers every request at once from a callback; an empty answer refuses the write.
-class AnswerPort : public SerialPort
+class AnswerPort : public MemoryPort
 {
 public:
     std::function<QByteArray(const QByteArray &request)> answer;
 
-    OpenResult open(const QString &) override
-    {
-        m_open = true;
-        return OpenResult::Opened;
-    }
-    void close() override { m_open = false; }
-    bool isOpen() const override { return m_open; }
-    QString portName() const override { return QStringLiteral("fuzz"); }
-    qint64 bytesAvailable() const override { return m_in.size(); }
-    void clearInput() override { m_in.clear(); }
     bool write(const QByteArray &bytes) override
     {
         const QByteArray a = answer(bytes);
         if (a.isEmpty())
             return false;
-        m_in = a;
+        setInput(a);
         return true;
     }
-    QByteArray readAll() override
-    {
-        const QByteArray all = m_in;
-        m_in.clear();
-        return all;
-    }
-    QString errorString() const override { return QStringLiteral("scripted"); }
-
-private:
-    bool m_open = false;
-    QByteArray m_in;
 };
 
 bool hasControl(const QString &s)

@@ -4,11 +4,11 @@
 // expected number of bytes arrived after its request (with a good CRC where it is checked),
 // Rxd_Buf holds only such an answer, and the link is free again afterwards.
 #include "fuzzsupport.h"
+#include "memoryport.h"
 
 #include "link/link.h"
 #include "link/modbuscrc.h"
 #include "link/requestframe.h"
-#include "link/serialport.h"
 
 #include <QList>
 #include <QTimer>
@@ -16,7 +16,7 @@
 
 namespace {
 
-class ScriptPort : public SerialPort
+class ScriptPort : public MemoryPort
 {
 public:
     struct Chunk
@@ -31,20 +31,9 @@ public:
         bool refuseWrite = false;
     };
 
-    OpenResult open(const QString &name) override
-    {
-        m_name = name;
-        m_open = true;
-        return OpenResult::Opened;
-    }
-    void close() override { m_open = false; }
-    bool isOpen() const override { return m_open; }
-    QString portName() const override { return m_name; }
-    qint64 bytesAvailable() const override { return m_open ? m_in.size() : 0; }
-    void clearInput() override { m_in.clear(); }
     bool write(const QByteArray &bytes) override
     {
-        if (!m_open)
+        if (!isOpen())
             return false;
         const Reply r = replies.isEmpty() ? Reply{} : replies.takeFirst();
         if (r.refuseWrite)
@@ -54,41 +43,24 @@ public:
         sinceRequest.clear();
         for (const Chunk &c : r.chunks) {
             QTimer::singleShot(c.delayMs, Qt::PreciseTimer, this, [this, bytes = c.bytes] {
-                if (!m_open)
+                if (!isOpen())
                     return;
-                m_in += bytes;
                 sinceRequest += bytes;
-                emit readyRead();
+                receive(bytes);
             });
         }
         if (r.failAfterMs >= 0) {
             QTimer::singleShot(r.failAfterMs, Qt::PreciseTimer, this, [this] {
-                if (!m_open)
-                    return;
-                m_open = false;
-                m_in.clear();
-                emit failed();
+                if (isOpen())
+                    fail();
             });
         }
         return true;
     }
-    QByteArray readAll() override
-    {
-        const QByteArray all = m_in;
-        m_in.clear();
-        return all;
-    }
-    QString errorString() const override { return QStringLiteral("scripted"); }
-
     QList<Reply> replies;
     int writes = 0;
     QByteArray lastRequest;
     QByteArray sinceRequest; // every byte delivered since the last request went out
-
-private:
-    bool m_open = false;
-    QString m_name;
-    QByteArray m_in;
 };
 
 } // namespace

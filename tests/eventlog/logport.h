@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/modbuscrc.h"
-#include "link/serialport.h"
+#include "memoryport.h"
 
 #include <QList>
 #include <QMap>
@@ -11,7 +11,7 @@
 
 // A module that holds a scripted event log: the status word at register 327 and records by
 // number. A record that is not scripted gets no answer; every request is kept.
-class LogPort : public SerialPort
+class LogPort : public MemoryPort
 {
 public:
     quint16 status = 0;
@@ -36,27 +36,12 @@ public:
         return out;
     }
 
-    OpenResult open(const QString &) override
-    {
-        m_open = true;
-        return OpenResult::Opened;
-    }
-    void close() override { m_open = false; }
-    bool isOpen() const override { return m_open; }
-    QString portName() const override { return QStringLiteral("log"); }
-    qint64 bytesAvailable() const override { return m_in.size(); }
-    void clearInput() override { m_in.clear(); }
-    QByteArray readAll() override { return std::exchange(m_in, QByteArray()); }
-    QString errorString() const override { return {}; }
     bool write(const QByteArray &bytes) override
     {
         written.append(bytes);
         const QByteArray a = answer(bytes);
         if (!a.isEmpty()) {
-            QTimer::singleShot(1, this, [this, a] {
-                m_in += a;
-                emit readyRead();
-            });
+            QTimer::singleShot(1, this, [this, a] { receive(a); });
         }
         return true;
     }
@@ -79,7 +64,4 @@ private:
             return ModbusCrc::appended(a + records.value(start));
         return {};
     }
-
-    bool m_open = false;
-    QByteArray m_in;
 };
