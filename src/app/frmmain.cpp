@@ -129,7 +129,9 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     m_portLost->setWordWrap(true);
     m_portLost->setStyleSheet(
         QStringLiteral("QLabel { color: #c00000; font-weight: bold; padding: 2px 6px; }"));
-    statusBar()->addPermanentWidget(m_portLost, 1);
+    // Half the line for it, half for the messages.
+    m_portLost->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    statusBar()->addPermanentWidget(m_portLost);
     statusBar()->setSizeGripEnabled(false);
     m_portLost->hide();
     connect(m_context.ports, &PortManager::portLost, this, &FrmMain::showPortLost);
