@@ -186,7 +186,7 @@ void EventLogPage::ReadEvent_Command_Click()
         emit monitoringPaused(false);
         setCommandsEnabled(true);
         m_running = false;
-        readEnded(int(result), rows);
+        readEnded(result, rows);
         if (result != EventLogReader::Result::Completed &&
             result != EventLogReader::Result::Cancelled && m_context.ports &&
             m_context.ports->isPortLost())
@@ -212,11 +212,11 @@ void EventLogPage::cancelRead()
         m_reader->cancel();
 }
 
-void EventLogPage::readEnded(int result, int rows)
+void EventLogPage::readEnded(EventLogReader::Result result, int rows)
 {
     using Result = EventLogReader::Result;
     QString text;
-    switch (Result(result)) {
+    switch (result) {
     case Result::Completed:
         text = tr("Records read from the event log: %1.").arg(rows);
         break;

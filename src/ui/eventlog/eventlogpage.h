@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eventlog/eventrecord.h"
+#include "module/eventlogreader.h"
 #include "ui/widgets/appcontext.h"
 
 #include <QList>
@@ -9,7 +10,6 @@
 
 #include <functional>
 
-class EventLogReader;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -52,7 +52,8 @@ private:
     void setCommandsEnabled(bool enabled);
     void tellPortLost(bool someRowsRead);
     void showReadProgress(int done, int total);
-    void readEnded(int result, int rows);
+    // The status line's word on a read that ended with this result and these rows shown.
+    void readEnded(EventLogReader::Result result, int rows);
 
     AppContext &m_context;
     QTableWidget *m_grid = nullptr;
