@@ -13,7 +13,6 @@
 #include "module/modulesettings.h"
 #include "module/remotecommand.h"
 
-#include <QRegularExpression>
 #include <QTextStream>
 
 #include <functional>
@@ -54,12 +53,10 @@ int sendSetting(const CliTarget &target, const std::function<bool(ModuleSettings
 }
 
 // A counter box's value as typed: digits only (the energy may carry tenths), then the box's
-// clamp. Nothing when the text could not have been typed into the box.
+// clamp. Nothing when the text could not have been typed into the box or holds no digit.
 std::optional<QString> boxText(int box, const QString &text)
 {
-    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
-    static const QRegularExpression decimal(QStringLiteral("^\\d+(\\.\\d+)?$"));
-    if (!(box == RunCounters::Energy ? decimal : digits).match(text).hasMatch())
+    if (!RunCounters::typeable(box, text) || text.isEmpty() || text == QLatin1String("."))
         return std::nullopt;
     return RunCounters::normalised(box, text);
 }

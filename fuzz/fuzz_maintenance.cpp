@@ -8,7 +8,7 @@
 #include "maintenance/moduleclock.h"
 #include "maintenance/modulepassword.h"
 #include "maintenance/runcounters.h"
-#include "module/maintenanceprotocol.h"
+#include "module/addresses.h"
 #include "monitor/measurements.h"
 
 #include <cmath>
@@ -101,7 +101,7 @@ void calibration(FuzzBytes &in)
     const Reading readings[] = {CalibrationReadings::temperature(type, value),
                                 CalibrationReadings::oilPressure(type, value),
                                 CalibrationReadings::fuelLevel(type, value)};
-    const bool analogue = type > 2 && value != MaintenanceProtocol::OpenSender;
+    const bool analogue = type > 2 && value != Protocol::OpenSender;
     for (const Reading &r : readings) {
         FUZZ_CHECK(!r.text.isEmpty() && !hasControl(r.text));
         FUZZ_CHECK(r.sliderEnabled == analogue);

@@ -2,6 +2,8 @@
 
 #include "modulestate.h"
 
+#include "module/addresses.h"
+
 #include <QtMath>
 
 #include <algorithm>
@@ -57,9 +59,6 @@ constexpr int InputWord = 153;      // 153..158
 constexpr int OutputWord = 159;     // 159..164
 constexpr int LedWord = 165;        // 165..168
 constexpr int AlarmNameWords = 204; // 204, 205
-// Sender types: oil, coolant, fuel, oil 2, ambient.
-constexpr int OilSenderWord = 54, TempSenderWord = 87, FuelSenderWord = 120, Oil2SenderWord = 278,
-              Temp2SenderWord = 311;
 
 bool isShutdownCoil(int c)
 {
@@ -748,19 +747,20 @@ void EngineModel::writeRegisters()
     m_state.setInputRegister(4, m_speed > 600 ? 272 : 265);
 
     // Switch senders report their contact in the low byte instead of a reading.
-    const auto senderType = [this](int word) {
-        const int v = configWord(word);
-        return (v & 0xFF) + (v >> 8);
+    const auto isSwitch = [this](Protocol::SenderInput input) {
+        const int v = configWord(Protocol::SenderTypeWords[input]);
+        const int type = (v & 0xFF) + (v >> 8);
+        return type == 1 || type == 2;
     };
-    if (const int t = senderType(TempSenderWord); t == 1 || t == 2)
-        m_state.setHoldingRegister(17, m_coolant > 95 ? 1 : 0);
-    if (const int t = senderType(OilSenderWord); t == 1 || t == 2)
-        m_state.setHoldingRegister(19, m_oil < 100 ? 1 : 0);
-    if (const int t = senderType(FuelSenderWord); t == 1 || t == 2)
-        m_state.setHoldingRegister(21, m_fuel < 10 ? 1 : 0);
-    if (const int t = senderType(Oil2SenderWord); t == 1 || t == 2)
+    if (isSwitch(Protocol::TempSender))
+        m_state.setHoldingRegister(Protocol::CoolantReadingRegister, m_coolant > 95 ? 1 : 0);
+    if (isSwitch(Protocol::OilSender))
+        m_state.setHoldingRegister(Protocol::OilReadingRegister, m_oil < 100 ? 1 : 0);
+    if (isSwitch(Protocol::FuelSender))
+        m_state.setHoldingRegister(Protocol::FuelReadingRegister, m_fuel < 10 ? 1 : 0);
+    if (isSwitch(Protocol::Oil2Sender))
         m_state.setInputRegister(3, m_oil < 100 ? 1 : 0);
-    if (const int t = senderType(Temp2SenderWord); t == 1 || t == 2)
+    if (isSwitch(Protocol::Temp2Sender))
         m_state.setInputRegister(1, 0);
 }
 

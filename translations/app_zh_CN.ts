@@ -106,6 +106,14 @@
         <source>The communication failure!</source>
         <translation>通讯失败！</translation>
     </message>
+    <message>
+        <source>Remote command &quot;%1&quot; sent to module %2.</source>
+        <translation>远程命令“%1”已发送到模块 %2。</translation>
+    </message>
+    <message>
+        <source>Remote command &quot;%1&quot; sent to module %2: no answer.</source>
+        <translation>远程命令“%1”已发送到模块 %2：无应答。</translation>
+    </message>
 </context>
 <context>
     <name>PasswordFile</name>

@@ -43,6 +43,58 @@
         <source>File loaded</source>
         <translation>载入文件</translation>
     </message>
+    <message>
+        <source>Reading the configuration from module %1...</source>
+        <translation>正在从模块 %1 读取配置……</translation>
+    </message>
+    <message>
+        <source>Reading the configuration from module %1 on %2...</source>
+        <translation>正在通过 %2 从模块 %1 读取配置……</translation>
+    </message>
+    <message>
+        <source>Configuration read from module %1.</source>
+        <translation>已从模块 %1 读取配置。</translation>
+    </message>
+    <message>
+        <source>The configuration was not read from module %1.</source>
+        <translation>未能从模块 %1 读取配置。</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the serial port did not open.</source>
+        <translation>未写入任何数据：串口未能打开。</translation>
+    </message>
+    <message>
+        <source>Writing the configuration to module %1...</source>
+        <translation>正在向模块 %1 写入配置……</translation>
+    </message>
+    <message>
+        <source>Nothing was written: module %1 did not answer the version request.</source>
+        <translation>未写入任何数据：模块 %1 未应答版本查询。</translation>
+    </message>
+    <message>
+        <source>Configuration written to module %1 (version %2): %3 registers in %4 s.</source>
+        <translation>配置已写入模块 %1（版本 %2）：%3 个寄存器，用时 %4 秒。</translation>
+    </message>
+    <message>
+        <source>The write to module %1 stopped after %2 registers (%3 s): the module is partly written.</source>
+        <translation>向模块 %1 的写入在 %2 个寄存器后中止（%3 秒）：模块只写入了一部分。</translation>
+    </message>
+    <message>
+        <source>The configuration was not saved.</source>
+        <translation>配置未保存。</translation>
+    </message>
+    <message>
+        <source>Configuration saved to %1.</source>
+        <translation>配置已保存到 %1。</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: the configuration stays as it was.</source>
+        <translation>未加载任何内容：配置保持不变。</translation>
+    </message>
+    <message>
+        <source>Configuration loaded from %1.</source>
+        <translation>已从 %1 加载配置。</translation>
+    </message>
 </context>
 <context>
     <name>ConfigMessages</name>

@@ -60,6 +60,54 @@ do you make sure to do like this?</source>
         <source>The event log could not be saved to %1: %2</source>
         <translation>事件日志无法保存到 %1：%2</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Reading the event log of module %1...</source>
+        <translation>正在读取模块 %1 的事件日志……</translation>
+    </message>
+    <message>
+        <source>%1 of %2 records</source>
+        <translation>%1 / %2 条记录</translation>
+    </message>
+    <message>
+        <source>The event log was not read: the module did not answer.</source>
+        <translation>事件日志未读取：模块无应答。</translation>
+    </message>
+    <message>
+        <source>Event log cleared in the module.</source>
+        <translation>模块中的事件日志已清除。</translation>
+    </message>
+    <message>
+        <source>The event log was not cleared.</source>
+        <translation>事件日志未清除。</translation>
+    </message>
+    <message>
+        <source>The event log is saved as CSV once the read has ended.</source>
+        <translation>读取结束后即将事件日志保存为 CSV。</translation>
+    </message>
+    <message>
+        <source>The event log was not saved.</source>
+        <translation>事件日志未保存。</translation>
+    </message>
+    <message>
+        <source>Event log saved to %1.</source>
+        <translation>事件日志已保存到 %1。</translation>
+    </message>
+    <message>
+        <source>Records read from the event log: %1.</source>
+        <translation>已读取的事件日志记录：%1 条。</translation>
+    </message>
+    <message>
+        <source>Event log read cancelled; records kept: %1.</source>
+        <translation>事件日志读取已取消；保留已读取的记录：%1 条。</translation>
+    </message>
+    <message>
+        <source>Event log read in part (the module stopped answering); records kept: %1.</source>
+        <translation>事件日志只读取了一部分（模块停止应答）；保留已读取的记录：%1 条。</translation>
+    </message>
 </context>
 <context>
     <name>EventTexts</name>

@@ -49,6 +49,22 @@
         <source>Setting failure!      </source>
         <translation>设置失败        </translation>
     </message>
+    <message>
+        <source>Module password set.</source>
+        <translation>模块密码已设置。</translation>
+    </message>
+    <message>
+        <source>The module password was not set.</source>
+        <translation>模块密码未设置。</translation>
+    </message>
+    <message>
+        <source>Module language set to %1.</source>
+        <translation>模块语言已设置为 %1。</translation>
+    </message>
+    <message>
+        <source>The module language was not set.</source>
+        <translation>模块语言未设置。</translation>
+    </message>
 </context>
 <context>
     <name>RecalibratePage</name>
@@ -155,6 +171,34 @@
     <message>
         <source>Time setting failure! Please try again!    </source>
         <translation>时间设置失败！请重试！            </translation>
+    </message>
+    <message>
+        <source>Module clock set to %1 %2.</source>
+        <translation>模块时钟已设置为 %1 %2。</translation>
+    </message>
+    <message>
+        <source>The module clock was not set.</source>
+        <translation>模块时钟未设置。</translation>
+    </message>
+    <message>
+        <source>Hours run preset to %1:%2:0.</source>
+        <translation>运行时间已预置为 %1:%2:0。</translation>
+    </message>
+    <message>
+        <source>Number of starts preset to %1.</source>
+        <translation>起动次数已预置为 %1。</translation>
+    </message>
+    <message>
+        <source>Generator energy preset to %1 kWh.</source>
+        <translation>发电电能已预置为 %1 kWh。</translation>
+    </message>
+    <message>
+        <source>Default calibration restored.</source>
+        <translation>已恢复标准校准值。</translation>
+    </message>
+    <message>
+        <source>The default calibration was not fully restored.</source>
+        <translation>标准校准值未能全部恢复。</translation>
     </message>
 </context>
 <context>

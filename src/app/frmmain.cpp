@@ -25,6 +25,7 @@
 #include "ui/recalibrate/recalibratepage.h"
 #include "ui/setup/setuppage.h"
 #include "ui/widgets/messagebox.h"
+#include "ui/widgets/statusline.h"
 
 #include <QCheckBox>
 
@@ -33,6 +34,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -91,7 +93,9 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     connect(&PCTime_Timer, &QTimer::timeout, m_remote, &RemoteInstrumentationPage::showPcTime);
     connect(m_remote, &RemoteInstrumentationPage::ModuleMode_Command_Click, this,
             &FrmMain::ModuleMode_Command_Click);
-    m_recalibrate->setTimeTimer(&Time_Timer);
+    m_recalibrate->setTimeTimer(&Time_Timer, [this] {
+        return m_tabs->currentWidget() == m_recalibrate && !m_linkState.ComErr_Flag;
+    });
     // On "Re-calibrate" the clock tick is what uses the port: it opens a lost port again once
     // the adapter is back, as the poll does on the monitoring tab.
     connect(&Time_Timer, &QTimer::timeout, this, [this] {
@@ -117,20 +121,23 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     connect(m_context.ports, &PortManager::portChosen, &Sample_Timer, &QTimer::stop);
     connect(m_context.ports, &PortManager::openFailed, this, &FrmMain::showPortError);
 
-    // A pulled adapter is told on a status line that stays until the port opens again; the
-    // monitoring tab's poll reopens it by itself, the other commands on their next use.
+    // The status line tells what every command did. A pulled adapter is told beside it, in a
+    // label that stays until the port opens again; the monitoring tab's poll reopens it by
+    // itself, the other commands on their next use.
     m_portLost = new QLabel;
     m_portLost->setObjectName(QStringLiteral("PortLost_Label"));
     m_portLost->setWordWrap(true);
     m_portLost->setStyleSheet(
         QStringLiteral("QLabel { color: #c00000; font-weight: bold; padding: 2px 6px; }"));
-    statusBar()->addWidget(m_portLost, 1);
+    // Half the line for it, half for the messages.
+    m_portLost->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    statusBar()->addPermanentWidget(m_portLost);
     statusBar()->setSizeGripEnabled(false);
-    statusBar()->hide();
+    m_portLost->hide();
     connect(m_context.ports, &PortManager::portLost, this, &FrmMain::showPortLost);
     connect(m_context.ports, &PortManager::portBack, this, [this] {
         m_portLost->clear();
-        statusBar()->hide();
+        m_portLost->hide();
     });
     connect(m_context.address, &ModuleAddress::probeRequested, this, [this] {
         // A configuration transfer that sets the address must not have its port closed or
@@ -288,7 +295,19 @@ void FrmMain::ModuleMode_Command_Click(int index)
     PCTime_Timer.stop();
     // A poll read may be waiting for its answer: the command goes out once the line is free.
     whenLineFree(*m_context.link, this, [this, index] {
-        RemoteCommand(*m_context.link).send(m_context.address->current(), index);
+        const int module = m_context.address->current();
+        const bool answered = RemoteCommand(*m_context.link).send(quint8(module), index);
+        if (const auto *button =
+                findChild<QPushButton *>(QStringLiteral("ModuleMode_Command(%1)").arg(index))) {
+            const QString name =
+                button->toolTip().isEmpty() ? button->text().simplified() : button->toolTip();
+            StatusLine::show(
+                this, answered
+                          ? tr("Remote command \"%1\" sent to module %2.").arg(name).arg(module)
+                          : tr("Remote command \"%1\" sent to module %2: no answer.")
+                                .arg(name)
+                                .arg(module));
+        }
         if (m_tabs->currentIndex() == 2) {
             Sample_Timer.start();
             Alarms_Timer.start();
@@ -360,7 +379,7 @@ QString FrmMain::portLostText(const QString &entry)
 void FrmMain::showPortLost(const QString &entry)
 {
     m_portLost->setText(portLostText(entry));
-    statusBar()->show();
+    m_portLost->show();
 }
 
 void FrmMain::closeEvent(QCloseEvent *event)

@@ -6,6 +6,7 @@
 #include "wordcodecs.h"
 
 #include "editors/editorstate.h"
+#include "module/addresses.h"
 
 #include <array>
 #include <iterator>
@@ -215,10 +216,16 @@ const ConfigWord *rowOf(int k)
     return k >= 0 && k < ConfigImage::Words ? index[k] : nullptr;
 }
 
+// Sender names the inputs in the protocol's order, after None.
+static_assert(int(Sender::Oil1) - 1 == Protocol::OilSender &&
+              int(Sender::Coolant) - 1 == Protocol::TempSender &&
+              int(Sender::Fuel) - 1 == Protocol::FuelSender &&
+              int(Sender::Oil2) - 1 == Protocol::Oil2Sender &&
+              int(Sender::Ambient) - 1 == Protocol::Temp2Sender);
+
 int senderWord(Sender sender)
 {
-    static const int words[] = {-1, 54, 87, 120, 278, 311};
-    return words[int(sender)];
+    return sender == Sender::None ? -1 : Protocol::SenderTypeWords[int(sender) - 1];
 }
 
 bool isDescriptionCharacter(int k)

@@ -25,12 +25,14 @@ ConfigWriter::Result ConfigWriter::deliver(bool operatorOnly, int versionTenths)
 {
     const Link::Hold hold(m_link);
     DeliverCancel = false;
+    m_written = 0;
     // Taken from the editors before the first write: the editors do not change meanwhile.
     const QVector<RegisterMap::Write> writes = m_map.moduleWrites(operatorOnly, versionTenths);
     for (const RegisterMap::Write &w : writes) {
         if (!m_link.WriteConfig_Value(Protocol::BroadcastAddress, Protocol::WriteRegister, w.reg,
                                       w.value))
             return Result::GaveUp;
+        ++m_written;
         if (w.progress < 0)
             continue; // description characters go out as one run
         emit progress(w.progress);

@@ -24,6 +24,9 @@ public:
     // Clears DeliverCancel, then writes. Progress is reported after every register.
     Result deliver(bool operatorOnly, int versionTenths);
 
+    // Registers the last deliver() had written when it ended.
+    int written() const { return m_written; }
+
     // Honoured after the register in progress.
     void cancel() { DeliverCancel = true; }
     bool DeliverCancel = false;
@@ -36,4 +39,5 @@ signals:
 private:
     Link &m_link;
     RegisterMap &m_map;
+    int m_written = 0;
 };

@@ -1,6 +1,6 @@
 #include "calibrationreadings.h"
 
-#include "module/maintenanceprotocol.h"
+#include "module/addresses.h"
 #include "monitor/measurements.h"
 
 #include <QCoreApplication>
@@ -17,7 +17,7 @@ Kind kindOf(int senderType, quint16 value)
         return Kind::NotUsed;
     if (senderType == 1 || senderType == 2)
         return Kind::Switch;
-    return value == MaintenanceProtocol::OpenSender ? Kind::Open : Kind::Analogue;
+    return value == Protocol::OpenSender ? Kind::Open : Kind::Analogue;
 }
 
 // What every sender shows when it has no reading to trim.

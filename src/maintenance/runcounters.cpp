@@ -20,9 +20,13 @@ qint64 maximum(int box)
     }
 }
 
-bool keyAccepted(int charCode)
+bool typeable(int box, const QString &text)
 {
-    return charCode >= '0' && charCode <= '9';
+    static const QRegularExpression digits(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]*")));
+    static const QRegularExpression tenths(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]*(\\.[0-9]?)?")));
+    return (box == Energy ? tenths : digits).match(text).hasMatch();
 }
 
 double numericValue(const QString &text)

@@ -13,8 +13,9 @@ constexpr int BoxCount = 4;
 // Each box's largest value (and its spinner's range).
 qint64 maximum(int box);
 
-// Only the digits can be typed.
-bool keyAccepted(int charCode);
+// Whether a box can hold this text while the user types: digits only, and in the energy box
+// one decimal point with at most one digit after it (tenths of a kWh).
+bool typeable(int box, const QString &text);
 // The leading number of a text; empty or non-numeric text is 0.
 double numericValue(const QString &text);
 // What a box shows once it loses the focus: the decimal form of its value, clamped to the box's

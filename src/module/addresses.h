@@ -23,14 +23,26 @@ constexpr Read Status{ReadCoils, 0, 104};
 constexpr Read Measurements{ReadHoldingRegisters, 0, 43};
 constexpr Read Clock{ReadHoldingRegisters, 43, 4};
 constexpr Read Counters{ReadHoldingRegisters, 321, 6};
-constexpr Read SenderRegisters{ReadHoldingRegisters, 17, 5};
+// The sender readings: coolant, oil pressure 1 and fuel level (18 and 20 are not shown).
+constexpr int CoolantReadingRegister = 17, OilReadingRegister = 19, FuelReadingRegister = 21;
+constexpr Read SenderRegisters{ReadHoldingRegisters, CoolantReadingRegister, 5};
+// The module's mark for an open or out-of-range analogue sender.
+constexpr quint16 OpenSender = 0x7FFF;
 constexpr Read SenderInputs{ReadInputRegisters, 1, 4};
-// The sender type of each analogue input is the configuration word of its input list.
-constexpr int OilSenderWord = 54, TempSenderWord = 87, FuelSenderWord = 120, Oil2SenderWord = 278,
-              Temp2SenderWord = 311;
 constexpr Read configWord(int word)
 {
     return {ReadHoldingRegisters, configReadRegister(word), 1};
+}
+
+// The five analogue inputs, in the one order every table of sender types keeps.
+enum SenderInput { OilSender, TempSender, FuelSender, Oil2Sender, Temp2Sender };
+constexpr int SenderInputCount = 5;
+// The sender type of each input is the configuration word of its sender list, read 50
+// higher.
+constexpr int SenderTypeWords[SenderInputCount] = {54, 87, 120, 278, 311};
+constexpr Read senderTypeRead(SenderInput input)
+{
+    return configWord(SenderTypeWords[input]);
 }
 
 } // namespace Protocol

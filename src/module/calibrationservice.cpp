@@ -1,5 +1,6 @@
 #include "calibrationservice.h"
 
+#include "addresses.h"
 #include "maintenanceprotocol.h"
 #include "registerread.h"
 
@@ -28,24 +29,29 @@ CalibrationService::Tick CalibrationService::tick(quint8 slave, bool background)
         }
     }
 
-    static const int typeRegisters[5] = {OilSenderTypeRegister, Oil2SenderTypeRegister,
-                                         TempSenderTypeRegister, Temp2SenderTypeRegister,
-                                         FuelSenderTypeRegister};
-    for (int i = 0; i < 5; ++i) {
-        if (RegisterRead::holding(m_link, slave, typeRegisters[i], 1, background))
-            m_senderTypes[size_t(i)] = Measurements::senderType(
-                Registers::value(m_link.Rxd_Buf(), typeRegisters[i], typeRegisters[i]));
+    // The sender types as the poll stores them: one register each, a failed read keeps the
+    // type of the previous pass.
+    for (int i = 0; i < Protocol::SenderInputCount; ++i) {
+        const Protocol::Read r = Protocol::senderTypeRead(Protocol::SenderInput(i));
+        if (RegisterRead::holding(m_link, slave, r.start, r.count, background))
+            m_senderTypes[size_t(i)] =
+                Measurements::senderType(Registers::value(m_link.Rxd_Buf(), r.start, r.start));
     }
 
-    if (!RegisterRead::holding(m_link, slave, SenderReadFirst, SenderReadCount, background))
+    const Protocol::Read readings = Protocol::SenderRegisters;
+    if (!RegisterRead::holding(m_link, slave, readings.start, readings.count, background))
         return t;
-    const auto reading = [this](int reg) {
-        return Registers::value(m_link.Rxd_Buf(), SenderReadFirst, reg);
+    const auto reading = [this, readings](int reg) {
+        return Registers::value(m_link.Rxd_Buf(), readings.start, reg);
     };
+    const auto type = [this](Protocol::SenderInput input) { return m_senderTypes[input]; };
     t.readingsRead = true;
-    t.readings[Temperature] = CalibrationReadings::temperature(m_senderTypes[2], reading(17));
-    t.readings[OilPressure] = CalibrationReadings::oilPressure(m_senderTypes[0], reading(19));
-    t.readings[FuelLevel] = CalibrationReadings::fuelLevel(m_senderTypes[4], reading(21));
+    t.readings[Temperature] = CalibrationReadings::temperature(
+        type(Protocol::TempSender), reading(Protocol::CoolantReadingRegister));
+    t.readings[OilPressure] = CalibrationReadings::oilPressure(
+        type(Protocol::OilSender), reading(Protocol::OilReadingRegister));
+    t.readings[FuelLevel] = CalibrationReadings::fuelLevel(type(Protocol::FuelSender),
+                                                           reading(Protocol::FuelReadingRegister));
     return t;
 }
 

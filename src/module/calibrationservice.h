@@ -1,5 +1,7 @@
 #pragma once
 
+#include "addresses.h"
+
 #include "maintenance/calibrationreadings.h"
 
 #include <array>
@@ -36,6 +38,6 @@ public:
 
 private:
     Link &m_link;
-    // OilSenderType, Oil2SenderType, TempSenderType, Temp2SenderType, FuelSenderType.
-    std::array<int, 5> m_senderTypes{};
+    // The sender types, by Protocol::SenderInput.
+    std::array<int, Protocol::SenderInputCount> m_senderTypes{};
 };

@@ -15,6 +15,7 @@ EventLogReader::Result EventLogReader::read(quint8 slave)
     const Link::Hold hold(m_link);
     m_requested.clear();
     m_failedRecord = 0;
+    m_cancelled = false;
     if (!m_link.Read(slave, Protocol::ReadHoldingRegisters, EventLogProtocol::StatusRegister, 1,
                      EventLogProtocol::StatusAnswerLength))
         return Result::StatusFailed;
@@ -22,10 +23,18 @@ EventLogReader::Result EventLogReader::read(quint8 slave)
     const LogStatus log =
         LogStatus::decode(quint16(quint8(status.at(3)) << 8 | quint8(status.at(4))));
 
+    const QList<QList<int>> runs = log.readingRuns();
+    int total = 0;
+    for (const QList<int> &run : runs)
+        total += int(run.size());
     int row = 0; // goes on across both runs
-    for (const QList<int> &run : log.readingRuns()) {
+    emit progress(0, total);
+    for (const QList<int> &run : runs) {
         for (int n : run) {
+            if (m_cancelled)
+                return Result::Cancelled;
             m_requested.append(n);
+            emit progress(int(m_requested.size()), total);
             if (!m_link.Read(slave, Protocol::EventRecord, n, 1,
                              EventLogProtocol::RecordAnswerLength)) {
                 if (!m_failedRecord)

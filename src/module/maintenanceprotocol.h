@@ -33,16 +33,6 @@ constexpr int CalibrationMinimum = 800;
 constexpr int CalibrationMaximum = 1200;
 constexpr int CalibrationStandard = 1000;
 
-// Sender types (oil 1, oil 2, coolant, ambient, fuel) and the sender readings 17..21.
-constexpr int OilSenderTypeRegister = 104;
-constexpr int Oil2SenderTypeRegister = 137;
-constexpr int TempSenderTypeRegister = 170;
-constexpr int Temp2SenderTypeRegister = 328;
-constexpr int FuelSenderTypeRegister = 361;
-constexpr int SenderReadFirst = 17; // coolant 17, oil 19, fuel 21
-constexpr int SenderReadCount = 5;
-constexpr quint16 OpenSender = 0x7FFF;
-
 // Front-panel password and display language: configuration words 49 and 50.
 constexpr int PasswordRegister = 49;
 constexpr int LanguageRegister = 50;

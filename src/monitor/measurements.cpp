@@ -2,6 +2,8 @@
 
 #include "registers.h"
 
+#include "module/addresses.h"
+
 #include <QCoreApplication>
 
 #include <cmath>
@@ -112,7 +114,7 @@ QString senderReading(Sender sender, int type, quint16 value)
         }
         return high ? tr("High") : tr("Low");
     }
-    if (value == 0x7FFF)
+    if (value == Protocol::OpenSender)
         return QStringLiteral("+ + +");
     switch (sender) {
     case Sender::Temperature: {

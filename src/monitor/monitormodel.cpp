@@ -206,23 +206,30 @@ void MonitorModel::showCounters(const QByteArray &answer)
 void MonitorModel::showSenderRegisters(const QByteArray &answer)
 {
     using Measurements::Sender;
-    const auto reg = [&answer](int r) { return Registers::value(answer, 17, r); };
+    using namespace Protocol;
+    const auto reg = [&answer](int r) {
+        return Registers::value(answer, SenderRegisters.start, r);
+    };
     setText(QStringLiteral("Water_Temp_label(0)"),
-            Measurements::senderReading(Sender::Temperature, m_senderTypes[Temp], reg(17)));
+            Measurements::senderReading(Sender::Temperature, m_senderTypes[TempSender],
+                                        reg(CoolantReadingRegister)));
     setText(QStringLiteral("Oil_Label(0)"),
-            Measurements::senderReading(Sender::OilPressure, m_senderTypes[Oil], reg(19)));
+            Measurements::senderReading(Sender::OilPressure, m_senderTypes[OilSender],
+                                        reg(OilReadingRegister)));
     setText(QStringLiteral("Fuel_label"),
-            Measurements::senderReading(Sender::FuelLevel, m_senderTypes[Fuel], reg(21)));
+            Measurements::senderReading(Sender::FuelLevel, m_senderTypes[FuelSender],
+                                        reg(FuelReadingRegister)));
 }
 
 void MonitorModel::showInputRegisters(const QByteArray &answer)
 {
     using Measurements::Sender;
+    using namespace Protocol;
     const auto reg = [&answer](int r) { return Registers::value(answer, 1, r); };
     setText(QStringLiteral("Water_Temp_label(1)"),
-            Measurements::senderReading(Sender::Temperature, m_senderTypes[Temp2], reg(1)));
+            Measurements::senderReading(Sender::Temperature, m_senderTypes[Temp2Sender], reg(1)));
     setText(QStringLiteral("Oil_Label(1)"),
-            Measurements::senderReading(Sender::OilPressure, m_senderTypes[Oil2], reg(3)));
+            Measurements::senderReading(Sender::OilPressure, m_senderTypes[Oil2Sender], reg(3)));
     setText(QStringLiteral("Label2(161)"), Measurements::pileVoltage(reg(4)));
 }
 

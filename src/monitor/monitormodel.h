@@ -5,6 +5,8 @@
 #include "measurements.h"
 #include "statusdecoder.h"
 
+#include "module/addresses.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -37,7 +39,7 @@ public:
     void Set_Display_InOutLed_Value(const QByteArray &answer);
 
     // The sender readings of Display_Pickup_Value.
-    enum SenderInput { Oil, Temp, Fuel, Oil2, Temp2 };
+    using SenderInput = Protocol::SenderInput;
     int senderType(SenderInput input) const { return m_senderTypes[input]; }
     void setSenderType(SenderInput input, int type) { m_senderTypes[input] = type; }
     void showSenderRegisters(const QByteArray &answer); // registers 17..21
@@ -72,7 +74,7 @@ private:
 
     ControlSet m_controls;
     StatusView m_status;
-    std::array<int, 5> m_senderTypes{};
+    std::array<int, Protocol::SenderInputCount> m_senderTypes{};
     QStringList m_inputFunctions, m_outputFunctions;
     bool m_atsSwitchShown = false;
     bool m_bannerPhase = false;

@@ -83,20 +83,12 @@ bool PollCycle::runTick(int page)
 
 void PollCycle::Display_Pickup_Value()
 {
-    const struct
-    {
-        int word;
-        MonitorModel::SenderInput input;
-    } types[] = {{Protocol::OilSenderWord, MonitorModel::Oil},
-                 {Protocol::TempSenderWord, MonitorModel::Temp},
-                 {Protocol::FuelSenderWord, MonitorModel::Fuel},
-                 {Protocol::Oil2SenderWord, MonitorModel::Oil2},
-                 {Protocol::Temp2SenderWord, MonitorModel::Temp2}};
-    for (const auto &t : types) {
-        const Protocol::Read r = Protocol::configWord(t.word);
+    for (int i = 0; i < Protocol::SenderInputCount; ++i) {
+        const auto input = Protocol::SenderInput(i);
+        const Protocol::Read r = Protocol::senderTypeRead(input);
         if (read(r))
-            m_model->setSenderType(t.input, Measurements::senderType(Registers::value(
-                                                m_link->Rxd_Buf(), r.start, r.start)));
+            m_model->setSenderType(input, Measurements::senderType(Registers::value(
+                                              m_link->Rxd_Buf(), r.start, r.start)));
     }
     if (read(Protocol::SenderRegisters))
         m_model->showSenderRegisters(m_link->Rxd_Buf());

@@ -2,7 +2,12 @@
 
 #include "simprocess.h"
 
+#include "config/vrnfile.h"
+#include "module/addresses.h"
+
 #include <QDate>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -11,6 +16,27 @@ CliRun cli(const SimProcess &sim, QStringList args)
 {
     args.append({QStringLiteral("--port"), sim.port()});
     return runCli(args);
+}
+
+// The factory configuration with the sender lists set to these indexes (0 not used, 1 and 2 a
+// switch, 3 on an analogue sender), by Protocol::SenderInput.
+bool writeSenderFile(const QString &path, const QList<int> &types)
+{
+    if (runCli({"defaults", "-o", path}).exitCode != 0)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray text = file.readAll();
+    for (int i = 0; i < Protocol::SenderInputCount; ++i) {
+        const int at = VrnFile::TagLength + 5 * Protocol::SenderTypeWords[i];
+        const int word = text.mid(at, 5).toInt();
+        // The lists of oil 2 and ambient sit in the low byte of their words.
+        const int value = (word & 0xFF00) | types.at(i);
+        text.replace(at, 5, QByteArray::number(value).rightJustified(5, '0'));
+    }
+    file.seek(0);
+    return file.write(text) == text.size();
 }
 
 } // namespace
@@ -62,6 +88,45 @@ private slots:
         QVERIFY(lines.at(0).startsWith(QStringLiteral("coolant temperature\t")));
     }
 
+    // Each reading follows its own sender's type (oil, coolant, fuel, oil 2, ambient), whatever
+    // the other senders are.
+    void calibrationFollowsTheSenderTypes_data()
+    {
+        QTest::addColumn<QList<int>>("types");
+        QTest::addColumn<QStringList>("readings"); // coolant, oil, fuel, as patterns
+        const QString temperature = QStringLiteral("^\\d+°C {9}\\d+°F$");
+        const QString pressure = QStringLiteral("^\\d+\\.\\d\\d Bar {5}[\\d.]+PSI {5}\\d+KPa$");
+        const QString level = QStringLiteral("^\\d+ %$");
+        const QString contact = QStringLiteral("^(Low|High)$");
+        const QString unused = QStringLiteral("^XXX$");
+        QTest::newRow("coolant unused, fuel analogue")
+            << QList<int>{1, 0, 3, 3, 0} << QStringList{unused, contact, level};
+        QTest::newRow("coolant analogue, fuel switch")
+            << QList<int>{0, 3, 1, 0, 4} << QStringList{temperature, unused, contact};
+        QTest::newRow("coolant switch, fuel unused")
+            << QList<int>{3, 2, 0, 4, 3} << QStringList{contact, pressure, unused};
+    }
+    void calibrationFollowsTheSenderTypes()
+    {
+        QFETCH(QList<int>, types);
+        QFETCH(QStringList, readings);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("senders.Vrn"));
+        QVERIFY(writeSenderFile(file, types));
+        SimProcess sim;
+        CliRun r = cli(sim, {"write-config", file});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        r = cli(sim, {"calibration"});
+        QCOMPARE(r.exitCode, 0);
+        const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        for (int s = 0; s < 3; ++s) {
+            const QString text = lines.at(s).section(QLatin1Char('\t'), 2);
+            QVERIFY2(QRegularExpression(readings.at(s)).match(text).hasMatch(),
+                     qPrintable(lines.at(s)));
+        }
+    }
+
     void settingsAndRemote()
     {
         SimProcess sim;
@@ -104,6 +169,7 @@ private slots:
         QTest::newRow("hours alone") << QStringList{"counters", "--hours", "5"};
         QTest::newRow("negative starts") << QStringList{"counters", "--starts", "-1"};
         QTest::newRow("letters") << QStringList{"counters", "--energy", "12kWh"};
+        QTest::newRow("hundredths") << QStringList{"counters", "--energy", "1234.56"};
         QTest::newRow("unknown remote") << QStringList{"remote", "fly"};
         QTest::newRow("no remote") << QStringList{"remote"};
         QTest::newRow("five digits") << QStringList{"module-password", "12345"};

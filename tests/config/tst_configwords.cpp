@@ -19,6 +19,7 @@ private slots:
     void codecRoundTrip_data();
     void codecRoundTrip();
     void everyCodecHasARoundTrip();
+    void senderWordsCarryTheirLists();
 };
 
 void TstConfigWords::everyWordHasOneRow()
@@ -184,6 +185,23 @@ void TstConfigWords::everyCodecHasARoundTrip()
     }
     for (const ConfigWord *row = ConfigWords::begin(); row != ConfigWords::end(); ++row)
         QVERIFY2(tried.count(row->codec), qPrintable(QStringLiteral("word %1").arg(row->first)));
+}
+
+// The sender-type words that the poll, the calibration tick and the simulator read are the
+// words of the sender lists in this table.
+void TstConfigWords::senderWordsCarryTheirLists()
+{
+    const QMap<Sender, QString> lists{{Sender::Oil1, QStringLiteral("Edit_OilIn_Combo(0)")},
+                                      {Sender::Coolant, QStringLiteral("Edit_TemIn_Combo(0)")},
+                                      {Sender::Fuel, QStringLiteral("Edit_FuelIn_Combo")},
+                                      {Sender::Oil2, QStringLiteral("Edit_OilIn_Combo(1)")},
+                                      {Sender::Ambient, QStringLiteral("Edit_TemIn_Combo(1)")}};
+    for (auto it = lists.begin(); it != lists.end(); ++it) {
+        const ConfigWord *row = ConfigWords::rowOf(ConfigWords::senderWord(it.key()));
+        QVERIFY(row);
+        QCOMPARE(row->controlName(0), it.value());
+    }
+    QCOMPARE(ConfigWords::senderWord(Sender::None), -1);
 }
 
 QTEST_GUILESS_MAIN(TstConfigWords)

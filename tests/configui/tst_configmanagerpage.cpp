@@ -17,9 +17,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -109,7 +112,11 @@ private:
     Session m_session;
     AppContext m_context;
     NoRetry m_noRetry;
+    // The page in a main window of its own, for the status line.
+    QMainWindow *m_main = nullptr;
     ConfigManagerPage *m_page = nullptr;
+
+    QString statusText() const { return m_main->statusBar()->currentMessage(); }
 };
 
 void TstConfigManagerPage::init()
@@ -132,13 +139,15 @@ void TstConfigManagerPage::init()
     m_context.editor->FillOptionLists();
     m_context.editor->StandCurve_Value();
     m_context.editor->Stand_Value();
+    m_main = new QMainWindow;
     m_page = new ConfigManagerPage(m_context);
-    m_page->show();
+    m_main->setCentralWidget(m_page);
+    m_main->show();
 }
 
 void TstConfigManagerPage::cleanup()
 {
-    delete m_page;
+    delete m_main;
     delete m_context.editor;
     delete m_context.address;
     delete m_context.ports;
@@ -164,8 +173,15 @@ void TstConfigManagerPage::readShowsTheModuleConfiguration()
     words[13] = 77; // start delay
     m_sim->state().setConfigWords(words);
     BoxAnswerer boxes({QMessageBox::Ok});
+    QString statusWhileReading;
+    connect(m_sim, &ModuleSimulator::frameLogged, this,
+            [&](const SimFrame &) { statusWhileReading = statusText(); });
     m_page->Read_Command_Click();
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("Read the config complete!")});
+    QCOMPARE(
+        statusWhileReading,
+        QStringLiteral("Reading the configuration from module 1 on %1...").arg(m_sim->portName()));
+    QCOMPARE(statusText(), QStringLiteral("Configuration read from module 1."));
     QCOMPARE(m_context.editor->Start_Timers_HScroll[1]->value(), 77);
     QCOMPARE(m_page->findChild<QLabel *>(QStringLiteral("FileLoad_Label"))->text(),
              QStringLiteral("Module config current"));
@@ -212,6 +228,16 @@ void TstConfigManagerPage::writeAfterConfirmation()
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("Really write?")});
     QCOMPARE(m_sim->state().configWord(13), quint16(123));
     QVERIFY(highest > 90);
+    // What was written, to which module, how much and how long it took.
+    static const QRegularExpression done(
+        QStringLiteral("^Configuration written to module 1 \\(version 2\\.5V\\): (\\d+) registers "
+                       "in \\d+\\.\\d s\\.$"));
+    const QRegularExpressionMatch m = done.match(statusText());
+    QVERIFY2(m.hasMatch(), qPrintable(statusText()));
+    int writes = 0;
+    for (const QByteArray &request : m_sim->receivedRequests())
+        writes += request.at(1) == 6 ? 1 : 0;
+    QCOMPARE(m.captured(1).toInt(), writes);
     QVERIFY(!m_port->isOpen());
     QVERIFY(m_page->window()->isEnabled());
 }
@@ -333,11 +359,15 @@ void TstConfigManagerPage::saveAndLoad()
     m_page->Load_Command_Click();
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("Load in the mistake document!      ")});
     QCOMPARE(m_context.editor->FileLoad_Label->caption(), QStringLiteral("site.Vrn"));
+    QCOMPARE(statusText(),
+             QStringLiteral("Nothing was loaded: the configuration stays as it was."));
 
     m_context.editor->Start_Timers_HScroll[1]->setValue(999);
     m_page->chooseOpenFile = [path] { return path; };
     m_page->Load_Command_Click();
     QCOMPARE(m_context.editor->Start_Timers_HScroll[1]->value(), 5);
+    QCOMPARE(statusText(),
+             QStringLiteral("Configuration loaded from %1.").arg(QDir::toNativeSeparators(path)));
     // A cancelled dialog does nothing.
     m_page->chooseOpenFile = [] { return QString(); };
     m_context.editor->FileLoad_Label->setCaption(QStringLiteral("x"));

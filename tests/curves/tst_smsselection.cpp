@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(Sms::DetailMask)
+
 namespace {
 
 bool isRed(QCheckBox *box)
@@ -49,6 +51,8 @@ private slots:
     void okKeepsUnusedBits();
     void detailWordZero();
     void defaultAndAllSelect();
+    void detailDefaultThenOk_data();
+    void detailDefaultThenOk();
     void cancelKeepsTheMasks();
     void listFollowsTheAlarmMask();
 };
@@ -177,6 +181,41 @@ void TstSmsSelection::defaultAndAllSelect()
     QCOMPARE(e.s.SmsDetailMask, (Sms::DetailMask{{0, 0}})); // not before OK
     details.pressOk();
     QCOMPARE(e.s.SmsDetailMask, Sms::DefaultDetailMask);
+}
+
+// "Default" then OK leaves the detail mask at 41511 / 25, unused bits included; boxes changed
+// after "Default" count on top of it, and bits of a dialog without "Default" stay.
+void TstSmsSelection::detailDefaultThenOk_data()
+{
+    QTest::addColumn<Sms::DetailMask>("before");
+    QTest::addColumn<bool>("pressDefault");
+    QTest::addColumn<QList<int>>("clicked");
+    QTest::addColumn<Sms::DetailMask>("after");
+    const Sms::DetailMask allSet{{0xFFFF, 0xFFFF}};
+    QTest::newRow("from all bits") << allSet << true << QList<int>{} << Sms::DefaultDetailMask;
+    QTest::newRow("from none") << Sms::DetailMask{{0, 0}} << true << QList<int>{}
+                               << Sms::DefaultDetailMask;
+    QTest::newRow("then a box") << allSet << true << QList<int>{3, 20}
+                                << Sms::DetailMask{{0xA22F, 0x0009}};
+    QTest::newRow("no default") << allSet << false << QList<int>{3}
+                                << Sms::DetailMask{{0xFFF7, 0xFFFF}};
+}
+
+void TstSmsSelection::detailDefaultThenOk()
+{
+    QFETCH(Sms::DetailMask, before);
+    QFETCH(bool, pressDefault);
+    QFETCH(QList<int>, clicked);
+    QFETCH(Sms::DetailMask, after);
+    StartedEditors e;
+    e.s.SmsDetailMask = before;
+    SmsSetDialog dialog(e.s, SmsSetDialog::Kind::Detail);
+    if (pressDefault)
+        dialog.findChild<QPushButton *>(QStringLiteral("Command1(0)"))->click();
+    for (int i : clicked)
+        dialog.box(i)->click();
+    dialog.findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
+    QCOMPARE(e.s.SmsDetailMask, after);
 }
 
 void TstSmsSelection::cancelKeepsTheMasks()

@@ -7,11 +7,15 @@
 #include "ui/widgets/commandregistry.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -118,6 +122,63 @@ private slots:
         m_sim->state().clearEventLog();
         find<QPushButton>("ReadEvent_Command")->click();
         QCOMPARE(grid()->rowCount(), 12);
+    }
+
+    // The read shows "n of m records" while it runs; Cancel ends it after the record in progress
+    // and keeps the rows read; the status line says what happened.
+    void cancelKeepsTheRowsRead()
+    {
+        QString progressAtFifth;
+        bool shownAtFifth = false;
+        connect(m_sim.get(), &ModuleSimulator::frameLogged, this, [&](const SimFrame &f) {
+            if (f.direction != SimFrame::Received || quint8(f.bytes.at(1)) != 12 ||
+                eventRequests(*m_sim) != 5)
+                return;
+            shownAtFifth = find<QWidget>("EventReadProgress")->isVisible();
+            progressAtFifth = find<QLabel>("EventReadProgress_Label")->text();
+            find<QPushButton>("EventReadCancel_Command")->click();
+        });
+        find<QPushButton>("ReadEvent_Command")->click();
+        QVERIFY(shownAtFifth);
+        QVERIFY2(progressAtFifth.startsWith(QStringLiteral("5 of ")) &&
+                     progressAtFifth.endsWith(QStringLiteral(" records")),
+                 qPrintable(progressAtFifth));
+        QCOMPARE(eventRequests(*m_sim), 5);
+        QCOMPARE(grid()->rowCount(), 5);
+        QVERIFY(!find<QWidget>("EventReadProgress")->isVisible());
+        QCOMPARE(m_window->statusBar()->currentMessage(),
+                 QStringLiteral("Event log read cancelled; records kept: 5."));
+        QVERIFY(find<QPushButton>("ReadEvent_Command")->isEnabled());
+
+        find<QPushButton>("ReadEvent_Command")->click();
+        QCOMPARE(grid()->rowCount(), 12);
+        QCOMPARE(m_window->statusBar()->currentMessage(),
+                 QStringLiteral("Records read from the event log: 12."));
+    }
+
+    // "Save as CSV..." clicked during a read asks for the file once the read has ended, and the
+    // file holds the whole log.
+    void saveWaitsForTheRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("log.csv"));
+        int rowsWhenAsked = -1;
+        page()->chooseCsvFile = [&] {
+            rowsWhenAsked = grid()->rowCount();
+            return path;
+        };
+        connect(m_sim.get(), &ModuleSimulator::frameLogged, this, [&](const SimFrame &f) {
+            if (f.direction == SimFrame::Received && quint8(f.bytes.at(1)) == 12 &&
+                eventRequests(*m_sim) == 3)
+                find<QPushButton>("SaveEventCsv_Command")->click();
+        });
+        find<QPushButton>("ReadEvent_Command")->click();
+        QCOMPARE(rowsWhenAsked, 12);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count('\n'), 13); // the header and twelve rows
+        QVERIFY(m_window->statusBar()->currentMessage().startsWith(
+            QStringLiteral("Event log saved to ")));
     }
 
     void probeAndLevelGateTheButtons()

@@ -188,10 +188,32 @@ private slots:
         QCOMPARE(RunCounters::normalised(box, typed), shown);
     }
 
-    void runTextKeys()
+    // What a box can hold while typing: digits, and in the energy box one decimal place.
+    void runTextTyping_data()
     {
-        for (int c = 0; c < 128; ++c)
-            QCOMPARE(RunCounters::keyAccepted(c), c >= '0' && c <= '9');
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("typeable");
+        const int hours = RunCounters::Hours, energy = RunCounters::Energy;
+        QTest::newRow("digits") << hours << "0123456789" << true;
+        QTest::newRow("empty") << hours << "" << true;
+        QTest::newRow("letter") << hours << "12a" << false;
+        QTest::newRow("minus") << energy << "-5" << false;
+        QTest::newRow("point in hours") << hours << "12.5" << false;
+        QTest::newRow("energy tenths") << energy << "1234.5" << true;
+        QTest::newRow("energy point typed last") << energy << "1234." << true;
+        QTest::newRow("energy hundredths") << energy << "1234.56" << false;
+        QTest::newRow("energy two points") << energy << "1.2.3" << false;
+        QTest::newRow("energy comma") << energy << "1234,5" << false;
+        QTest::newRow("trailing line end") << energy << "12\n" << false;
+        QTest::newRow("other digits") << hours << QStringLiteral("\u0661") << false;
+    }
+    void runTextTyping()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(bool, typeable);
+        QCOMPARE(RunCounters::typeable(box, text), typeable);
     }
 
     // Start at module address 1: 01 05 00 00 FF 00 and the CRC; no answer is waited for

@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 
 int main(int argc, char *argv[])
@@ -36,6 +39,11 @@ int main(int argc, char *argv[])
     recal->setCurrentIndex(1);
     waitMs(1200);
     shot("enginerun");
+    // An energy preset with tenths, and the status line after it.
+    window.findChild<QLineEdit *>(QStringLiteral("RunText(3)"))->setText(QStringLiteral("1234.5"));
+    window.findChild<QPushButton *>(QStringLiteral("RunEnergySet_Command"))->click();
+    waitMs(1200);
+    shot("energypreset");
     // The hidden page, for the record: shown here only to look at its layout.
     recal->setTabVisible(2, true);
     recal->setCurrentIndex(2);
@@ -53,5 +61,18 @@ int main(int argc, char *argv[])
     window.SSTab1()->setCurrentIndex(2);
     waitMs(2000);
     shot("remotepanel");
+
+    // A configuration write: the status line tells the module, the registers and the time.
+    window.SSTab1()->setCurrentIndex(0);
+    QTimer confirm;
+    QObject::connect(&confirm, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+    });
+    confirm.start(50);
+    window.findChild<QPushButton *>(QStringLiteral("Write_Command"))->click();
+    confirm.stop();
+    waitMs(300);
+    shot("configwritten");
     return 0;
 }

@@ -7,11 +7,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimeEdit>
@@ -35,6 +38,7 @@ private:
         return w;
     }
     QString text(const char *name) { return find<QLabel>(QLatin1String(name))->text(); }
+    QString status() const { return m_window->statusBar()->currentMessage(); }
 
 private slots:
     void init()
@@ -82,6 +86,29 @@ private slots:
         QCOMPARE(m_sim->state().dayOfWeek(), 0);
         QTRY_VERIFY(m_window->Time_Timer.isActive());
         QTRY_COMPARE(text("Date_Label"), QStringLiteral("2012 - 07 - 01"));
+        QCOMPARE(status(), QStringLiteral("Module clock set to 2012-07-01 06:30:00."));
+    }
+
+    // A counter preset clicked while the clock is still being written waits for the line; the
+    // clock timer runs again once both have ended, and not while either runs.
+    void overlappingCommandsRestartTheClockTimer()
+    {
+        m_window->SSTab1()->setCurrentIndex(4);
+        QTRY_VERIFY(find<QPushButton>("RunNumSet_Command")->isEnabled());
+        find<QLineEdit>("RunText(2)")->setText(QStringLiteral("321"));
+        bool stoppedMeanwhile = false;
+        QTimer::singleShot(0, this, [&] {
+            stoppedMeanwhile = !m_window->Time_Timer.isActive();
+            find<QPushButton>("RunNumSet_Command")->click();
+        });
+        find<QDateEdit>("Date_DTPicker")->setDate(QDate(2015, 5, 5));
+        find<QPushButton>("TimeSet_Command")->click();
+        QTRY_COMPARE(m_sim->state().starts(), 321);
+        QCOMPARE(m_sim->state().moduleTime().date(), QDate(2015, 5, 5));
+        QVERIFY(stoppedMeanwhile);
+        QTRY_VERIFY(find<QPushButton>("RunNumSet_Command")->isEnabled());
+        QVERIFY(m_window->Time_Timer.isActive());
+        QCOMPARE(status(), QStringLiteral("Number of starts preset to 321."));
     }
 
     // A module that does not answer: Retry sends the clock again from register 0, Cancel ends;
@@ -138,6 +165,27 @@ private slots:
         QTRY_COMPARE(text("Run_Label(0)"), QStringLiteral("65535:59:0"));
     }
 
+    // The energy box takes one decimal place, typed or pasted; 1234.5 kWh reaches the module
+    // as such, not as 12345.
+    void energyBoxTakesTenths()
+    {
+        m_window->SSTab1()->setCurrentIndex(4);
+        find<QTabWidget>("SSTab11")->setCurrentIndex(1);
+        auto *energy = find<QLineEdit>("RunText(3)");
+        energy->setFocus();
+        energy->selectAll();
+        QTest::keyClicks(energy, "1234.5.6");
+        QCOMPARE(energy->text(), QStringLiteral("1234.5"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("99x"));
+        energy->selectAll();
+        energy->paste();
+        QCOMPARE(energy->text(), QStringLiteral("1234.5"));
+        find<QLineEdit>("RunText(0)")->setFocus();
+        QCOMPARE(energy->text(), QStringLiteral("1234.5"));
+        find<QPushButton>("RunEnergySet_Command")->click();
+        QTRY_COMPARE(text("Run_Label(2)"), QStringLiteral("1234.5 kWh"));
+    }
+
     // The remote panel shows only while "Remote control enabled" is ticked; its Start button
     // sends coil 0 to the module.
     void remotePanel()
@@ -154,6 +202,7 @@ private slots:
         start->click();
         QTRY_COMPARE(m_sim->state().remoteCommands(), QVector<int>{0});
         QTRY_VERIFY(m_window->Sample_Timer.isActive());
+        QCOMPARE(status(), QStringLiteral("Remote command \"Start\" sent to module 1."));
     }
 
     void modulePasswordPage()
@@ -177,6 +226,11 @@ private slots:
         find<QLineEdit>("ModulePass_text(3)")->clear();
         find<QPushButton>("ModulePassSet_Command")->click();
         QTRY_COMPARE(m_sim->state().modulePassword(), quint16(4720));
+        QTRY_COMPARE(status(), QStringLiteral("Module password set."));
+        find<QComboBox>("Modulelanguage_Combo")->setCurrentIndex(1);
+        find<QPushButton>("ModLanguage_Command")->click();
+        QTRY_COMPARE(status(), QStringLiteral("Module language set to English."));
+        QCOMPARE(m_sim->state().moduleLanguage(), quint16(1));
     }
 };
 

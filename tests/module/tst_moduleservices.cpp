@@ -64,7 +64,7 @@ void TstModuleServices::everyReadIsAnsweredAtItsLength_data()
     QTest::newRow("counters") << Protocol::Counters << 17;
     QTest::newRow("sender registers") << Protocol::SenderRegisters << 15;
     QTest::newRow("sender inputs") << Protocol::SenderInputs << 13;
-    QTest::newRow("sender type") << Protocol::configWord(Protocol::Temp2SenderWord) << 7;
+    QTest::newRow("sender type") << Protocol::senderTypeRead(Protocol::Temp2Sender) << 7;
 }
 
 // The link takes only an answer of exactly the expected length: a length computed wrongly

@@ -335,14 +335,14 @@ private slots:
     void pickupLabelsFollowTheirSenderTypes()
     {
         MonitorModel m;
-        m.setSenderType(MonitorModel::Temp, 3);
-        m.setSenderType(MonitorModel::Oil, 0);
-        m.setSenderType(MonitorModel::Fuel, 1);
+        m.setSenderType(Protocol::TempSender, 3);
+        m.setSenderType(Protocol::OilSender, 0);
+        m.setSenderType(Protocol::FuelSender, 1);
         m.showSenderRegisters(registers(17, 5, {{17, 85}, {19, 300}, {21, 1}}));
         QCOMPARE(m.text("Water_Temp_label(0)"), QStringLiteral("85 °C         185°F"));
         QCOMPARE(m.text("Oil_Label(0)"), QStringLiteral("XXX"));
         QCOMPARE(m.text("Fuel_label"), QStringLiteral("Low"));
-        m.setSenderType(MonitorModel::Oil2, 4);
+        m.setSenderType(Protocol::Oil2Sender, 4);
         m.showInputRegisters(registers(1, 4, {{1, 30}, {3, 0x7FFF}, {4, 265}}, 4));
         QCOMPARE(m.text("Water_Temp_label(1)"), QStringLiteral("XXX"));
         QCOMPARE(m.text("Oil_Label(1)"), QStringLiteral("+ + +"));

@@ -2,6 +2,7 @@
 #include "link/linkstate.h"
 #include "link/qtserialport.h"
 #include "link/requestframe.h"
+#include "module/addresses.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"
 #include "sim/enginemodel.h"
@@ -33,9 +34,14 @@ private:
     static QList<QByteArray> series(int page)
     {
         QList<QByteArray> s;
-        if (page == 3 || page == 4)
-            s << req(3, 104, 1) << req(3, 137, 1) << req(3, 170, 1) << req(3, 328, 1)
-              << req(3, 361, 1) << req(3, 17, 5) << req(4, 1, 4);
+        if (page == 3 || page == 4) {
+            // The five sender types in their one order, then the readings.
+            for (int i = 0; i < Protocol::SenderInputCount; ++i) {
+                const Protocol::Read r = Protocol::senderTypeRead(Protocol::SenderInput(i));
+                s << req(r.function, r.start, r.count);
+            }
+            s << req(3, 17, 5) << req(4, 1, 4);
+        }
         s << req(3, 35, 8);
         if (page == 3 || page == 4)
             s << req(3, 0, 43) << req(3, 43, 4) << req(3, 321, 6);

@@ -95,7 +95,7 @@ private:
     {
         return m_window->findChild<QLabel *>(QStringLiteral("PortLost_Label"));
     }
-    bool statusShown() const { return m_window->statusBar()->isVisible(); }
+    bool statusShown() const { return statusLine()->isVisible(); }
     // The function-6 writes the module received, in order.
     QList<int> writesReceived() const;
 

@@ -16,7 +16,10 @@
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/controlbinder.h"
 #include "ui/widgets/messagebox.h"
+#include "ui/widgets/statusline.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -121,14 +124,23 @@ void ConfigManagerPage::Read_Command_Click()
 
     RegisterMap map(*m_context.editor);
     for (;;) {
+        const int module = m_context.address->current();
+        const QString port = m_context.ports->currentPortName();
+        StatusLine::show(
+            this,
+            port.isEmpty()
+                ? tr("Reading the configuration from module %1...").arg(module)
+                : tr("Reading the configuration from module %1 on %2...").arg(module).arg(port));
         ConfigReader::Result result = ConfigReader::Result::CommunicationFailure;
         if (m_context.ports->OpenComPort())
-            result = ConfigReader::read(*m_context.link, m_context.address->current(), map);
+            result = ConfigReader::read(*m_context.link, quint8(module), map);
         if (result == ConfigReader::Result::Ok) {
             m_context.editor->FileLoad_Label->setCaption(ConfigMessages::moduleConfigCurrent());
+            StatusLine::show(this, tr("Configuration read from module %1.").arg(module));
             ask(this, QMessageBox::NoIcon, ConfigMessages::readComplete(), QMessageBox::Ok);
             return;
         }
+        StatusLine::show(this, tr("The configuration was not read from module %1.").arg(module));
         const ConfigMessages::Message m = result == ConfigReader::Result::DecodeFailure
                                               ? ConfigMessages::readFailure()
                                               : ConfigMessages::communicationFailure();
@@ -149,15 +161,22 @@ void ConfigManagerPage::Write_Command_Click()
         main->raise();
         main->activateWindow();
     });
+    const int module = m_context.address->current();
     if (!m_context.ports->OpenComPort()) {
+        StatusLine::show(this, tr("Nothing was written: the serial port did not open."));
         ask(this, QMessageBox::Warning, ConfigMessages::portOpenFailure(), QMessageBox::Ok);
         return;
     }
     RegisterMap map(*m_context.editor);
     ConfigWriter writer(*m_context.link, map);
     int version = 0;
-    if (!writer.identify(m_context.address->current(), &version))
+    StatusLine::show(this, tr("Writing the configuration to module %1...").arg(module));
+    if (!writer.identify(quint8(module), &version)) {
+        StatusLine::show(
+            this,
+            tr("Nothing was written: module %1 did not answer the version request.").arg(module));
         return; // the port stays open for the next command
+    }
     if (auto *label = main->findChild<QLabel *>(QStringLiteral("ModVer_Label")))
         label->setText(ConfigWriter::versionText(version));
 
@@ -172,10 +191,25 @@ void ConfigManagerPage::Write_Command_Click()
     dialog->raise();
     main->setEnabled(false);
     const bool operatorOnly = m_context.session && m_context.session->AccessLevel == 1;
+    QElapsedTimer clock;
+    clock.start();
     const ConfigWriter::Result result = writer.deliver(operatorOnly, version);
+    const QString seconds = QString::number(double(clock.elapsed()) / 1000.0, 'f', 1);
     if (result == ConfigWriter::Result::Completed) {
         dialog->setProgress(0);
         m_context.ports->closePort();
+        StatusLine::show(this, tr("Configuration written to module %1 (version %2): %3 "
+                                  "registers in %4 s.")
+                                   .arg(module)
+                                   .arg(ConfigWriter::versionText(version))
+                                   .arg(writer.written())
+                                   .arg(seconds));
+    } else {
+        StatusLine::show(this, tr("The write to module %1 stopped after %2 registers (%3 s): "
+                                  "the module is partly written.")
+                                   .arg(module)
+                                   .arg(writer.written())
+                                   .arg(seconds));
     }
     // Given up: the dialog stays with its last percentage until its Cancel closes it.
 }
@@ -199,8 +233,12 @@ void ConfigManagerPage::Save_Command_Click()
     if (path.isEmpty())
         return;
     ConfigMessages::Message failure;
-    if (!ConfigFile::save(*m_context.editor, path, &failure))
+    if (!ConfigFile::save(*m_context.editor, path, &failure)) {
+        StatusLine::show(this, tr("The configuration was not saved."));
         ask(this, QMessageBox::Warning, failure, QMessageBox::Ok);
+        return;
+    }
+    StatusLine::show(this, tr("Configuration saved to %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void ConfigManagerPage::Load_Command_Click()
@@ -209,8 +247,12 @@ void ConfigManagerPage::Load_Command_Click()
     if (path.isEmpty())
         return;
     ConfigMessages::Message failure;
-    if (!ConfigFile::load(*m_context.editor, path, &failure))
+    if (!ConfigFile::load(*m_context.editor, path, &failure)) {
+        StatusLine::show(this, tr("Nothing was loaded: the configuration stays as it was."));
         ask(this, QMessageBox::Information, failure, QMessageBox::Ok);
+        return;
+    }
+    StatusLine::show(this, tr("Configuration loaded from %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void ConfigManagerPage::Print_Command_Click()

@@ -9,14 +9,17 @@
 #include "module/whenlinefree.h"
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/messagebox.h"
+#include "ui/widgets/statusline.h"
 
 #include "access/session.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -45,6 +48,10 @@ QPushButton *commandButton(const QString &name, const QString &text)
 EventLogPage::EventLogPage(AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context)
 {
+    chooseCsvFile = [this] {
+        return QFileDialog::getSaveFileName(
+            this, tr("Save event log"), QStringLiteral("eventlog.csv"), tr("CSV files (*.csv)"));
+    };
     m_grid = new QTableWidget(0, 4);
     m_grid->setObjectName(QStringLiteral("Event_MSFlexGrid"));
     m_grid->setHorizontalHeaderLabels(EventTexts::headers());
@@ -79,8 +86,27 @@ EventLogPage::EventLogPage(AppContext &context, QWidget *parent)
     buttons->addWidget(note);
     buttons->addStretch();
 
+    m_progressBox = new QWidget;
+    m_progressBox->setObjectName(QStringLiteral("EventReadProgress"));
+    m_progressText = new QLabel;
+    m_progressText->setObjectName(QStringLiteral("EventReadProgress_Label"));
+    m_progress = new QProgressBar;
+    m_progress->setTextVisible(false);
+    auto *cancel = new QPushButton(tr("Cancel"));
+    cancel->setObjectName(QStringLiteral("EventReadCancel_Command"));
+    auto *progressRow = new QHBoxLayout(m_progressBox);
+    progressRow->setContentsMargins(0, 0, 0, 0);
+    progressRow->addWidget(m_progressText);
+    progressRow->addWidget(m_progress, 1);
+    progressRow->addWidget(cancel);
+    m_progressBox->hide();
+    connect(cancel, &QPushButton::clicked, this, &EventLogPage::cancelRead);
+
+    auto *gridColumn = new QVBoxLayout;
+    gridColumn->addWidget(m_grid, 1);
+    gridColumn->addWidget(m_progressBox);
     auto *h = new QHBoxLayout(this);
-    h->addWidget(m_grid, 1);
+    h->addLayout(gridColumn, 1);
     h->addLayout(buttons);
 
     connect(m_read, &QPushButton::clicked, this, &EventLogPage::ReadEvent_Command_Click);
@@ -142,18 +168,70 @@ void EventLogPage::ReadEvent_Command_Click()
     // A click can arrive while a poll request waits for its answer; the command runs once
     // that request has ended, and the paused timers start no new request meanwhile.
     whenLineFree(*m_context.link, this, [this] {
+        const int module = m_context.address->current();
+        StatusLine::show(this, tr("Reading the event log of module %1...").arg(module));
         EventLogReader reader(*m_context.link);
-        connect(&reader, &EventLogReader::rowRead, this, &EventLogPage::ReadEvent);
-        // A module that stops answering gets no message (the rows read so far stand); a port
-        // lost with its adapter does, or the list would pass for the whole log.
-        const EventLogReader::Result result = reader.read(m_context.address->current());
+        m_reader = &reader;
+        int rows = 0;
+        connect(&reader, &EventLogReader::rowRead, this, [this, &rows](const EventRow &row) {
+            rows = row.number;
+            ReadEvent(row);
+        });
+        connect(&reader, &EventLogReader::progress, this, &EventLogPage::showReadProgress);
+        // A module that stops answering gets no message box (the rows read so far stand); a
+        // port lost with its adapter does, or the list would pass for the whole log.
+        const EventLogReader::Result result = reader.read(quint8(module));
+        m_reader = nullptr;
+        m_progressBox->hide();
         emit monitoringPaused(false);
         setCommandsEnabled(true);
         m_running = false;
-        if (result != EventLogReader::Result::Completed && m_context.ports &&
+        readEnded(result, rows);
+        if (result != EventLogReader::Result::Completed &&
+            result != EventLogReader::Result::Cancelled && m_context.ports &&
             m_context.ports->isPortLost())
             tellPortLost(result == EventLogReader::Result::RecordFailed);
+        if (m_saveAfterRead) {
+            m_saveAfterRead = false;
+            SaveCsv_Command_Click();
+        }
     });
+}
+
+void EventLogPage::showReadProgress(int done, int total)
+{
+    m_progressText->setText(tr("%1 of %2 records").arg(done).arg(total));
+    m_progress->setRange(0, qMax(total, 1));
+    m_progress->setValue(done);
+    m_progressBox->show();
+}
+
+void EventLogPage::cancelRead()
+{
+    if (m_reader)
+        m_reader->cancel();
+}
+
+void EventLogPage::readEnded(EventLogReader::Result result, int rows)
+{
+    using Result = EventLogReader::Result;
+    QString text;
+    switch (result) {
+    case Result::Completed:
+        text = tr("Records read from the event log: %1.").arg(rows);
+        break;
+    case Result::Cancelled:
+        text = tr("Event log read cancelled; records kept: %1.").arg(rows);
+        break;
+    case Result::RecordFailed:
+        text = tr("Event log read in part (the module stopped answering); records kept: %1.")
+                   .arg(rows);
+        break;
+    case Result::StatusFailed:
+        text = tr("The event log was not read: the module did not answer.");
+        break;
+    }
+    StatusLine::show(this, text);
 }
 
 void EventLogPage::tellPortLost(bool someRowsRead)
@@ -187,10 +265,13 @@ void EventLogPage::ClearLog_Command_Click()
     whenLineFree(*m_context.link, this, [this, confirmed] {
         if (confirmed) {
             EventLogReader reader(*m_context.link);
-            if (reader.clear(m_context.address->current())) {
+            const bool cleared = reader.clear(m_context.address->current());
+            if (cleared) {
                 m_grid->setRowCount(0); // the header row and one empty row
                 m_grid->setRowCount(1);
             }
+            StatusLine::show(this, cleared ? tr("Event log cleared in the module.")
+                                           : tr("The event log was not cleared."));
         }
         emit monitoringPaused(false);
         m_running = false;
@@ -216,12 +297,21 @@ bool EventLogPage::saveCsv(const QString &path, QString *errorText) const
 
 void EventLogPage::SaveCsv_Command_Click()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Save event log"), QStringLiteral("eventlog.csv"), tr("CSV files (*.csv)"));
+    // A read under way: the file gets the whole log once the read has ended.
+    if (m_running && m_reader) {
+        m_saveAfterRead = true;
+        StatusLine::show(this, tr("The event log is saved as CSV once the read has ended."));
+        return;
+    }
+    const QString path = chooseCsvFile();
     if (path.isEmpty())
         return;
     QString error;
-    if (!saveCsv(path, &error))
+    if (!saveCsv(path, &error)) {
+        StatusLine::show(this, tr("The event log was not saved."));
         QMessageBox::warning(this, tr("Save event log"),
                              tr("The event log could not be saved to %1: %2").arg(path, error));
+        return;
+    }
+    StatusLine::show(this, tr("Event log saved to %1.").arg(QDir::toNativeSeparators(path)));
 }

@@ -2,14 +2,33 @@
 
 #include "maintenance/runcounters.h"
 
-#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QValidator>
 
-DigitBox::DigitBox(const QString &name, qint64 maximum, QWidget *parent)
+namespace {
+
+class CounterValidator : public QValidator
+{
+public:
+    CounterValidator(int box, QObject *parent) : QValidator(parent), m_box(box) {}
+    State validate(QString &input, int &) const override
+    {
+        return RunCounters::typeable(m_box, input) ? Acceptable : Invalid;
+    }
+
+private:
+    int m_box;
+};
+
+} // namespace
+
+DigitBox::DigitBox(const QString &name, int box, QWidget *parent)
     : QLineEdit(parent), m_spinner(new QScrollBar(Qt::Vertical))
 {
+    const qint64 maximum = RunCounters::maximum(box);
     setObjectName(name);
+    setValidator(new CounterValidator(box, this));
     setText(QStringLiteral("0"));
     setAlignment(Qt::AlignRight);
     m_spinner->setRange(0, int(qMin<qint64>(maximum, 2147483647)));
@@ -24,18 +43,6 @@ void DigitBox::syncSpinner()
     const QSignalBlocker block(m_spinner);
     m_spinner->setValue(
         int(qBound<double>(0, RunCounters::numericValue(text()), m_spinner->maximum())));
-}
-
-void DigitBox::keyPressEvent(QKeyEvent *event)
-{
-    const QString typed = event->text();
-    // A printable character that is no digit is dropped; editing and navigation keys pass.
-    if (typed.size() == 1 && typed.at(0).isPrint() &&
-        !RunCounters::keyAccepted(typed.at(0).unicode())) {
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
 }
 
 void DigitBox::focusOutEvent(QFocusEvent *event)

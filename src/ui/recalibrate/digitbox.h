@@ -4,13 +4,14 @@
 
 class QScrollBar;
 
-// An entry box that takes typed digits only, with an up-down spinner beside it whose range is
-// the box's. Editing keys (backspace, delete, arrows) still work; other characters are dropped.
+// A counter entry box (RunCounters::Box) with an up-down spinner beside it whose range is the
+// box's. Whatever way text arrives (keys, paste, drop, an input method), the box takes only
+// what RunCounters::typeable allows: digits, and tenths in the energy box.
 class DigitBox : public QLineEdit
 {
     Q_OBJECT
 public:
-    DigitBox(const QString &name, qint64 maximum, QWidget *parent = nullptr);
+    DigitBox(const QString &name, int box, QWidget *parent = nullptr);
 
     // The spinner, to be laid out beside the box; it sets the box's text.
     QScrollBar *spinner() const { return m_spinner; }
@@ -22,7 +23,6 @@ signals:
     void focusLost();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:

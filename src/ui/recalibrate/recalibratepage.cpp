@@ -12,6 +12,7 @@
 #include "module/maintenanceprotocol.h"
 #include "module/whenlinefree.h"
 #include "ui/widgets/commandregistry.h"
+#include "ui/widgets/statusline.h"
 
 #include <QDateEdit>
 #include <QDateTime>
@@ -166,7 +167,7 @@ QWidget *RecalibratePage::buildEngineRun()
     const QString widest[] = {QStringLiteral("65535:59:59"), QStringLiteral("65535"),
                               QStringLiteral("2147483647.0 kWh")};
     for (int i = 0; i < 4; ++i)
-        m_runText[size_t(i)] = new DigitBox(indexed("RunText", i), RunCounters::maximum(i));
+        m_runText[size_t(i)] = new DigitBox(indexed("RunText", i), i);
     for (DigitBox *box : m_runText) {
         box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("2147483647")) +
                              16);
@@ -247,8 +248,9 @@ QWidget *RecalibratePage::buildTransducers()
 
 void RecalibratePage::Time_Timer_Tick()
 {
-    // The reads wait in local event loops; a tick that comes meanwhile is skipped.
-    if (m_ticking)
+    // The reads wait in local event loops; a tick that comes meanwhile is skipped, and so is
+    // one that a tab change let through while a command of this page runs.
+    if (m_ticking || m_commandsRunning > 0)
         return;
     m_ticking = true;
     const quint8 slave = m_context.address->current();
@@ -281,14 +283,16 @@ void RecalibratePage::Time_Timer_Tick()
 
 void RecalibratePage::pauseClockTimer()
 {
-    m_timerWasActive = m_timeTimer && m_timeTimer->isActive();
+    ++m_commandsRunning;
     if (m_timeTimer)
         m_timeTimer->stop();
 }
 
 void RecalibratePage::resumeClockTimer()
 {
-    if (m_timeTimer && m_timerWasActive)
+    if (m_commandsRunning > 0)
+        --m_commandsRunning;
+    if (m_commandsRunning == 0 && m_timeTimer && (!m_timerWanted || m_timerWanted()))
         m_timeTimer->start();
 }
 
@@ -323,8 +327,13 @@ void RecalibratePage::setClock(bool fromPc)
             resumeClockTimer();
             m_timeSet->setEnabled(true);
             m_pcTime->setEnabled(true);
-            if (ok)
+            if (ok) {
+                StatusLine::show(this, tr("Module clock set to %1 %2.")
+                                           .arg(m_datePicker->date().toString(Qt::ISODate),
+                                                m_timePicker->time().toString(Qt::ISODate)));
                 return;
+            }
+            StatusLine::show(this, tr("The module clock was not set."));
             QMessageBox box(QMessageBox::Information, tr("Error"),
                             tr("Time setting failure! Please try again!    "),
                             QMessageBox::Retry | QMessageBox::Cancel, this);
@@ -341,16 +350,18 @@ void RecalibratePage::setClock(bool fromPc)
     });
 }
 
-void RecalibratePage::presetCounters(const std::function<CounterService::Result()> &preset)
+void RecalibratePage::presetCounters(const std::function<CounterService::Result()> &preset,
+                                     const QString &done)
 {
     pauseClockTimer();
     for (QPushButton *b : m_counterSet)
         b->setEnabled(false);
-    whenLineFree(*m_context.link, this, [this, preset] {
+    whenLineFree(*m_context.link, this, [this, preset, done] {
         const CounterService::Result result = preset();
         resumeClockTimer();
         for (QPushButton *b : m_counterSet)
             b->setEnabled(true);
+        StatusLine::show(this, result.ok() ? done : CounterService::failureMessage(result));
         // A preset the module did not take must not pass for done.
         if (!result.ok()) {
             QMessageBox box(QMessageBox::Information, tr("Error"),
@@ -368,24 +379,28 @@ qint64 RecalibratePage::runTextValue(int box) const
 
 void RecalibratePage::RuntimeSet_Command_Click()
 {
-    presetCounters([this] {
-        return CounterService(*m_context.link)
-            .presetRunTime(runTextValue(RunCounters::Hours), runTextValue(RunCounters::Minutes));
-    });
+    const qint64 hours = runTextValue(RunCounters::Hours);
+    const qint64 minutes = runTextValue(RunCounters::Minutes);
+    presetCounters(
+        [this, hours, minutes] {
+            return CounterService(*m_context.link).presetRunTime(hours, minutes);
+        },
+        tr("Hours run preset to %1:%2:0.").arg(hours).arg(minutes));
 }
 
 void RecalibratePage::RunNumSet_Command_Click()
 {
-    presetCounters([this] {
-        return CounterService(*m_context.link).presetStarts(runTextValue(RunCounters::Starts));
-    });
+    const qint64 starts = runTextValue(RunCounters::Starts);
+    presetCounters([this, starts] { return CounterService(*m_context.link).presetStarts(starts); },
+                   tr("Number of starts preset to %1.").arg(starts));
 }
 
 void RecalibratePage::RunEnergySet_Command_Click()
 {
-    presetCounters([this] {
-        return CounterService(*m_context.link).presetEnergy(runTextValue(RunCounters::Energy));
-    });
+    const qint64 tenths = runTextValue(RunCounters::Energy);
+    presetCounters([this, tenths] { return CounterService(*m_context.link).presetEnergy(tenths); },
+                   tr("Generator energy preset to %1 kWh.")
+                       .arg(QString::number(double(tenths) / 10.0, 'f', 1)));
 }
 
 void RecalibratePage::RunText_LostFocus()
@@ -430,7 +445,9 @@ void RecalibratePage::CaliDefault_Command_Click()
             const QSignalBlocker block(s);
             s->setValue(MaintenanceProtocol::CalibrationStandard);
         }
-        m_calibration.restoreDefaults();
+        StatusLine::show(this, m_calibration.restoreDefaults()
+                                   ? tr("Default calibration restored.")
+                                   : tr("The default calibration was not fully restored."));
         resumeClockTimer();
         setSlidersEnabled(true);
         m_caliDefault->setEnabled(true);

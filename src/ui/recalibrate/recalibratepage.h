@@ -29,8 +29,14 @@ public:
 
     QTabWidget *SSTab11() const { return m_tabs; }
 
-    // Time_Timer: paused by every write command here and started again afterwards.
-    void setTimeTimer(QTimer *timer) { m_timeTimer = timer; }
+    // Time_Timer: paused by every write command here and started again when the last one has
+    // ended, if the page still wants its readings then (wanted: the tab is shown and the
+    // module answered).
+    void setTimeTimer(QTimer *timer, std::function<bool()> wanted)
+    {
+        m_timeTimer = timer;
+        m_timerWanted = std::move(wanted);
+    }
     // Tick of Time_Timer: clock, counters, then the calibration reads.
     void Time_Timer_Tick();
 
@@ -47,7 +53,8 @@ private:
     QWidget *buildEngineRun();
     QWidget *buildTransducers();
     void setClock(bool fromPc);
-    void presetCounters(const std::function<CounterService::Result()> &preset);
+    // done: the status line's text when the module took the preset.
+    void presetCounters(const std::function<CounterService::Result()> &preset, const QString &done);
     qint64 runTextValue(int box) const;
     void RunText_LostFocus();
     void pauseClockTimer();
@@ -58,7 +65,9 @@ private:
     CalibrationService m_calibration;
     QTabWidget *m_tabs;
     QTimer *m_timeTimer = nullptr;
-    bool m_timerWasActive = false;
+    std::function<bool()> m_timerWanted;
+    // Write commands of this page under way; the clock and counter commands can overlap.
+    int m_commandsRunning = 0;
     bool m_ticking = false;
 
     QLabel *m_dateLabel = nullptr;

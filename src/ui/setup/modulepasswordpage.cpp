@@ -7,6 +7,7 @@
 #include "module/modulesettings.h"
 #include "module/whenlinefree.h"
 #include "ui/widgets/commandregistry.h"
+#include "ui/widgets/statusline.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -159,7 +160,10 @@ void ModulePasswordPage::ModulePassSet_Command_Click()
         const int password = ModulePassword::value(texts);
         if (m_context.editor)
             m_context.editor->ModulePassword = quint16(password);
-        if (!ModuleSettings(*m_context.link).setPassword(password)) {
+        const bool set = ModuleSettings(*m_context.link).setPassword(password);
+        StatusLine::show(this,
+                         set ? tr("Module password set.") : tr("The module password was not set."));
+        if (!set) {
             QMessageBox box(QMessageBox::Information, tr("Error"), tr("Setting failure!      "),
                             QMessageBox::Ok, this);
             box.setObjectName(QStringLiteral("ModulePassFailure"));
@@ -173,7 +177,9 @@ void ModulePasswordPage::ModLanguage_Command_Click()
 {
     m_languageSet->setEnabled(false);
     whenLineFree(*m_context.link, this, [this] {
-        ModuleSettings(*m_context.link).setLanguage(m_language->currentIndex());
+        const bool set = ModuleSettings(*m_context.link).setLanguage(m_language->currentIndex());
+        StatusLine::show(this, set ? tr("Module language set to %1.").arg(m_language->currentText())
+                                   : tr("The module language was not set."));
         m_languageSet->setEnabled(true);
     });
 }

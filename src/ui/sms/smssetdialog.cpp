@@ -97,11 +97,14 @@ void SmsSetDialog::colour(QCheckBox *box)
 void SmsSetDialog::pressDefault()
 {
     // The default alarm selection is every event; the detail defaults show their boxes and
-    // take effect with OK, like every other change here.
-    if (m_kind == Kind::Alarm)
+    // take effect with OK, like every other change here: the whole default mask then, its
+    // unused bits included.
+    if (m_kind == Kind::Alarm) {
         pressAllSelect();
-    else
+    } else {
         setChecked(Sms::DefaultDetailMask.selection(Sms::DetailCount));
+        m_detailDefaultChosen = true;
+    }
 }
 
 void SmsSetDialog::pressAllSelect()
@@ -111,9 +114,13 @@ void SmsSetDialog::pressAllSelect()
 
 void SmsSetDialog::pressOk()
 {
-    if (m_kind == Kind::Alarm)
+    if (m_kind == Kind::Alarm) {
         m_state.SmsAlarmMask.setSelection(checked());
-    else
-        m_state.SmsDetailMask.setSelection(checked());
+    } else {
+        Sms::DetailMask mask =
+            m_detailDefaultChosen ? Sms::DefaultDetailMask : m_state.SmsDetailMask;
+        mask.setSelection(checked());
+        m_state.SmsDetailMask = mask;
+    }
     accept();
 }

@@ -8,7 +8,8 @@ class QCheckBox;
 
 // `SMSAlarmSet` and `SMSDetailSet`: the events that send an SMS and the details a status SMS
 // carries, one check box per bit of the mask (red when checked). OK writes the used bits and
-// keeps the others; Cancel and "Default" change no mask until OK.
+// keeps the others (after "Default" of the details, the default mask's); Cancel and "Default"
+// change no mask until OK.
 class SmsSetDialog : public QDialog
 {
     Q_OBJECT
@@ -40,4 +41,5 @@ private:
     EditorState &m_state;
     Kind m_kind;
     QList<QCheckBox *> m_boxes;
+    bool m_detailDefaultChosen = false;
 };
