@@ -8,11 +8,11 @@
 #include "module/eventlogreader.h"
 #include "module/whenlinefree.h"
 #include "ui/widgets/commandregistry.h"
+#include "ui/widgets/filedialogs.h"
 #include "ui/widgets/messagebox.h"
 
 #include "access/session.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -216,7 +216,7 @@ bool EventLogPage::saveCsv(const QString &path, QString *errorText) const
 
 void EventLogPage::SaveCsv_Command_Click()
 {
-    const QString path = QFileDialog::getSaveFileName(
+    const QString path = FileDialogs::saveFileName(
         this, tr("Save event log"), QStringLiteral("eventlog.csv"), tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
