@@ -120,8 +120,8 @@ void addCard(Page &page, const InsertCard &card, double x, double y)
             {label.x(), label.y(), label.width(), label.height(), card.background, 0, Qt::black});
         // Each legend keeps its vertical centre whatever the font size.
         const double top = y + LegendY[k] + (LegendHeight - height) / 2;
-        PageText text{x + LegendX, top, card.led[k], card.font, Qt::white, LegendWidth,
-                      height,      label};
+        PageText text{x + LegendX, top,         card.led[k], card.font,
+                      Qt::white,   LegendWidth, height,      label};
         page.texts.append(text);
     }
 }

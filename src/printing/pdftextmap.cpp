@@ -239,7 +239,8 @@ QByteArray bfcharSections(const Mappings &m)
         const int count = std::min<int>(100, int(codes.size()) - at);
         out += QByteArray::number(count) + " beginbfchar\n";
         for (int k = at; k < at + count; ++k) {
-            out += '<' + QByteArray::number(codes[k], 16).rightJustified(m.codeDigits, '0').toUpper();
+            out +=
+                '<' + QByteArray::number(codes[k], 16).rightJustified(m.codeDigits, '0').toUpper();
             out += "> <" + hexOf(m.byCode.value(codes[k])) + ">\n";
         }
         out += "endbfchar";
@@ -274,9 +275,8 @@ Remap remapFor(const Pages &pages)
         // The face Qt draws Latin text with and the one it falls back to for Chinese.
         for (auto system : {QFontDatabase::Any, QFontDatabase::SimplifiedChinese}) {
             const QRawFont raw = QRawFont::fromFont(font, system);
-            if (!raw.isValid() || std::any_of(tables.begin(), tables.end(), [&](const auto &t) {
-                    return sameFace(t.font, raw);
-                }))
+            if (!raw.isValid() || std::any_of(tables.begin(), tables.end(),
+                                              [&](const auto &t) { return sameFace(t.font, raw); }))
                 continue;
             GlyphTable table{raw, {}};
             for (char32_t c : drawn) {

@@ -47,8 +47,8 @@ bool rewritePdf(QByteArray &pdf, const Remap &remap, QString *error)
         writer.setCompressStreams(true);
         writer.write();
         const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
-        pdf = QByteArray(reinterpret_cast<const char *>(out->getBuffer()),
-                         qsizetype(out->getSize()));
+        pdf =
+            QByteArray(reinterpret_cast<const char *>(out->getBuffer()), qsizetype(out->getSize()));
         return true;
     } catch (const std::exception &e) {
         if (error)

@@ -12,9 +12,10 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -248,24 +249,56 @@ void TstCurveDialogs::largeAxisValuesShowWhole()
     auto *box = child<QLineEdit>(&dialog, "Text1(15)");
     QCOMPARE(child<QLineEdit>(&dialog, "Text1(1)")->text(), QStringLiteral("1599"));
     QCOMPARE(box->text(), QStringLiteral("9985"));
-    // The whole value fits the box as drawn.
-    QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) <= box->contentsRect().width());
+    // Drawn whole: as wide as the value drawn alone, clear of the box's edges.
+    const auto columns = [](const QImage &image, int *left, int *right) {
+        *left = image.width();
+        *right = -1;
+        for (int y = 2; y < image.height() - 2; ++y) {
+            for (int x = 2; x < image.width() - 2; ++x) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    *left = std::min(*left, x);
+                    *right = std::max(*right, x);
+                }
+            }
+        }
+    };
+    for (QLineEdit *b : {box, child<QLineEdit>(&dialog, "Text1(6)")}) {
+        QImage alone(b->width() * 3, b->height(), QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        QPainter painter(&alone);
+        painter.setFont(b->font());
+        painter.setPen(Qt::black);
+        painter.drawText(alone.rect(), Qt::AlignCenter, b->text());
+        painter.end();
+        int left = 0, right = 0, aloneLeft = 0, aloneRight = 0;
+        const QImage shown = b->grab().toImage();
+        columns(shown, &left, &right);
+        columns(alone, &aloneLeft, &aloneRight);
+        QVERIFY2(left > 2 && right < shown.width() - 3 &&
+                     right - left >= aloneRight - aloneLeft - 1,
+                 qPrintable(QString("%1: ink %2-%3 in %4, alone %5 wide")
+                                .arg(b->text())
+                                .arg(left)
+                                .arg(right)
+                                .arg(shown.width())
+                                .arg(aloneRight - aloneLeft)));
+    }
     // Typing cannot make it longer; a digit replaced keeps it whole.
     box->setFocus();
     box->end(false);
     QTest::keyClick(box, Qt::Key_7);
     QCOMPARE(box->text(), QStringLiteral("9985"));
-    box->setSelection(0, 1);
-    QTest::keyClick(box, Qt::Key_8);
-    QCOMPARE(box->text(), QStringLiteral("8985"));
-    // What the user types stays within three characters.
+    box->setSelection(3, 1);
+    QTest::keyClick(box, Qt::Key_9);
+    QCOMPARE(box->text(), QStringLiteral("9989"));
+    // Typed afresh, it takes three characters.
     auto *box4 = child<QLineEdit>(&dialog, "Text1(4)");
     box4->setFocus();
     box4->selectAll();
     QTest::keyClicks(box4, QStringLiteral("12345"));
     QCOMPARE(box4->text(), QStringLiteral("123"));
     dialog.pressOk();
-    QCOMPARE(e.s.TemCurveAxis[15], 8985);
+    QCOMPARE(e.s.TemCurveAxis[15], 9989);
     QCOMPARE(e.s.TemCurveAxis[1], 1599);
 }
 
@@ -277,9 +310,12 @@ void TstCurveDialogs::everyRouteObeysTheDigitRule_data()
     const QString routes[] = {"menu paste", "Shift+Insert", "middle button", "drop",
                               "input method"};
     for (const QString &route : routes) {
-        QTest::addRow("%s, digits", qPrintable(route)) << route << "45" << "45";
-        QTest::addRow("%s, letters", qPrintable(route)) << route << "4x5" << "";
-        QTest::addRow("%s, too long", qPrintable(route)) << route << "4567" << "";
+        QTest::addRow("%s, digits", qPrintable(route)) << route << "45"
+                                                       << "45";
+        QTest::addRow("%s, letters", qPrintable(route)) << route << "4x5"
+                                                        << "";
+        QTest::addRow("%s, too long", qPrintable(route)) << route << "4567"
+                                                         << "";
     }
 }
 

@@ -65,7 +65,7 @@ Seen answer(const QString &name, const std::function<void()> &action)
             return;
         }
         dialog->selectFile(name);
-        dialog->accept();
+        QMetaObject::invokeMethod(dialog, "accept"); // protected in QFileDialog
     });
     timer.start();
     action();
@@ -84,13 +84,24 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("none typed") << "/d/site" << "Config Files (*.Vrn)" << "/d/site.Vrn";
-        QTest::newRow("typed") << "/d/site.vrn" << "Config Files (*.Vrn)" << "/d/site.vrn";
-        QTest::newRow("another typed") << "/d/site.bak" << "PDF files (*.pdf)" << "/d/site.bak";
-        QTest::newRow("dot in the folder") << "/d.x/cards" << "(*.ert)" << "/d.x/cards.ert";
-        QTest::newRow("two filters") << "/d/log" << "CSV files (*.csv);;All files (*)"
+        QTest::newRow("none typed") << "/d/site"
+                                    << "Config Files (*.Vrn)"
+                                    << "/d/site.Vrn";
+        QTest::newRow("typed") << "/d/site.vrn"
+                               << "Config Files (*.Vrn)"
+                               << "/d/site.vrn";
+        QTest::newRow("another typed") << "/d/site.bak"
+                                       << "PDF files (*.pdf)"
+                                       << "/d/site.bak";
+        QTest::newRow("dot in the folder") << "/d.x/cards"
+                                           << "(*.ert)"
+                                           << "/d.x/cards.ert";
+        QTest::newRow("two filters") << "/d/log"
+                                     << "CSV files (*.csv);;All files (*)"
                                      << "/d/log.csv";
-        QTest::newRow("cancelled") << "" << "CSV files (*.csv)" << "";
+        QTest::newRow("cancelled") << ""
+                                   << "CSV files (*.csv)"
+                                   << "";
     }
     void extensions()
     {
@@ -135,15 +146,17 @@ private slots:
         } else if (site.startsWith("insert")) {
             TextInsertDialog dialog({"Mains", "Gen", "Auto", "Alarm"}, false);
             seen = answer(typed, [&] {
-                dialog.findChild<QPushButton *>(saving ? QStringLiteral("SaveInsert_Command")
-                                                       : QStringLiteral("LoadInsert_Command"))
+                dialog
+                    .findChild<QPushButton *>(saving ? QStringLiteral("SaveInsert_Command")
+                                                     : QStringLiteral("LoadInsert_Command"))
                     ->click();
             });
         } else if (site.startsWith("curve")) {
             CurveDialog dialog(e.s, CurveInput::Oil1);
             seen = answer(typed, [&] {
-                dialog.findChild<QPushButton *>(saving ? QStringLiteral("ExportCsv_Command")
-                                                       : QStringLiteral("ImportCsv_Command"))
+                dialog
+                    .findChild<QPushButton *>(saving ? QStringLiteral("ExportCsv_Command")
+                                                     : QStringLiteral("ImportCsv_Command"))
                     ->click();
             });
             dialog.pressCancel();
@@ -159,7 +172,8 @@ private slots:
         }
         QCOMPARE(seen.saving, saving);
         QVERIFY2(!seen.filters.isEmpty(), "no file dialog came up");
-        QVERIFY2(seen.filters.first().contains("*." + extension), qPrintable(seen.filters.join(";")));
+        QVERIFY2(seen.filters.first().contains("*." + extension),
+                 qPrintable(seen.filters.join(";")));
         if (saving) {
             QCOMPARE(seen.extension, extension);
             QVERIFY2(QFile::exists(typed + "." + extension), qPrintable(dir.path()));

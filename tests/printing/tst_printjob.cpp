@@ -52,8 +52,7 @@ private slots:
         choice.show();
         QVERIFY(QTest::qWaitForWindowActive(&choice));
         QTest::keyClick(&choice, Qt::Key_Return);
-        QCOMPARE(choice.choice(),
-                 installed ? PrintChoiceDialog::Printer : PrintChoiceDialog::Pdf);
+        QCOMPARE(choice.choice(), installed ? PrintChoiceDialog::Printer : PrintChoiceDialog::Pdf);
     }
 
     void previewPrintAsksTheRestrictedDialog()

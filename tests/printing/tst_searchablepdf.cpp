@@ -60,8 +60,8 @@ class TestSearchablePdf : public QObject
     QString textOf(const QString &pdf)
     {
         QProcess p;
-        p.start(m_pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                              QStringLiteral("-")});
+        p.start(m_pdftotext,
+                {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
         if (!p.waitForFinished(60000) || p.exitCode() != 0)
             return QStringLiteral("<pdftotext failed: %1>")
                 .arg(QString::fromLocal8Bit(p.readAllStandardError()));
@@ -194,7 +194,8 @@ private slots:
         QByteArray pdf = "%PDF-1.4\nnot a document at all";
         const QByteArray before = pdf;
         QString error;
-        QVERIFY(!PdfTextMap::rewritePdf(pdf, [](char32_t c) { return c; }, &error));
+        QVERIFY(!PdfTextMap::rewritePdf(
+            pdf, [](char32_t c) { return c; }, &error));
         QVERIFY(!error.isEmpty());
         QCOMPARE(pdf, before);
     }

@@ -139,6 +139,8 @@ private slots:
         QVERIFY(!InsertCardPrintout::legendFits(card.led[0], card.font, 0));
         QVERIFY(InsertCardPrintout::legendFits(card.led[1], card.font, 1));
         QVERIFY(InsertCardPrintout::legendFits(QString(), card.font, 2));
+        // Chinese glyphs are as high as the label: they fit it.
+        QVERIFY(InsertCardPrintout::legendFits("市电正常", InsertCard::defaultFont(), 3));
 
         // Drawn, nothing of it shows beside the label: the next card's block left of its own
         // labels stays black, and so does this card's.

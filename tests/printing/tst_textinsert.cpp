@@ -2,8 +2,8 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -85,8 +85,8 @@ private slots:
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QLineEdit *b = box(d, "LED1");
-        // The height keeps its meaning: 20 twips a point, 15 twips a pixel.
-        QCOMPARE(b->height(), int(std::lround(20 * points / 15)));
+        // The height keeps its meaning: 20 twips a point, 15 twips a pixel, in whole pixels.
+        QCOMPARE(b->height(), int(std::ceil(20 * points / 15 - 0.01)));
         const auto ink = [](const QImage &image, int *top, int *bottom) {
             int count = 0;
             *top = image.height();
@@ -116,13 +116,14 @@ private slots:
         int wholeTop = 0, wholeBottom = 0;
         const int all = ink(whole, &wholeTop, &wholeBottom);
         QVERIFY(all > 0);
-        QVERIFY2(shown >= all * 97 / 100, qPrintable(QString("%1 of %2 ink pixels shown, rows %3-%4 "
-                                                             "of %5")
-                                                         .arg(shown)
-                                                         .arg(all)
-                                                         .arg(top)
-                                                         .arg(bottom)
-                                                         .arg(b->height())));
+        QVERIFY2(shown >= all * 97 / 100,
+                 qPrintable(QString("%1 of %2 ink pixels shown, rows %3-%4 "
+                                    "of %5")
+                                .arg(shown)
+                                .arg(all)
+                                .arg(top)
+                                .arg(bottom)
+                                .arg(b->height())));
         QVERIFY(qAbs((bottom - top) - (wholeBottom - wholeTop)) <= 1);
     }
 

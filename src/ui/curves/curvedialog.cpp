@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,8 +18,9 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSpinBox>
-#include <QValidator>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 
@@ -45,8 +47,8 @@ QLineEdit *readout(QWidget *parent, const QString &name)
 
 // The digit rule of the resistance boxes for every way text gets in: typing, pasting (menu,
 // Shift+Insert, middle button), dropping and input methods all pass a line edit's validator.
-// What the user puts in is at most three characters long; a longer value the box was given
-// (from a file or a module) is shown whole and may be edited without growing.
+// The user makes no box longer than three characters; a longer value (from a file or a module)
+// is shown whole, and an edit may change its digits but not lengthen it.
 class ResistanceValidator : public QValidator
 {
 public:
@@ -129,6 +131,10 @@ void CurveDialog::build()
         m_boxes[p] = box;
         m_validators[p] = new ResistanceValidator(box);
         box->setValidator(m_validators[p]);
+        connect(box, &QLineEdit::textChanged, this, [this, p](const QString &text) {
+            m_validators[p]->allowLength(int(text.size()));
+            fitBoxFont(p);
+        });
         setBoxText(p, m_edit->resistanceText(p));
         if (p == 0) {
             box->setReadOnly(true);
@@ -233,6 +239,23 @@ void CurveDialog::setBoxText(int p, const QString &text)
     m_boxes[p]->setText(text);
 }
 
+// A value longer than the box was made for (four or five digits) is shown whole in a smaller
+// size rather than cut at the edges.
+void CurveDialog::fitBoxFont(int p)
+{
+    QLineEdit *box = m_boxes[p];
+    QFont f = font();
+    // What a line edit leaves for its text: its frame and a margin of 2 each side, the cursor.
+    const int frame =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    const double room = box->width() - 2 * frame - 2 * 2 - 1;
+    const double needed = QFontMetricsF(f).horizontalAdvance(box->text());
+    if (needed > room && room > 0 && f.pixelSize() > 0)
+        f.setPixelSize(std::max(6, int(f.pixelSize() * room / needed)));
+    if (box->font() != f)
+        box->setFont(f);
+}
+
 void CurveDialog::run(EditorState &state, CurveInput input, QWidget *mainWindow)
 {
     // Without a parent, so the dialog stays usable while the main window is disabled.
@@ -287,6 +310,10 @@ bool CurveDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress)
         return previewKey(watched, static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::Resize) {
+        if (const int p = boxIndex(watched); p >= 0)
+            fitBoxFont(p);
+    }
     if (event->type() == QEvent::FocusOut) {
         if (const int p = boxIndex(watched); p >= 0 && !m_done)
             m_edit->resistanceFocusLost(p);

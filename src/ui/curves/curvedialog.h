@@ -50,6 +50,7 @@ private:
     void build();
     void refresh();
     void setBoxText(int p, const QString &text);
+    void fitBoxFont(int p);
     bool previewKey(QObject *watched, QKeyEvent *event);
     int boxIndex(QObject *watched) const;
     void chooseExport();

@@ -79,9 +79,9 @@ void toPrinter(QWidget *parent, const QString &name, const Builder &build)
 
 void toPdf(QWidget *parent, const QString &name, const Builder &build)
 {
-    const QString path = FileDialogs::saveFileName(
-        parent, PrintChoiceDialog::tr("Export PDF..."), QDir::home().filePath(name + ".pdf"),
-        PrintChoiceDialog::tr("PDF files (*.pdf)"));
+    const QString path = FileDialogs::saveFileName(parent, PrintChoiceDialog::tr("Export PDF..."),
+                                                   QDir::home().filePath(name + ".pdf"),
+                                                   PrintChoiceDialog::tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     QString error;
@@ -140,9 +140,8 @@ Preview::Preview(QPrinter *printer, const QString &documentName, const Builder &
     }
     m_pdf = new QAction(PrintChoiceDialog::tr("Export PDF..."), this);
     m_pdf->setObjectName(QStringLiteral("PrintPreview_Pdf"));
-    connect(m_pdf, &QAction::triggered, this, [this, documentName, build] {
-        toPdf(this, documentName, build);
-    });
+    connect(m_pdf, &QAction::triggered, this,
+            [this, documentName, build] { toPdf(this, documentName, build); });
     if (auto *bar = findChild<QToolBar *>())
         bar->addAction(m_pdf);
 }

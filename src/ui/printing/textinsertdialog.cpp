@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTabWidget>
-#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -212,8 +211,10 @@ void TextInsertDialog::layoutBoxes()
 {
     QFont f = PrintFonts::font(m_card.font);
     f.setPointSizeF(m_card.font.points);
+    // Whole pixels covering the label: a Chinese glyph is as high as the label itself.
     const int height = std::max(
-        8, int(std::lround(InsertCardPrintout::legendHeight(m_card.font.points) / TwipsPerPixel)));
+        8, int(std::ceil(InsertCardPrintout::legendHeight(m_card.font.points) / TwipsPerPixel -
+                         0.01)));
     const QString style =
         QStringLiteral("QLineEdit { color: white; background: %1; padding: 0px; border: none; }")
             .arg(m_card.background.name());
@@ -234,16 +235,14 @@ void TextInsertDialog::placeText(int k)
 {
     QLineEdit *box = m_led[k];
     const QString text = box->text().isEmpty() ? QStringLiteral("Xg") : box->text();
-    QTextLayout layout(text, box->font());
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
     const QRectF ink = QFontMetricsF(box->font()).tightBoundingRect(text);
     const double baseline = (box->height() - ink.height()) / 2 - ink.top();
-    // The edit draws its line LineEditTopGap below the top of the text area at the top.
+    // Aligned to the top, the edit puts its baseline LineEditTopGap and the font's ascent below
+    // the top of its text area.
     constexpr int LineEditTopGap = 1;
+    const int top = int(std::lround(baseline)) - box->fontMetrics().ascent() - LineEditTopGap;
     box->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    box->setTextMargins(0, int(std::lround(baseline - line.ascent())) - LineEditTopGap, 0, 0);
+    box->setTextMargins(0, top, 0, 0);
 }
 
 // Beyond the cards themselves: a legend that would be cut on the card is outlined in red.
