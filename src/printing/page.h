@@ -34,7 +34,7 @@ struct PageText
     // > 0: the letters' ink centred in a band of this height starting at y (else y is the top
     // of the font's line)
     double height = 0;
-    QRectF clip; // not empty: nothing of the text is drawn outside it
+    QRectF clip; // not null: nothing of the text is drawn outside it
 };
 
 struct PageLine

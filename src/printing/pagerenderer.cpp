@@ -64,7 +64,7 @@ void PageRenderer::drawPage(const Page &page, QPainter &painter, double scale)
             if (!ink.isEmpty())
                 baseline = t.y + (t.height - ink.height()) / 2 - ink.top();
         }
-        if (t.clip.isEmpty()) {
+        if (t.clip.isNull()) {
             painter.drawText(QPointF(x, baseline), t.text);
             continue;
         }
