@@ -48,21 +48,25 @@ void checkPages(const InsertCard &card, int count, double width, double height)
     int cards = 0;
     for (const Page &p : pages) {
         FUZZ_CHECK(p.width == width && p.height == height);
-        FUZZ_CHECK(p.rects.size() == 2 * p.texts.size() / 4 && p.texts.size() % 4 == 0);
+        // Per card: the block, the outline and the four legend labels.
+        FUZZ_CHECK(p.rects.size() == 6 * p.texts.size() / 4 && p.texts.size() % 4 == 0);
         const int onPage = int(p.texts.size() / 4);
         FUZZ_CHECK(onPage >= 1 && onPage <= places);
         cards += onPage;
         for (int c = 0; c < onPage; ++c) {
-            const PageRect &outline = p.rects.at(2 * c + 1);
+            const PageRect &outline = p.rects.at(6 * c + 1);
             FUZZ_CHECK(outline.width == InsertCardPrintout::CardSize);
             if (c > 0)
                 FUZZ_CHECK(outline.x + outline.width <= width &&
                            outline.y + outline.height <= height);
-            FUZZ_CHECK(p.rects.at(2 * c).fill == card.background);
+            FUZZ_CHECK(p.rects.at(6 * c).fill == card.background);
+            const QRectF cardArea(outline.x, outline.y, outline.width, outline.height);
             for (int k = 0; k < 4; ++k) {
                 const PageText &t = p.texts.at(4 * c + k);
                 FUZZ_CHECK(t.text == card.led[k] && t.font == card.font);
                 FUZZ_CHECK(t.x >= outline.x && t.x + t.width <= outline.x + outline.width);
+                // Nothing of a legend shows outside its card, whatever its size.
+                FUZZ_CHECK(!t.clip.isNull() && cardArea.contains(t.clip));
             }
         }
     }

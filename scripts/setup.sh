@@ -11,6 +11,8 @@ packages=(
   fonts-liberation # Times New Roman and Arial metrics for the printouts
   mbpoll           # an independent Modbus master the simulator is tested against
   clang libclang-rt-14-dev  # the fuzz targets (libFuzzer) of fuzz/
+  libqpdf-dev      # rewrites the text maps of the PDFs the tool writes
+  poppler-utils    # pdftotext: the tests read the text of those PDFs back
 )
 
 missing=()

@@ -51,6 +51,13 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+</context>
+<context>
     <name>FrmMain</name>
     <message>
         <source>The serial port %1 was lost: the adapter may have been unplugged. It is opened again when it is back.</source>

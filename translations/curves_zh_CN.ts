@@ -96,10 +96,6 @@
         <translation>导入CSV</translation>
     </message>
     <message>
-        <source>CSV files (*.csv);;All files (*)</source>
-        <translation>CSV文件 (*.csv);;所有文件 (*)</translation>
-    </message>
-    <message>
         <source>The curve was not imported; nothing changed.
 %1</source>
         <translation>曲线未导入，未做任何更改。

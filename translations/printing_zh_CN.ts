@@ -613,6 +613,10 @@
         <source>The PDF could not be drawn.</source>
         <translation>PDF文件无法生成。</translation>
     </message>
+    <message>
+        <source>The text of the PDF could not be made searchable: %1</source>
+        <translation>PDF文件的文字无法设为可搜索：%1</translation>
+    </message>
 </context>
 <context>
     <name>PrintChoiceDialog</name>
@@ -639,6 +643,14 @@
     <message>
         <source>The PDF could not be written: %1</source>
         <translation>PDF文件无法写入：%1</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Export PDF... keeps the pages as a file to print elsewhere.</source>
+        <translation>未安装打印机。可用“导出PDF...”将页面保存为文件，在别处打印。</translation>
+    </message>
+    <message>
+        <source>No printer is installed</source>
+        <translation>未安装打印机</translation>
     </message>
 </context>
 <context>
@@ -710,6 +722,14 @@
     <message>
         <source>Logo Insert</source>
         <translation> 徽标标签 </translation>
+    </message>
+    <message>
+        <source>A legend outlined in red does not fit its card at this font size and is cut at the edges when printed.</source>
+        <translation>红框标出的标签文字在此字号下超出标签卡，打印时边缘会被裁掉。</translation>
+    </message>
+    <message>
+        <source>This legend does not fit its card at this font size: it is cut at the edges when printed.</source>
+        <translation>此标签文字在此字号下超出标签卡：打印时边缘会被裁掉。</translation>
     </message>
 </context>
 <context>

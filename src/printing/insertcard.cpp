@@ -1,5 +1,8 @@
 #include "insertcard.h"
 
+#include "printfonts.h"
+
+#include <QFontMetricsF>
 #include <QLocale>
 
 #include <cmath>
@@ -112,14 +115,40 @@ void addCard(Page &page, const InsertCard &card, double x, double y)
     page.rects.append({x, y, CardSize, CardSize, QColor(), 2, Qt::black});
     const double height = legendHeight(card.font.points);
     for (int k = 0; k < 4; ++k) {
+        const QRectF label = legendLabel(k, card.font.points).translated(x, y);
+        page.rects.append(
+            {label.x(), label.y(), label.width(), label.height(), card.background, 0, Qt::black});
         // Each legend keeps its vertical centre whatever the font size.
         const double top = y + LegendY[k] + (LegendHeight - height) / 2;
-        PageText text{x + LegendX, top, card.led[k], card.font, Qt::white, LegendWidth};
+        PageText text{x + LegendX, top,         card.led[k], card.font,
+                      Qt::white,   LegendWidth, height,      label};
         page.texts.append(text);
     }
 }
 
 } // namespace
+
+QRectF legendLabel(int k, double points)
+{
+    const double height = legendHeight(points);
+    const QRectF label(LegendX, LegendY[k] + (LegendHeight - height) / 2, LegendWidth, height);
+    return label.intersected(QRectF(0, 0, CardSize, CardSize));
+}
+
+bool legendFits(const QString &text, const PrintFont &font, int k)
+{
+    if (text.trimmed().isEmpty())
+        return true;
+    const QFontMetricsF metrics(PrintFonts::font(font));
+    const QRectF label = legendLabel(k, font.points);
+    // The ink as the renderer places it: centred in the whole label band, both ways.
+    const QRectF ink = metrics.tightBoundingRect(text);
+    const double band = legendHeight(font.points);
+    const double inkTop = LegendY[k] + (LegendHeight - band) / 2 + (band - ink.height()) / 2;
+    const double start = LegendX + (LegendWidth - metrics.horizontalAdvance(text)) / 2;
+    return start + ink.left() >= label.left() && start + ink.right() <= label.right() &&
+           inkTop >= label.top() && inkTop + ink.height() <= label.bottom();
+}
 
 Pages pages(const InsertCard &card, int count, double pageWidth, double pageHeight)
 {

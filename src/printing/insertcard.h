@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QRectF>
 #include <QString>
 
 // The legends of the module's four LEDs with their common font and background colour, and
@@ -58,5 +59,12 @@ inline double legendHeight(double points)
 {
     return 20 * points;
 }
+// The label of legend k (0..3) on a card whose top left is at the origin: 2100 twips wide,
+// legendHeight() high, centred on its place, cut to the card. The legend is painted in the
+// background colour over it and nothing of its text shows outside it.
+QRectF legendLabel(int k, double points);
+// True when every letter of `text` in `font` lies within the label of legend k; a legend that
+// does not is cut at the label's edges when printed.
+bool legendFits(const QString &text, const PrintFont &font, int k);
 
 } // namespace InsertCardPrintout

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 
@@ -30,6 +31,10 @@ struct PageText
     PrintFont font;
     QColor colour = Qt::black;
     double width = 0; // > 0: centred in a box of this width starting at x
+    // > 0: the letters' ink centred in a band of this height starting at y (else y is the top
+    // of the font's line)
+    double height = 0;
+    QRectF clip; // not null: nothing of the text is drawn outside it
 };
 
 struct PageLine
@@ -57,7 +62,7 @@ struct Page
 
     PageText &addText(double x, double y, const QString &text, const PrintFont &font)
     {
-        texts.append({x, y, text, font, Qt::black, 0});
+        texts.append({x, y, text, font, Qt::black, 0, 0, QRectF()});
         return texts.last();
     }
     void addLine(double x1, double y1, double x2, double y2, double thickness = 0)

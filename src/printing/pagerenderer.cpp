@@ -1,7 +1,9 @@
 #include "pagerenderer.h"
 
+#include "pdftextmap.h"
 #include "printfonts.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -56,7 +58,20 @@ void PageRenderer::drawPage(const Page &page, QPainter &painter, double scale)
         double x = t.x;
         if (t.width > 0)
             x += (t.width - metrics.horizontalAdvance(t.text)) / 2;
-        painter.drawText(QPointF(x, t.y + metrics.ascent()), t.text);
+        double baseline = t.y + metrics.ascent();
+        if (t.height > 0) {
+            const QRectF ink = metrics.tightBoundingRect(t.text);
+            if (!ink.isEmpty())
+                baseline = t.y + (t.height - ink.height()) / 2 - ink.top();
+        }
+        if (t.clip.isNull()) {
+            painter.drawText(QPointF(x, baseline), t.text);
+            continue;
+        }
+        painter.save();
+        painter.setClipRect(t.clip, Qt::IntersectClip);
+        painter.drawText(QPointF(x, baseline), t.text);
+        painter.restore();
     }
     painter.restore();
 }
@@ -85,27 +100,33 @@ QSizeF PageRenderer::pdfPageTwips()
 
 bool PageRenderer::writePdf(const Pages &pages, const QString &path, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    const Pages drawn = pages.isEmpty() ? Pages{Page{}} : pages;
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("VRN4750A for windows"));
         writer.setTitle(QFileInfo(path).completeBaseName());
         writer.setResolution(1200);
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        if (!render(pages.isEmpty() ? Pages{Page{}} : pages, &writer)) {
-            file.cancelWriting();
+        if (!render(drawn, &writer)) {
             if (error)
                 *error = tr("The PDF could not be drawn.");
             return false;
         }
     }
-    if (!file.commit()) {
+    // Copying and searching give the characters drawn, not others sharing their glyphs.
+    QString why;
+    if (!PdfTextMap::rewritePdf(pdf, PdfTextMap::remapFor(drawn), &why)) {
+        if (error)
+            *error = tr("The text of the PDF could not be made searchable: %1").arg(why);
+        return false;
+    }
+    // Through a temporary file: the target appears only when complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

@@ -44,6 +44,17 @@ int main(int argc, char *argv[])
         temperature.pressCancel();
     }
     {
+        // An axis of four-digit resistances, as files and modules hold them.
+        const int userColumn = CurveSet::userColumn(CurveInput::Ambient);
+        s.Edit_TemIn_Combo[1]->setIndex(userColumn);
+        for (int p = 0; p < CurvePoints; ++p)
+            s.TemCurveAxis2[p] = 1000 + p * 599;
+        CurveDialog large(s, CurveInput::Ambient);
+        large.edit().select(15);
+        showAndSave(&large, outDir + QStringLiteral("/curve_axis_1000_9999%1.png").arg(suffix));
+        large.pressCancel();
+    }
+    {
         CurveDialog fuel(s, CurveInput::Fuel);
         fuel.edit().select(14);
         showAndSave(&fuel, outDir + QStringLiteral("/curve_fuel%1.png").arg(suffix));

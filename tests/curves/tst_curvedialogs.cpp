@@ -11,8 +11,11 @@
 #include "ui/widgets/appcontext.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -45,6 +48,10 @@ private slots:
     void draggingStopsAtTheFrame_data();
     void draggingStopsAtTheFrame();
     void typingResistances();
+    void tabMovesOnAndRunsTheAxisRule();
+    void largeAxisValuesShowWhole();
+    void everyRouteObeysTheDigitRule_data();
+    void everyRouteObeysTheDigitRule();
     void readoutsPerKind();
     void csvFilesFromTheDialog();
     void openingCommandsDisableTheMainWindow_data();
@@ -209,6 +216,150 @@ void TstCurveDialogs::typingResistances()
     QCOMPARE(e.s.OPCurveAxis[7], 128);
     QCOMPARE(e.s.OPCurveAxis[9], 160);
     QCOMPARE(e.s.OPCurveAxis[10], 192);
+}
+
+void TstCurveDialogs::tabMovesOnAndRunsTheAxisRule()
+{
+    StartedEditors e;
+    e.s.Edit_OilIn_Combo[0]->setIndex(13);
+    e.s.OPCurveAxis = {0, 16, 64, 80, 96, 112, 128, 144, 160, 176, 192, 208, 224, 240, 240, 240};
+    CurveDialog dialog(e.s, CurveInput::Oil1);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *box3 = child<QLineEdit>(&dialog, "Text1(3)");
+    box3->setFocus();
+    box3->selectAll();
+    QTest::keyClicks(box3, QStringLiteral("50"));
+    QTest::keyClick(box3, Qt::Key_Tab);
+    QVERIFY(child<QLineEdit>(&dialog, "Text1(4)")->hasFocus());
+    QCOMPARE(box3->text(), QStringLiteral("64")); // left: point 2 holds 64
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY(box3->hasFocus());
+}
+
+void TstCurveDialogs::largeAxisValuesShowWhole()
+{
+    StartedEditors e;
+    e.s.Edit_TemIn_Combo[0]->setIndex(12); // "User defined" keeps this axis
+    for (int p = 0; p < CurvePoints; ++p)
+        e.s.TemCurveAxis[p] = 1000 + p * 599; // 1000 .. 9985
+    CurveDialog dialog(e.s, CurveInput::Coolant);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *box = child<QLineEdit>(&dialog, "Text1(15)");
+    QCOMPARE(child<QLineEdit>(&dialog, "Text1(1)")->text(), QStringLiteral("1599"));
+    QCOMPARE(box->text(), QStringLiteral("9985"));
+    // Drawn whole: as wide as the value drawn alone, clear of the box's edges.
+    const auto columns = [](const QImage &image, int *left, int *right) {
+        *left = image.width();
+        *right = -1;
+        for (int y = 2; y < image.height() - 2; ++y) {
+            for (int x = 2; x < image.width() - 2; ++x) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    *left = std::min(*left, x);
+                    *right = std::max(*right, x);
+                }
+            }
+        }
+    };
+    for (QLineEdit *b : {box, child<QLineEdit>(&dialog, "Text1(6)")}) {
+        QImage alone(b->width() * 3, b->height(), QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        QPainter painter(&alone);
+        painter.setFont(b->font());
+        painter.setPen(Qt::black);
+        painter.drawText(alone.rect(), Qt::AlignCenter, b->text());
+        painter.end();
+        int left = 0, right = 0, aloneLeft = 0, aloneRight = 0;
+        const QImage shown = b->grab().toImage();
+        columns(shown, &left, &right);
+        columns(alone, &aloneLeft, &aloneRight);
+        QVERIFY2(left > 2 && right < shown.width() - 3 &&
+                     right - left >= aloneRight - aloneLeft - 1,
+                 qPrintable(QString("%1: ink %2-%3 in %4, alone %5 wide")
+                                .arg(b->text())
+                                .arg(left)
+                                .arg(right)
+                                .arg(shown.width())
+                                .arg(aloneRight - aloneLeft)));
+    }
+    // Typing cannot make it longer; a digit replaced keeps it whole.
+    box->setFocus();
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_7);
+    QCOMPARE(box->text(), QStringLiteral("9985"));
+    box->setSelection(3, 1);
+    QTest::keyClick(box, Qt::Key_9);
+    QCOMPARE(box->text(), QStringLiteral("9989"));
+    // Typed afresh, it takes three characters.
+    auto *box4 = child<QLineEdit>(&dialog, "Text1(4)");
+    box4->setFocus();
+    box4->selectAll();
+    QTest::keyClicks(box4, QStringLiteral("12345"));
+    QCOMPARE(box4->text(), QStringLiteral("123"));
+    dialog.pressOk();
+    QCOMPARE(e.s.TemCurveAxis[15], 9989);
+    QCOMPARE(e.s.TemCurveAxis[1], 1599);
+}
+
+void TstCurveDialogs::everyRouteObeysTheDigitRule_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<QString>("expected"); // in box 5, emptied before
+    const QString routes[] = {"menu paste", "Shift+Insert", "middle button", "drop",
+                              "input method"};
+    for (const QString &route : routes) {
+        QTest::addRow("%s, digits", qPrintable(route)) << route << "45"
+                                                       << "45";
+        QTest::addRow("%s, letters", qPrintable(route)) << route << "4x5"
+                                                        << "";
+        QTest::addRow("%s, too long", qPrintable(route)) << route << "4567"
+                                                         << "";
+    }
+}
+
+void TstCurveDialogs::everyRouteObeysTheDigitRule()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, payload);
+    QFETCH(QString, expected);
+    StartedEditors e;
+    e.s.Edit_OilIn_Combo[0]->setIndex(13);
+    e.s.OPCurveAxis = {0, 16, 64, 80, 96, 112, 128, 144, 160, 176, 192, 208, 224, 240, 240, 240};
+    CurveDialog dialog(e.s, CurveInput::Oil1);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *box = child<QLineEdit>(&dialog, "Text1(5)");
+    box->setFocus();
+    box->clear();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (route == "menu paste") {
+        clipboard->setText(payload);
+        box->paste(); // what the context menu's Paste runs
+    } else if (route == "Shift+Insert") {
+        clipboard->setText(payload);
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (route == "middle button") {
+        if (!clipboard->supportsSelection())
+            QSKIP("this platform has no selection to paste");
+        clipboard->setText(payload, QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, box->rect().center());
+    } else if (route == "drop") {
+        auto *mime = new QMimeData;
+        mime->setText(payload);
+        const QPoint at = box->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &enter);
+        QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &drop);
+        delete mime;
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(payload);
+        QCoreApplication::sendEvent(box, &commit);
+    }
+    QCOMPARE(box->text(), expected);
 }
 
 void TstCurveDialogs::readoutsPerKind()

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,17 +45,27 @@ private slots:
     {
         QTest::addColumn<QStringList>("extra");
         QTest::addColumn<int>("pages");
-        QTest::newRow("one copy") << QStringList{} << 3;
-        QTest::newRow("two copies, Chinese") << QStringList{"--chinese", "--copies", "2"} << 6;
+        QTest::addColumn<QString>("phrase"); // as a PDF reader copies it
+        QTest::newRow("one copy") << QStringList{} << 3 << "Page 1 of 3.";
+        QTest::newRow("two copies, Chinese")
+            << QStringList{"--chinese", "--copies", "2"} << 6 << QString("第1页 共3页");
     }
     void printsTheConfiguration()
     {
         QFETCH(QStringList, extra);
         QFETCH(int, pages);
+        QFETCH(QString, phrase);
         const QString out = path("config.pdf");
         QFile::remove(out);
         QCOMPARE(run(QStringList{"print-config", path("site.Vrn"), "-o", out} + extra), 0);
         QCOMPARE(pdfPages(out), pages);
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        QVERIFY2(!pdftotext.isEmpty(), "pdftotext (Debian poppler-utils) is needed");
+        QProcess p;
+        p.start(pdftotext, {"-enc", "UTF-8", out, "-"});
+        QVERIFY(p.waitForFinished(60000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains(phrase), qPrintable(text.left(300)));
     }
 
     void refusedInputWritesNoPdf()

@@ -1,5 +1,10 @@
 #include "printing/eventlogprintout.h"
 #include "printing/insertcard.h"
+#include "printing/pagerenderer.h"
+#include "printing/printfonts.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <QTest>
 
@@ -94,7 +99,8 @@ private slots:
         const Pages pages = InsertCardPrintout::pages(card, count, pageWidth, 16838);
         QCOMPARE(pages.size(), cardsPerPage.size());
         for (int i = 0; i < pages.size(); ++i) {
-            QCOMPARE(pages[i].rects.size(), 2 * cardsPerPage[i]); // block and frame per card
+            // Block, frame and four legend labels per card.
+            QCOMPARE(pages[i].rects.size(), 6 * cardsPerPage[i]);
             QCOMPARE(pages[i].texts.size(), 4 * cardsPerPage[i]);
         }
         if (pages.isEmpty())
@@ -109,6 +115,58 @@ private slots:
         QCOMPARE(last.texts[0].colour, QColor(Qt::white));
         // A 10-point legend is 200 twips high, centred on its 555-twip place.
         QCOMPARE(last.texts[0].y, 300 + 240 + (555 - 200) / 2.0);
+    }
+
+    void legendsStayOnTheirLabels()
+    {
+        InsertCard card;
+        card.font.points = 14;
+        card.background = Qt::black;
+        card.led[0] = "GENERATOR AVAILABLE ON LOAD 1"; // far wider than its label
+        card.led[1] = "Mains";
+        const Page page = InsertCardPrintout::pages(card, 2, 11906, 16838).first();
+        const PageText &wide = page.texts[0];
+        // The premise: centred on its label it would reach into the next card's block.
+        QVERIFY(420 + (2100 + PrintFonts::width(wide.text, card.font)) / 2 > 3420 + 200);
+        // A label is 2100 twips wide and 20 twips a point high, centred on its place, painted
+        // in the background colour; its legend is cut to it.
+        const QRectF label(420, 300 + 240 + (555 - 280) / 2.0, 2100, 280);
+        QCOMPARE(wide.clip, label);
+        QCOMPARE(wide.height, 280.0);
+        QVERIFY(std::any_of(page.rects.begin(), page.rects.end(), [&](const PageRect &r) {
+            return QRectF(r.x, r.y, r.width, r.height) == label && r.fill == card.background;
+        }));
+        QVERIFY(!InsertCardPrintout::legendFits(card.led[0], card.font, 0));
+        QVERIFY(InsertCardPrintout::legendFits(card.led[1], card.font, 1));
+        QVERIFY(InsertCardPrintout::legendFits(QString(), card.font, 2));
+        // Chinese glyphs are as high as the label: they fit it.
+        QVERIFY(InsertCardPrintout::legendFits("市电正常", InsertCard::defaultFont(), 3));
+
+        // Drawn, nothing of it shows beside the label: the next card's block left of its own
+        // labels stays black, and so does this card's.
+        const double scale = 0.05; // pixels per twip
+        QImage image(600, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PageRenderer::drawPage(page, painter, scale);
+        painter.end();
+        int whiteOutside = 0;
+        int whiteInside = 0;
+        for (int y = int(label.top() * scale) + 1; y < int(label.bottom() * scale); ++y) {
+            for (int x : {int(300 * scale) + 1, int(3420 * scale) + 1, int(3420 * scale) + 4})
+                whiteOutside += qGray(image.pixel(x, y)) > 128;
+            for (int x = int(label.left() * scale); x < int(label.right() * scale); ++x)
+                whiteInside += qGray(image.pixel(x, y)) > 128;
+        }
+        QCOMPARE(whiteOutside, 0);
+        QVERIFY(whiteInside > 20); // the legend is drawn, white on black
+
+        // A size too large for the card keeps the label within the card.
+        card.font.points = 60;
+        const Page big = InsertCardPrintout::pages(card, 1, 11906, 16838).first();
+        for (const PageText &t : big.texts)
+            QVERIFY(QRectF(300, 300, 3118, 3118).contains(t.clip));
+        QVERIFY(!InsertCardPrintout::legendFits("Mains", card.font, 0));
     }
 
     void insertRecordRoundTrip()

@@ -1,11 +1,15 @@
 #include "ui/printing/textinsertdialog.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 class TestTextInsert : public QObject
 {
@@ -55,6 +59,98 @@ private slots:
         d.Default_Click();
         QCOMPARE(d.card().font, InsertCard::defaultFont());
         QCOMPARE(d.card().background, QColor(Qt::black));
+    }
+
+    void legendBoxesShowWholeGlyphs_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QString>("legend");
+        QTest::newRow("10 pt, Chinese") << 10.0 << QString("页面文本");
+        QTest::newRow("20 pt, Chinese") << 20.0 << QString("市电正常");
+        QTest::newRow("36 pt, Chinese and Latin") << 36.0 << QString("发电 ON");
+    }
+    void legendBoxesShowWholeGlyphs()
+    {
+        QFETCH(double, points);
+        QFETCH(QString, legend);
+        TextInsertDialog d({legend, "Mains", "Auto", "Alarm"}, true);
+        d.chooseFont = [points](QFont *f) {
+            f->setFamily("Arial");
+            f->setPointSizeF(points);
+            f->setBold(true);
+            return true;
+        };
+        d.Font_Click();
+        d.findChild<QTabWidget *>("SSTab1")->setCurrentIndex(1);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QLineEdit *b = box(d, "LED1");
+        // The height keeps its meaning: 20 twips a point, 15 twips a pixel, in whole pixels.
+        QCOMPARE(b->height(), int(std::ceil(20 * points / 15 - 0.01)));
+        const auto ink = [](const QImage &image, int *top, int *bottom) {
+            int count = 0;
+            *top = image.height();
+            *bottom = -1;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qGray(image.pixel(x, y)) > 100) {
+                        ++count;
+                        *top = std::min(*top, y);
+                        *bottom = std::max(*bottom, y);
+                    }
+                }
+            }
+            return count;
+        };
+        b->clearFocus(); // no cursor in the picture
+        int top = 0, bottom = 0;
+        const int shown = ink(b->grab().toImage(), &top, &bottom);
+        // The same text drawn whole, white on black, with room all round.
+        QImage whole(b->width(), b->height() * 3, QImage::Format_RGB32);
+        whole.fill(Qt::black);
+        QPainter painter(&whole);
+        painter.setFont(b->font());
+        painter.setPen(Qt::white);
+        painter.drawText(whole.rect(), Qt::AlignCenter, legend);
+        painter.end();
+        int wholeTop = 0, wholeBottom = 0;
+        const int all = ink(whole, &wholeTop, &wholeBottom);
+        QVERIFY(all > 0);
+        QVERIFY2(shown >= all * 97 / 100,
+                 qPrintable(QString("%1 of %2 ink pixels shown, rows %3-%4 "
+                                    "of %5")
+                                .arg(shown)
+                                .arg(all)
+                                .arg(top)
+                                .arg(bottom)
+                                .arg(b->height())));
+        QVERIFY(qAbs((bottom - top) - (wholeBottom - wholeTop)) <= 1);
+    }
+
+    void legendsThatDoNotFitAreMarked()
+    {
+        TextInsertDialog d({"Mains", "GENERATOR AVAILABLE ON LOAD 1", "Auto", "Alarm"}, false);
+        const auto marked = [&d](int k) {
+            return !d.findChild<QWidget *>(QString("LEDFit%1").arg(k))->isHidden();
+        };
+        auto *note = d.findChild<QLabel *>("LegendFit_Note");
+        QVERIFY(!marked(1));
+        QVERIFY(marked(2));
+        QVERIFY(!note->isHidden());
+        QVERIFY(!box(d, "LED2")->toolTip().isEmpty());
+        box(d, "LED2")->setText("Generator");
+        QVERIFY(!marked(2));
+        QVERIFY(note->isHidden());
+        QVERIFY(box(d, "LED2")->toolTip().isEmpty());
+        // A larger font makes a short legend too wide.
+        d.chooseFont = [](QFont *f) {
+            f->setPointSizeF(40);
+            return true;
+        };
+        d.Font_Click();
+        QVERIFY(marked(1));
+        QVERIFY(marked(2));
+        QVERIFY(!note->isHidden());
     }
 
     void savesLoadsAndPrintsTheCount()

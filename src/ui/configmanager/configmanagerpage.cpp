@@ -15,12 +15,12 @@
 #include "ui/printing/printcommands.h"
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/controlbinder.h"
+#include "ui/widgets/filedialogs.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/statusline.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -55,10 +55,10 @@ ConfigManagerPage::ConfigManagerPage(AppContext &context, QWidget *parent)
 {
     const QString filter = ConfigMessages::fileFilter();
     chooseSaveFile = [this, filter] {
-        return QFileDialog::getSaveFileName(this, QString(), QString(), filter);
+        return FileDialogs::saveFileName(this, QString(), QString(), filter);
     };
     chooseOpenFile = [this, filter] {
-        return QFileDialog::getOpenFileName(this, QString(), QString(), filter);
+        return FileDialogs::openFileName(this, QString(), QString(), filter);
     };
 
     auto *layout = new QGridLayout(this);

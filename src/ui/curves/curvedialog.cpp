@@ -5,11 +5,12 @@
 #include "curves/curveedit.h"
 #include "editors/curvecommands.h"
 #include "editors/editorstate.h"
+#include "ui/widgets/filedialogs.h"
 #include "ui/widgets/modaldialog.h"
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileDialog>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,9 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 
@@ -41,6 +44,31 @@ QLineEdit *readout(QWidget *parent, const QString &name)
 }
 
 } // namespace
+
+// The digit rule of the resistance boxes for every way text gets in: typing, pasting (menu,
+// Shift+Insert, middle button), dropping and input methods all pass a line edit's validator.
+// The user makes no box longer than three characters; a longer value (from a file or a module)
+// is shown whole, and an edit may change its digits but not lengthen it.
+class ResistanceValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    void allowLength(int length) { m_longest = std::max(TypedDigits, length); }
+    State validate(QString &input, int &) const override
+    {
+        if (input.size() > m_longest)
+            return Invalid;
+        for (QChar c : input) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    static constexpr int TypedDigits = 3;
+    int m_longest = TypedDigits;
+};
 
 CurveDialog::CurveDialog(EditorState &state, CurveInput input, QWidget *parent)
     : QDialog(parent), m_state(state), m_input(input),
@@ -99,9 +127,15 @@ void CurveDialog::build()
     for (int p = 0; p < CurvePoints; ++p) {
         auto *box = new QLineEdit(m_chart);
         box->setObjectName(QStringLiteral("Text1(%1)").arg(p));
-        box->setMaxLength(3);
         box->setAlignment(Qt::AlignCenter);
-        box->setText(m_edit->resistanceText(p));
+        m_boxes[p] = box;
+        m_validators[p] = new ResistanceValidator(box);
+        box->setValidator(m_validators[p]);
+        connect(box, &QLineEdit::textChanged, this, [this, p](const QString &text) {
+            m_validators[p]->allowLength(int(text.size()));
+            fitBoxFont(p);
+        });
+        setBoxText(p, m_edit->resistanceText(p));
         if (p == 0) {
             box->setReadOnly(true);
             box->setFrame(false);
@@ -114,7 +148,6 @@ void CurveDialog::build()
         connect(box, &QLineEdit::textEdited, this,
                 [this, p](const QString &text) { m_edit->setResistanceText(p, text); });
         box->installEventFilter(this);
-        m_boxes[p] = box;
     }
     // "Ohms" heads the row in the narrow margin left of the first box, a size smaller.
     QLabel *ohmsUnit = caption(m_chart, tr("Ohms"), QStringLiteral("Label2(3)"),
@@ -185,7 +218,7 @@ void CurveDialog::refresh()
 {
     for (int p = 0; p < CurvePoints; ++p) {
         if (m_boxes[p]->text() != m_edit->resistanceText(p))
-            m_boxes[p]->setText(m_edit->resistanceText(p));
+            setBoxText(p, m_edit->resistanceText(p));
     }
     m_ohms->setText(tr("%1 Ohms").arg(m_edit->ohmsShown()));
     if (m_spin->value() != m_edit->currentValue()) {
@@ -198,6 +231,29 @@ void CurveDialog::refresh()
     } else if (m_text2) {
         m_text2->setText(m_edit->fahrenheitText());
     }
+}
+
+void CurveDialog::setBoxText(int p, const QString &text)
+{
+    m_validators[p]->allowLength(int(text.size()));
+    m_boxes[p]->setText(text);
+}
+
+// A value longer than the box was made for (four or five digits) is shown whole in a smaller
+// size rather than cut at the edges.
+void CurveDialog::fitBoxFont(int p)
+{
+    QLineEdit *box = m_boxes[p];
+    QFont f = font();
+    // What a line edit leaves for its text: its frame and a margin of 2 each side, the cursor.
+    const int frame =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    const double room = box->width() - 2 * frame - 2 * 2 - 1;
+    const double needed = QFontMetricsF(f).horizontalAdvance(box->text());
+    if (needed > room && room > 0 && f.pixelSize() > 0)
+        f.setPixelSize(std::max(6, int(f.pixelSize() * room / needed)));
+    if (box->font() != f)
+        box->setFont(f);
 }
 
 void CurveDialog::run(EditorState &state, CurveInput input, QWidget *mainWindow)
@@ -254,6 +310,10 @@ bool CurveDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress)
         return previewKey(watched, static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::Resize) {
+        if (const int p = boxIndex(watched); p >= 0)
+            fitBoxFont(p);
+    }
     if (event->type() == QEvent::FocusOut) {
         if (const int p = boxIndex(watched); p >= 0 && !m_done)
             m_edit->resistanceFocusLost(p);
@@ -291,7 +351,8 @@ bool CurveDialog::previewKey(QObject *watched, QKeyEvent *event)
         break;
     }
     const int p = boxIndex(watched);
-    if (p < 0)
+    // Tab and Backtab move the focus on; leaving the box runs its axis rule.
+    if (p < 0 || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return false;
     if (!CurveEdit::acceptsKey(event->key(), event->text()))
         return true;
@@ -329,7 +390,7 @@ bool CurveDialog::importCsv(const QString &path, QString *why)
 void CurveDialog::chooseExport()
 {
     const QString path =
-        QFileDialog::getSaveFileName(this, tr("Export CSV"), QString(), tr("CSV files (*.csv)"));
+        FileDialogs::saveFileName(this, tr("Export CSV"), QString(), tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     QString why;
@@ -339,8 +400,8 @@ void CurveDialog::chooseExport()
 
 void CurveDialog::chooseImport()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Import CSV"), QString(),
-                                                      tr("CSV files (*.csv);;All files (*)"));
+    const QString path =
+        FileDialogs::openFileName(this, tr("Import CSV"), QString(), tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     QString why;

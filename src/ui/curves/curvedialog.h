@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class ResistanceValidator;
 
 // The curve editors: `OPCurve` for the two oil-pressure inputs, `TemFuelCurve` for the two
 // temperature inputs and the fuel level. Opening runs the input's sender click and shows the
@@ -48,6 +49,8 @@ public slots:
 private:
     void build();
     void refresh();
+    void setBoxText(int p, const QString &text);
+    void fitBoxFont(int p);
     bool previewKey(QObject *watched, QKeyEvent *event);
     int boxIndex(QObject *watched) const;
     void chooseExport();
@@ -58,6 +61,7 @@ private:
     CurveEdit *m_edit;
     CurveChart *m_chart = nullptr;
     QLineEdit *m_boxes[16] = {};
+    ResistanceValidator *m_validators[16] = {};
     QLabel *m_ohms = nullptr;
     QSpinBox *m_spin = nullptr;
     QLineEdit *m_text2 = nullptr;

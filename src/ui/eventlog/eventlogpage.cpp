@@ -8,13 +8,13 @@
 #include "module/eventlogreader.h"
 #include "module/whenlinefree.h"
 #include "ui/widgets/commandregistry.h"
+#include "ui/widgets/filedialogs.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/statusline.h"
 
 #include "access/session.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -49,7 +49,7 @@ EventLogPage::EventLogPage(AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context)
 {
     chooseCsvFile = [this] {
-        return QFileDialog::getSaveFileName(
+        return FileDialogs::saveFileName(
             this, tr("Save event log"), QStringLiteral("eventlog.csv"), tr("CSV files (*.csv)"));
     };
     m_grid = new QTableWidget(0, 4);

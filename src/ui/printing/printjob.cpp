@@ -1,19 +1,22 @@
 #include "printjob.h"
 
 #include "printing/pagerenderer.h"
+#include "ui/widgets/filedialogs.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QToolBar>
 #include <QVBoxLayout>
 
-PrintChoiceDialog::PrintChoiceDialog(QWidget *parent) : QDialog(parent)
+PrintChoiceDialog::PrintChoiceDialog(bool printerInstalled, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PrintChoice"));
     setWindowTitle(tr("Print"));
@@ -29,15 +32,31 @@ PrintChoiceDialog::PrintChoiceDialog(QWidget *parent) : QDialog(parent)
         layout->addWidget(b);
         return b;
     };
-    add(tr("Print..."), "PrintChoice_Printer", Printer)->setDefault(true);
+    QPushButton *printer = add(tr("Print..."), "PrintChoice_Printer", Printer);
     add(tr("Print preview..."), "PrintChoice_Preview", Preview);
-    add(tr("Export PDF..."), "PrintChoice_Pdf", Pdf);
+    QPushButton *pdf = add(tr("Export PDF..."), "PrintChoice_Pdf", Pdf);
+    if (printerInstalled) {
+        printer->setDefault(true);
+    } else {
+        printer->setEnabled(false);
+        pdf->setDefault(true);
+        pdf->setFocus();
+        auto *note = new QLabel(tr("No printer is installed. Export PDF... keeps the pages as a "
+                                   "file to print elsewhere."));
+        note->setObjectName(QStringLiteral("PrintChoice_NoPrinter"));
+        note->setWordWrap(true);
+        layout->insertWidget(0, note);
+    }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }
 
 namespace PrintJob {
+
+std::function<bool()> printerInstalled = [] {
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+};
 
 namespace {
 
@@ -54,35 +73,17 @@ void toPrinter(QWidget *parent, const QString &name, const Builder &build)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(name);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    paint(&printer, build);
-}
-
-void toPreview(QWidget *parent, const QString &name, const Builder &build)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(name);
-    QPrintPreviewDialog preview(&printer, parent);
-    preview.setObjectName(QStringLiteral("PrintPreview"));
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&build](QPrinter *p) { paint(p, build); });
-    preview.exec();
+    if (askPrinter(&printer, parent))
+        paint(&printer, build);
 }
 
 void toPdf(QWidget *parent, const QString &name, const Builder &build)
 {
-    QString path = QFileDialog::getSaveFileName(parent, PrintChoiceDialog::tr("Export PDF..."),
-                                                QDir::home().filePath(name + ".pdf"),
-                                                PrintChoiceDialog::tr("PDF files (*.pdf)"));
+    const QString path = FileDialogs::saveFileName(parent, PrintChoiceDialog::tr("Export PDF..."),
+                                                   QDir::home().filePath(name + ".pdf"),
+                                                   PrintChoiceDialog::tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
     QString error;
     if (!PageRenderer::writePdf(build(PageRenderer::pdfPageTwips()), path, &error)) {
         QMessageBox::warning(parent, PrintChoiceDialog::tr("Export PDF..."),
@@ -90,20 +91,77 @@ void toPdf(QWidget *parent, const QString &name, const Builder &build)
     }
 }
 
+// The preview's own Print action, found by the text the preview gives it.
+QAction *previewPrintAction(QPrintPreviewDialog *preview)
+{
+    // Qt's own text in Qt's own context, looked up as the preview looked it up.
+    static const char context[] = "QPrintPreviewDialog";
+    const QString text = QCoreApplication::translate(context, "Print");
+    for (QAction *action : preview->findChildren<QAction *>()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+bool askPrinter(QPrinter *printer, QWidget *parent)
+{
+    QPrintDialog dialog(printer, parent);
+    dialog.setObjectName(QStringLiteral("PrinterDialog"));
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+Preview::Preview(QPrinter *printer, const QString &documentName, const Builder &build,
+                 QWidget *parent)
+    : QPrintPreviewDialog(printer, parent)
+{
+    setObjectName(QStringLiteral("PrintPreview"));
+    connect(this, &QPrintPreviewDialog::paintRequested, this,
+            [build](QPrinter *p) { paint(p, build); });
+    m_print = previewPrintAction(this);
+    if (m_print) {
+        // In place of the preview's own dialog, which offers a file and a page range.
+        disconnect(m_print, nullptr, this, nullptr);
+        connect(m_print, &QAction::triggered, this, [this, printer, build] {
+            if (!askPrinter(printer, this))
+                return;
+            paint(printer, build);
+            accept();
+        });
+        if (!printerInstalled()) {
+            m_print->setEnabled(false);
+            m_print->setToolTip(PrintChoiceDialog::tr("No printer is installed"));
+        }
+    }
+    m_pdf = new QAction(PrintChoiceDialog::tr("Export PDF..."), this);
+    m_pdf->setObjectName(QStringLiteral("PrintPreview_Pdf"));
+    connect(m_pdf, &QAction::triggered, this,
+            [this, documentName, build] { toPdf(this, documentName, build); });
+    if (auto *bar = findChild<QToolBar *>())
+        bar->addAction(m_pdf);
+}
 
 void run(QWidget *parent, const QString &documentName, const Builder &build)
 {
-    PrintChoiceDialog choice(parent);
+    PrintChoiceDialog choice(printerInstalled(), parent);
     if (choice.exec() != QDialog::Accepted)
         return;
     switch (choice.choice()) {
     case PrintChoiceDialog::Printer:
         toPrinter(parent, documentName, build);
         break;
-    case PrintChoiceDialog::Preview:
-        toPreview(parent, documentName, build);
+    case PrintChoiceDialog::Preview: {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(documentName);
+        Preview preview(&printer, documentName, build, parent);
+        preview.exec();
         break;
+    }
     case PrintChoiceDialog::Pdf:
         toPdf(parent, documentName, build);
         break;

@@ -3,13 +3,15 @@
 #include "printcommands.h"
 
 #include "printing/printfonts.h"
+#include "ui/widgets/filedialogs.h"
 
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontMetricsF>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,10 +65,10 @@ TextInsertDialog::TextInsertDialog(const QStringList &legends, bool chinese, QWi
     setWindowTitle(tr("Insert card creator"));
 
     chooseSaveFile = [this] {
-        return QFileDialog::getSaveFileName(this, QString(), QString(), fileFilter());
+        return FileDialogs::saveFileName(this, QString(), QString(), fileFilter());
     };
     chooseOpenFile = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), QString(), fileFilter());
+        return FileDialogs::openFileName(this, QString(), QString(), fileFilter());
     };
     chooseFont = [this](QFont *font) {
         bool ok = false;
@@ -130,10 +132,28 @@ TextInsertDialog::TextInsertDialog(const QStringList &legends, bool chinese, QWi
         m_led[k]->setObjectName(QStringLiteral("LED%1").arg(k + 1));
         // Each legend fits its column of the insert file.
         m_led[k]->setMaxLength(InsertCard::TextWidth);
-        m_led[k]->setAlignment(Qt::AlignCenter);
         m_led[k]->setFrame(false);
+        m_marks[k] = new QFrame(m_boxArea);
+        m_marks[k]->setObjectName(QStringLiteral("LEDFit%1").arg(k + 1));
+        m_marks[k]->setStyleSheet(QStringLiteral("QFrame { background: #e02020; }"));
+        m_marks[k]->lower();
+        m_marks[k]->hide();
+        connect(m_led[k], &QLineEdit::textChanged, this, [this, k] {
+            placeText(k);
+            markFit();
+        });
     }
-    textLayout->addWidget(m_boxArea);
+    m_fitNote = new QLabel(tr("A legend outlined in red does not fit its card at this font size "
+                              "and is cut at the edges when printed."));
+    m_fitNote->setObjectName(QStringLiteral("LegendFit_Note"));
+    m_fitNote->setWordWrap(true);
+    m_fitNote->setStyleSheet(QStringLiteral("QLabel { color: #c01010; }"));
+    m_fitNote->hide();
+    auto *boxColumn = new QVBoxLayout;
+    boxColumn->addWidget(m_boxArea);
+    boxColumn->addWidget(m_fitNote);
+    boxColumn->addStretch();
+    textLayout->addLayout(boxColumn);
     auto *side = new QVBoxLayout;
     QPushButton *font = button(tr("Font"), "Font_Command");
     QPushButton *colour = button(tr("Back Color"), "BackColor_Command");
@@ -191,8 +211,10 @@ void TextInsertDialog::layoutBoxes()
 {
     QFont f = PrintFonts::font(m_card.font);
     f.setPointSizeF(m_card.font.points);
+    // Whole pixels covering the label: a Chinese glyph is as high as the label itself.
     const int height = std::max(
-        8, int(std::lround(InsertCardPrintout::legendHeight(m_card.font.points) / TwipsPerPixel)));
+        8, int(std::ceil(InsertCardPrintout::legendHeight(m_card.font.points) / TwipsPerPixel -
+                         0.01)));
     const QString style =
         QStringLiteral("QLineEdit { color: white; background: %1; padding: 0px; border: none; }")
             .arg(m_card.background.name());
@@ -200,7 +222,42 @@ void TextInsertDialog::layoutBoxes()
         m_led[k]->setFont(f);
         m_led[k]->setStyleSheet(style);
         m_led[k]->setGeometry(10, BoxCentre[k] - height / 2, BoxWidth, height);
+        m_marks[k]->setGeometry(m_led[k]->geometry().adjusted(-2, -2, 2, 2));
+        placeText(k);
     }
+    markFit();
+}
+
+// A box as high as its label cuts what a line edit puts outside it: the line of a font with
+// Chinese in it is taller than its size, and the edit centres that line. Like the printout,
+// the box centres the letters themselves, so whole glyphs show whenever they fit the label.
+void TextInsertDialog::placeText(int k)
+{
+    QLineEdit *box = m_led[k];
+    const QString text = box->text().isEmpty() ? QStringLiteral("Xg") : box->text();
+    const QRectF ink = QFontMetricsF(box->font()).tightBoundingRect(text);
+    const double baseline = (box->height() - ink.height()) / 2 - ink.top();
+    // Aligned to the top, the edit puts its baseline LineEditTopGap and the font's ascent below
+    // the top of its text area.
+    constexpr int LineEditTopGap = 1;
+    const int top = int(std::lround(baseline)) - box->fontMetrics().ascent() - LineEditTopGap;
+    box->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    box->setTextMargins(0, top, 0, 0);
+}
+
+// Beyond the cards themselves: a legend that would be cut on the card is outlined in red.
+void TextInsertDialog::markFit()
+{
+    bool any = false;
+    for (int k = 0; k < 4; ++k) {
+        const bool fits = InsertCardPrintout::legendFits(m_led[k]->text(), m_card.font, k);
+        m_marks[k]->setVisible(!fits);
+        m_led[k]->setToolTip(fits ? QString()
+                                  : tr("This legend does not fit its card at this font size: "
+                                       "it is cut at the edges when printed."));
+        any = any || !fits;
+    }
+    m_fitNote->setVisible(any);
 }
 
 void TextInsertDialog::Font_Click()

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -43,12 +44,16 @@ public:
 
 private:
     void layoutBoxes();
+    void placeText(int k);
+    void markFit();
     void PrintCopies_LostFocus();
 
     InsertCard m_card;
     QTabWidget *m_pages = nullptr;
     QWidget *m_boxArea = nullptr;
     QLineEdit *m_led[4] = {};
+    QFrame *m_marks[4] = {};
+    QLabel *m_fitNote = nullptr;
     QLineEdit *m_copies = nullptr;
     QLabel *m_file = nullptr;
     QComboBox *m_type = nullptr;
