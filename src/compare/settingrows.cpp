@@ -20,7 +20,7 @@ const char *const PageNames[] = {
     QT_TRANSLATE_NOOP("SettingRows", "SMS"),       QT_TRANSLATE_NOOP("SettingRows", "Start"),
     QT_TRANSLATE_NOOP("SettingRows", "Setup"),
 };
-enum Page { Module, Misc, Inputs, Outputs, Led, Timers, Mains, Generator, Engine, Scheduler, Sms_,
+enum Page { Module, Misc, Inputs, Outputs, Led, Timers, Mains, Generator, Engine, Scheduler, SmsTab,
             Start, Setup };
 
 // The page of a control: by its full name where one array spreads over several pages, by the
@@ -32,7 +32,7 @@ Page pageOf(const QString &control)
         {QStringLiteral("HScroll1(2)"), Inputs},     {QStringLiteral("HScroll1(3)"), Module},
         {QStringLiteral("HScroll1(4)"), Inputs},     {QStringLiteral("hide_Check(0)"), Misc},
         {QStringLiteral("hide_Check(18)"), Engine},  {QStringLiteral("hide_Check(24)"), Scheduler},
-        {QStringLiteral("hide_Check(30)"), Sms_},    {QStringLiteral("Text1(5)"), Module},
+        {QStringLiteral("hide_Check(30)"), SmsTab},    {QStringLiteral("Text1(5)"), Module},
         {QStringLiteral("Edit_Day_Combo(0)"), Scheduler},
     };
     static const QHash<QString, Page> arrays = {
@@ -87,11 +87,11 @@ Page pageOf(const QString &control)
         {QStringLiteral("Overshoot_text"), Engine},
         {QStringLiteral("RichTextBox1"), Scheduler},
         {QStringLiteral("RichTextBox2"), Scheduler},
-        {QStringLiteral("Text1"), Sms_},
-        {QStringLiteral("Option2"), Sms_},
-        {QStringLiteral("Edit_Day_Combo"), Sms_},
-        {QStringLiteral("SmsAlarmMask"), Sms_},
-        {QStringLiteral("SmsDetailMask"), Sms_},
+        {QStringLiteral("Text1"), SmsTab},
+        {QStringLiteral("Option2"), SmsTab},
+        {QStringLiteral("Edit_Day_Combo"), SmsTab},
+        {QStringLiteral("SmsAlarmMask"), SmsTab},
+        {QStringLiteral("SmsDetailMask"), SmsTab},
         {QStringLiteral("Check1"), Start},
         {QStringLiteral("Chk_ATS"), Start},
     };
@@ -254,9 +254,11 @@ QVector<SettingRows::Setting> SettingRows::all()
 QString SettingRows::value(const EditorState &s, const Setting &setting)
 {
     const ConfigWord &row = *setting.row;
-    if (isCurve(row))
-        return QString::number(row.codec->encode(s, row, setting.word, WordTarget::File)) +
-               curveUnit(row);
+    if (isCurve(row)) {
+        const int word = row.codec->encode(s, row, setting.word, WordTarget::File);
+        const bool tenths = row.codec == &Codecs::CurvePoint && Codecs::curveInTenths(row.sender);
+        return QString::number(tenths ? word / 10 : word) + curveUnit(row);
+    }
     if (row.codec == &Codecs::AlarmMask)
         return yesNo(s.SmsAlarmMask.selects(setting.item));
     if (row.codec == &Codecs::DetailMask)

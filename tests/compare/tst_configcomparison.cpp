@@ -87,16 +87,19 @@ void TstConfigComparison::oneChangedSetting_data()
     QTest::newRow("description")
         << Change([](Words &w) {
                const Words d = RegisterMap::descriptionWords(QStringLiteral("PUMP HOUSE 3"), false);
+               w[206] = 12; // its length
                for (int i = 0; i < d.size(); ++i)
-                   w[206 + i] = d[i];
+                   w[207 + i] = d[i];
            })
         << 206 << "Configuration description"
         << "Module" << e.s.Text1[5]->text() << "PUMP HOUSE 3";
 
+    // Pressure points travel in tenths of a PSI.
     const int point = e.words()[55 + 3];
     QTest::newRow("curve point")
-        << Change([](Words &w) { w[55 + 3] += 7; }) << 58 << "Oil pressure curve 1, point 4"
-        << "Inputs" << QStringLiteral("%1 PSI").arg(point) << QStringLiteral("%1 PSI").arg(point + 7);
+        << Change([](Words &w) { w[55 + 3] += 70; }) << 58 << "Oil pressure curve 1, point 4"
+        << "Inputs" << QStringLiteral("%1 PSI").arg(point / 10)
+        << QStringLiteral("%1 PSI").arg(point / 10 + 7);
 
     // Bit 1 of the first alarm word: the second event.
     const bool selected = e.words()[367] & 2;
