@@ -158,7 +158,7 @@ void TstCompareCli::verifyAfterWriting()
     const CliRun r = runCli({QStringLiteral("write-config"), m_defaults, QStringLiteral("--port"),
                              sim.port(), QStringLiteral("--verify")});
     QTEST(r.exitCode, "exitCode");
-    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1);
+    const QStringList lines = r.out.split(QLatin1Char('\n')).filter(QStringLiteral("\t"));
     QCOMPARE(lines.size(), listed.size());
     for (int i = 0; i < listed.size(); ++i)
         QVERIFY2(lines[i].startsWith(listed[i]), qPrintable(lines[i]));

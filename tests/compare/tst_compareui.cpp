@@ -65,6 +65,11 @@ void TstCompareUi::init()
     m_sim = std::make_unique<SimWindow>(false);
     m_sim->sim.state().setConfigWords(factoryDefaultWords());
     m_window = &m_sim->show();
+    // The editors as start-up leaves them: the factory defaults the module holds too.
+    EditorState &editor = *m_window->context().editor;
+    editor.FillOptionLists();
+    editor.StandCurve_Value();
+    editor.Stand_Value();
     m_page = m_window->findChild<ConfigManagerPage *>();
     QVERIFY(m_page);
 }

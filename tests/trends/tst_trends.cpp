@@ -122,8 +122,8 @@ void TstTrends::unitsAreThoseTheLabelsWrite()
     for (int s = 0; s < TrendSeries::count(); ++s) {
         const QString text = model.text(QLatin1String(TrendSeries::all()[s].label)).trimmed();
         QVERIFY2(!std::isnan(TrendSeries::number(text)), qPrintable(text));
-        const QString rest = text.section(QRegularExpression(QStringLiteral("^-?[\\d.]+")), 1)
-                                 .trimmed();
+        static const QRegularExpression number(QStringLiteral("^-?[\\d.]+"));
+        const QString rest = text.mid(number.match(text).capturedLength()).trimmed();
         QVERIFY2(rest.startsWith(TrendSeries::unit(s)) &&
                      (!TrendSeries::unit(s).isEmpty() || rest.isEmpty()),
                  qPrintable(QStringLiteral("%1: \"%2\"").arg(TrendSeries::header(s), text)));
