@@ -27,8 +27,8 @@ void printComparisonRows(QTextStream &out, const QVector<ConfigComparison::Row> 
 {
     // A tab or a line break inside a value would break the columns.
     const auto field = [](QString s) {
-        return s.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'),
-                                                                       QLatin1Char(' '));
+        return s.replace(QLatin1Char('\t'), QLatin1Char(' '))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
     };
     for (const ConfigComparison::Row &r : rows)
         out << r.word << '\t' << field(r.caption) << '\t' << field(r.a) << '\t' << field(r.b)
@@ -45,8 +45,8 @@ int runCompare(QStringList args)
     const QCommandLineOption allOption(QStringLiteral("all"),
                                        QStringLiteral("List every setting, not only those that "
                                                       "differ."));
-    const QCommandLineOption chineseOption(
-        QStringLiteral("chinese"), QStringLiteral("Captions and values in Chinese."));
+    const QCommandLineOption chineseOption(QStringLiteral("chinese"),
+                                           QStringLiteral("Captions and values in Chinese."));
     const QCommandLineOption csvOption(QStringLiteral("csv"),
                                        QStringLiteral("Also save the listed rows as CSV."),
                                        QStringLiteral("file"));
@@ -104,14 +104,15 @@ int runCompare(QStringList args)
     }
     const int differing = ConfigComparison::differences(rows);
     if (!parser.isSet(allOption))
-        rows.erase(std::remove_if(rows.begin(), rows.end(), [](const auto &r) { return !r.differs; }),
-                   rows.end());
+        rows.erase(
+            std::remove_if(rows.begin(), rows.end(), [](const auto &r) { return !r.differs; }),
+            rows.end());
     if (parser.isSet(csvOption)) {
         QString why;
         if (!EventCsv::save(parser.value(csvOption),
                             ConfigComparison::table(rows, sources[0], sources[1]), &why)) {
-            QTextStream(stderr) << "vrn4750-cli compare: the CSV file could not be written: "
-                                << why << '\n';
+            QTextStream(stderr) << "vrn4750-cli compare: the CSV file could not be written: " << why
+                                << '\n';
             return 2;
         }
     }

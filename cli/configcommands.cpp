@@ -3,10 +3,10 @@
 #include "cliport.h"
 #include "comparecommand.h"
 
-#include "config/configfile.h"
-#include "config/configreader.h"
 #include "compare/configsources.h"
 #include "compare/configverify.h"
+#include "config/configfile.h"
+#include "config/configreader.h"
 #include "config/configwriter.h"
 #include "config/registermap.h"
 #include "editors/editorstate.h"
@@ -179,9 +179,9 @@ int runWriteConfig(QStringList args)
     const QVector<ConfigComparison::Row> lost = ConfigVerify::mismatches(
         map.moduleWrites(operatorOnly, version), readBack, editors.state.chinese());
     printComparisonRows(out, lost);
-    (lost.isEmpty() ? out : err)
-        << (lost.isEmpty() ? ConfigVerify::verified() : ConfigVerify::notKept(int(lost.size())))
-        << '\n';
+    (lost.isEmpty() ? out : err) << (lost.isEmpty() ? ConfigVerify::verified()
+                                                    : ConfigVerify::notKept(int(lost.size())))
+                                 << '\n';
     return lost.isEmpty() ? 0 : 1;
 }
 

@@ -179,11 +179,9 @@
         <source>Verified: the module holds every setting written.</source>
         <translation>已校验：模块保存了写入的每一项设置。</translation>
     </message>
-    <message numerus="yes">
-        <source>The module did not keep %n setting(s) written.</source>
-        <translation>
-            <numerusform>模块没有保存写入的%n项设置。</numerusform>
-        </translation>
+    <message>
+        <source>Settings the module did not keep: %1</source>
+        <translation>模块没有保存的设置：%1</translation>
     </message>
 </context>
 <context>

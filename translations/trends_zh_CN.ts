@@ -217,15 +217,13 @@
         <source>No samples</source>
         <translation>无采样</translation>
     </message>
-    <message numerus="yes">
-        <source>%n sample(s) since %1</source>
-        <translation>
-            <numerusform>自%1起%n个采样</numerusform>
-        </translation>
-    </message>
     <message>
         <source>the picture could not be written</source>
         <translation>无法写入图片</translation>
+    </message>
+    <message>
+        <source>Samples: %1 since %2</source>
+        <translation>采样：%1（自%2起）</translation>
     </message>
 </context>
 </TS>

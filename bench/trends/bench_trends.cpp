@@ -97,11 +97,11 @@ int memoryRun()
         model.Set_Display_Value(answer(i));
     }
     const double perSample = t.nsecsElapsed() / 1e3 / samples;
-    out << "memory: " << samples << " samples offered (24 h + 1 h at 500 ms), " << TrendSeries::count()
-        << " series; the ring holds " << recorder.buffer().size() << '\n';
+    out << "memory: " << samples << " samples offered (24 h + 1 h at 500 ms), "
+        << TrendSeries::count() << " series; the ring holds " << recorder.buffer().size() << '\n';
     out << "memory: ring " << QString::number(recorder.buffer().bytes() / (1024.0 * 1024.0), 'f', 1)
-        << " MiB; resident set grew " << QString::number(residentMiB() - rss0, 'f', 1)
-        << " MiB; " << QString::number(perSample, 'f', 1) << " us per sample (decode + record)\n";
+        << " MiB; resident set grew " << QString::number(residentMiB() - rss0, 'f', 1) << " MiB; "
+        << QString::number(perSample, 'f', 1) << " us per sample (decode + record)\n";
 
     QTemporaryDir dir;
     QVector<int> all;
@@ -169,8 +169,8 @@ int cpuRun(int seconds)
         out << "cpu: " << (open ? "Trends window open, 10 series" : "without the Trends window")
             << ": " << elapsed << " s wall, " << (ticks - ticks0) << " ticks, "
             << remote->trendRecorder()->buffer().size() << " samples held; "
-            << QString::number(cpu, 'f', 3) << " s CPU = "
-            << QString::number(100.0 * cpu / elapsed, 'f', 2) << " % of one core\n";
+            << QString::number(cpu, 'f', 3)
+            << " s CPU = " << QString::number(100.0 * cpu / elapsed, 'f', 2) << " % of one core\n";
     }
     window.SSTab1()->setCurrentIndex(0);
     sim.terminate();

@@ -89,7 +89,7 @@ QList<QStringList> ConfigComparison::table(const QVector<Row> &rows, const QStri
     QList<QStringList> out;
     out << QStringList{tr("Word"), tr("Page"), tr("Setting"), nameA, nameB, tr("Differs")};
     for (const Row &r : rows) {
-        out << QStringList{QString::number(r.word), r.page, r.caption, r.a, r.b,
+        out << QStringList{QString::number(r.word),         r.page, r.caption, r.a, r.b,
                            r.differs ? tr("Yes") : tr("No")};
     }
     return out;

@@ -20,6 +20,6 @@ public:
     static QString verified() { return tr("Verified: the module holds every setting written."); }
     static QString notKept(int settings)
     {
-        return tr("The module did not keep %n setting(s) written.", nullptr, settings);
+        return tr("Settings the module did not keep: %1").arg(settings);
     }
 };

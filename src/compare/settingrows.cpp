@@ -12,27 +12,45 @@ namespace {
 
 // The pages of "Edit Config" (and "Setup" for the module's password and language).
 const char *const PageNames[] = {
-    QT_TRANSLATE_NOOP("SettingRows", "Module"),    QT_TRANSLATE_NOOP("SettingRows", "Misc"),
-    QT_TRANSLATE_NOOP("SettingRows", "Inputs"),    QT_TRANSLATE_NOOP("SettingRows", "Outputs"),
-    QT_TRANSLATE_NOOP("SettingRows", "LED"),       QT_TRANSLATE_NOOP("SettingRows", "Timers"),
-    QT_TRANSLATE_NOOP("SettingRows", "Mains"),     QT_TRANSLATE_NOOP("SettingRows", "Generator"),
-    QT_TRANSLATE_NOOP("SettingRows", "Engine"),    QT_TRANSLATE_NOOP("SettingRows", "Scheduler"),
-    QT_TRANSLATE_NOOP("SettingRows", "SMS"),       QT_TRANSLATE_NOOP("SettingRows", "Start"),
+    QT_TRANSLATE_NOOP("SettingRows", "Module"), QT_TRANSLATE_NOOP("SettingRows", "Misc"),
+    QT_TRANSLATE_NOOP("SettingRows", "Inputs"), QT_TRANSLATE_NOOP("SettingRows", "Outputs"),
+    QT_TRANSLATE_NOOP("SettingRows", "LED"),    QT_TRANSLATE_NOOP("SettingRows", "Timers"),
+    QT_TRANSLATE_NOOP("SettingRows", "Mains"),  QT_TRANSLATE_NOOP("SettingRows", "Generator"),
+    QT_TRANSLATE_NOOP("SettingRows", "Engine"), QT_TRANSLATE_NOOP("SettingRows", "Scheduler"),
+    QT_TRANSLATE_NOOP("SettingRows", "SMS"),    QT_TRANSLATE_NOOP("SettingRows", "Start"),
     QT_TRANSLATE_NOOP("SettingRows", "Setup"),
 };
-enum Page { Module, Misc, Inputs, Outputs, Led, Timers, Mains, Generator, Engine, Scheduler, SmsTab,
-            Start, Setup };
+enum Page {
+    Module,
+    Misc,
+    Inputs,
+    Outputs,
+    Led,
+    Timers,
+    Mains,
+    Generator,
+    Engine,
+    Scheduler,
+    SmsTab,
+    Start,
+    Setup
+};
 
 // The page of a control: by its full name where one array spreads over several pages, by the
 // array's name otherwise.
 Page pageOf(const QString &control)
 {
     static const QHash<QString, Page> exact = {
-        {QStringLiteral("HScroll1(0)"), Generator},  {QStringLiteral("HScroll1(1)"), Inputs},
-        {QStringLiteral("HScroll1(2)"), Inputs},     {QStringLiteral("HScroll1(3)"), Module},
-        {QStringLiteral("HScroll1(4)"), Inputs},     {QStringLiteral("hide_Check(0)"), Misc},
-        {QStringLiteral("hide_Check(18)"), Engine},  {QStringLiteral("hide_Check(24)"), Scheduler},
-        {QStringLiteral("hide_Check(30)"), SmsTab},    {QStringLiteral("Text1(5)"), Module},
+        {QStringLiteral("HScroll1(0)"), Generator},
+        {QStringLiteral("HScroll1(1)"), Inputs},
+        {QStringLiteral("HScroll1(2)"), Inputs},
+        {QStringLiteral("HScroll1(3)"), Module},
+        {QStringLiteral("HScroll1(4)"), Inputs},
+        {QStringLiteral("hide_Check(0)"), Misc},
+        {QStringLiteral("hide_Check(18)"), Engine},
+        {QStringLiteral("hide_Check(24)"), Scheduler},
+        {QStringLiteral("hide_Check(30)"), SmsTab},
+        {QStringLiteral("Text1(5)"), Module},
         {QStringLiteral("Edit_Day_Combo(0)"), Scheduler},
     };
     static const QHash<QString, Page> arrays = {
@@ -160,7 +178,7 @@ QString controlText(const EditorState &s, const Control *c)
     if (const auto *bar = qobject_cast<const ScrollBar *>(c)) {
         const Label *label = labelOf(s, bar);
         return label && !label->caption().trimmed().isEmpty() ? label->caption().trimmed()
-                                                             : QString::number(bar->value());
+                                                              : QString::number(bar->value());
     }
     if (const auto *box = qobject_cast<const CheckBox *>(c))
         return yesNo(box->isChecked());
@@ -239,8 +257,8 @@ QVector<SettingRows::Setting> SettingRows::all()
                 for (int i = 0; i < items; ++i) {
                     s.word = row->first + i / 16;
                     s.item = i;
-                    s.caption = tr("%1: %2").arg(
-                        caption(*row), alarms ? Sms::eventText(i) : Sms::detailText(i));
+                    s.caption = tr("%1: %2").arg(caption(*row),
+                                                 alarms ? Sms::eventText(i) : Sms::detailText(i));
                     out << s;
                 }
             } else {

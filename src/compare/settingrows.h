@@ -18,11 +18,11 @@ public:
     struct Setting
     {
         const ConfigWord *row = nullptr;
-        int word = 0;     // the word a person looks for: the row's first, or the point's own
-        int item = -1;    // curve point or SMS bit; -1 for a whole row
-        QString caption;  // in the language of the run
-        QString page;     // the editor page that shows it (or where else the tool sets it)
-        QString control;  // the on-screen name of its first control, for going to it
+        int word = 0;    // the word a person looks for: the row's first, or the point's own
+        int item = -1;   // curve point or SMS bit; -1 for a whole row
+        QString caption; // in the language of the run
+        QString page;    // the editor page that shows it (or where else the tool sets it)
+        QString control; // the on-screen name of its first control, for going to it
     };
 
     // Every setting in word order (the same list for every configuration), captions in the

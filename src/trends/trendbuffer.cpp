@@ -13,8 +13,8 @@ void TrendBuffer::append(qint64 msecsSinceEpoch, const float *values)
     if (m_size < m_capacity) {
         // Growing: memory follows the samples taken, never beyond the capacity.
         if (m_times.size() == m_times.capacity()) {
-            const size_t next = std::min<size_t>(std::max<size_t>(2 * m_times.size(), 1024),
-                                                 size_t(m_capacity));
+            const size_t next =
+                std::min<size_t>(std::max<size_t>(2 * m_times.size(), 1024), size_t(m_capacity));
             m_times.reserve(next);
             m_values.reserve(next * m_series);
         }

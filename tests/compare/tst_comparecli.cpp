@@ -92,8 +92,10 @@ void TstCompareCli::allAndCsv()
 
     const QList<QByteArray> rows = readAll(csv).split('\n');
     QCOMPARE(rows.size() - 1, lines.size() + 1); // a header, the rows, the last line break
-    QVERIFY(rows[0].contains(
-        QStringLiteral("\"Word\",\"Page\",\"Setting\",\"%1\",\"%2\",\"Differs\"").arg(m_defaults, other).toUtf8()));
+    QVERIFY(
+        rows[0].contains(QStringLiteral("\"Word\",\"Page\",\"Setting\",\"%1\",\"%2\",\"Differs\"")
+                             .arg(m_defaults, other)
+                             .toUtf8()));
 }
 
 void TstCompareCli::fileAgainstModule()
@@ -105,8 +107,8 @@ void TstCompareCli::fileAgainstModule()
     QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
 
     const QString other = changed(QStringLiteral("timer.Vrn"), 13, word(m_defaults, 13) + 1);
-    r = runCli({QStringLiteral("compare"), QStringLiteral("module"), other, QStringLiteral("--port"),
-                sim.port()});
+    r = runCli({QStringLiteral("compare"), QStringLiteral("module"), other,
+                QStringLiteral("--port"), sim.port()});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.out.startsWith(QStringLiteral("13\tStart delay\t")), qPrintable(r.out));
     QCOMPARE(r.out.count(QLatin1Char('\n')), 1);
@@ -119,10 +121,10 @@ void TstCompareCli::wrongUsageOrUnreadableSource_data()
     const QString missing = QDir(QDir::tempPath()).filePath(QStringLiteral("no-such-file.Vrn"));
     QTest::newRow("one source") << QStringList{QStringLiteral("x.Vrn")} << "two sources";
     QTest::newRow("missing file") << QStringList{missing, missing} << "no-such-file.Vrn";
-    QTest::newRow("module without port") << QStringList{QStringLiteral("module"), missing}
-                                         << "--port";
-    QTest::newRow("unknown option") << QStringList{missing, missing, QStringLiteral("--sideways")}
-                                    << "sideways";
+    QTest::newRow("module without port")
+        << QStringList{QStringLiteral("module"), missing} << "--port";
+    QTest::newRow("unknown option")
+        << QStringList{missing, missing, QStringLiteral("--sideways")} << "sideways";
 }
 
 void TstCompareCli::wrongUsageOrUnreadableSource()
@@ -145,8 +147,9 @@ void TstCompareCli::verifyAfterWriting_data()
     QTest::newRow("keeps two words otherwise")
         << QStringList{QStringLiteral("--keep"), QStringLiteral("13=7"), QStringLiteral("--keep"),
                        QStringLiteral("32=300")}
-        << 1 << QStringList{QStringLiteral("13\tStart delay\t"),
-                            QStringLiteral("32\tGenerator over voltage shutdown\t")};
+        << 1
+        << QStringList{QStringLiteral("13\tStart delay\t"),
+                       QStringLiteral("32\tGenerator over voltage shutdown\t")};
 }
 
 void TstCompareCli::verifyAfterWriting()
@@ -163,9 +166,11 @@ void TstCompareCli::verifyAfterWriting()
     for (int i = 0; i < listed.size(); ++i)
         QVERIFY2(lines[i].startsWith(listed[i]), qPrintable(lines[i]));
     if (listed.isEmpty())
-        QVERIFY(r.out.contains(QStringLiteral("Verified: the module holds every setting written.")));
+        QVERIFY(
+            r.out.contains(QStringLiteral("Verified: the module holds every setting written.")));
     else
-        QVERIFY2(r.err.contains(QStringLiteral("did not keep 2 setting")), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("Settings the module did not keep: 2")),
+                 qPrintable(r.err));
 }
 
 QTEST_GUILESS_MAIN(TstCompareCli)

@@ -164,7 +164,7 @@ void TstCompareUi::verifyAfterWriting_data()
     QTest::newRow("keeps everything")
         << QList<int>{} << "Verified: the module holds every setting written.";
     QTest::newRow("keeps two words otherwise")
-        << QList<int>{13, 32} << "The module did not keep 2 setting(s) written.";
+        << QList<int>{13, 32} << "Settings the module did not keep: 2";
 }
 
 void TstCompareUi::verifyAfterWriting()

@@ -78,28 +78,27 @@ void TstConfigComparison::oneChangedSetting_data()
     const int ov = e.words()[32];
     QTest::newRow("number with unit")
         << Change([](Words &w) { w[32] += 5; }) << 32 << "Generator over voltage shutdown"
-        << "Generator" << QStringLiteral("%1V Ph-N").arg(ov) << QStringLiteral("%1V Ph-N").arg(ov + 5);
+        << "Generator" << QStringLiteral("%1V Ph-N").arg(ov)
+        << QStringLiteral("%1V Ph-N").arg(ov + 5);
 
     const bool sms = e.words()[1] != 0;
     QTest::newRow("switch") << Change([](Words &w) { w[1] = w[1] ? 0 : 1; }) << 1 << "SMS enabled"
                             << "SMS" << (sms ? "Yes" : "No") << (sms ? "No" : "Yes");
 
-    QTest::newRow("description")
-        << Change([](Words &w) {
-               const Words d = RegisterMap::descriptionWords(QStringLiteral("PUMP HOUSE 3"), false);
-               w[206] = 12; // its length
-               for (int i = 0; i < d.size(); ++i)
-                   w[207 + i] = d[i];
-           })
-        << 206 << "Configuration description"
-        << "Module" << e.s.Text1[5]->text() << "PUMP HOUSE 3";
+    QTest::newRow("description") << Change([](Words &w) {
+        const Words d = RegisterMap::descriptionWords(QStringLiteral("PUMP HOUSE 3"), false);
+        w[206] = 12; // its length
+        for (int i = 0; i < d.size(); ++i)
+            w[207 + i] = d[i];
+    }) << 206 << "Configuration description"
+                                 << "Module" << e.s.Text1[5]->text() << "PUMP HOUSE 3";
 
     // Pressure points travel in tenths of a PSI.
     const int point = e.words()[55 + 3];
-    QTest::newRow("curve point")
-        << Change([](Words &w) { w[55 + 3] += 70; }) << 58 << "Oil pressure curve 1, point 4"
-        << "Inputs" << QStringLiteral("%1 PSI").arg(point / 10)
-        << QStringLiteral("%1 PSI").arg(point / 10 + 7);
+    QTest::newRow("curve point") << Change([](Words &w) { w[55 + 3] += 70; }) << 58
+                                 << "Oil pressure curve 1, point 4"
+                                 << "Inputs" << QStringLiteral("%1 PSI").arg(point / 10)
+                                 << QStringLiteral("%1 PSI").arg(point / 10 + 7);
 
     // Bit 1 of the first alarm word: the second event.
     const bool selected = e.words()[367] & 2;
@@ -156,8 +155,8 @@ void TstConfigComparison::csvNamesBothSources()
     Words b = e.words();
     b[32] += 5;
     const auto rows = differing(e.words(), b);
-    const QByteArray csv = ConfigComparison::csv(rows, QStringLiteral("site.Vrn"),
-                                                 QStringLiteral("module"));
+    const QByteArray csv =
+        ConfigComparison::csv(rows, QStringLiteral("site.Vrn"), QStringLiteral("module"));
     const QList<QByteArray> lines = csv.split('\n');
     QVERIFY(lines[0].startsWith("\xEF\xBB\xBF")); // spreadsheets take it as UTF-8
     QVERIFY(lines[0].contains("\"Word\",\"Page\",\"Setting\",\"site.Vrn\",\"module\""));
@@ -183,8 +182,7 @@ void TstConfigComparison::verifyListsWordsNotKept()
     QCOMPARE(lost[0].caption, QStringLiteral("Start delay"));
     QVERIFY(lost[0].a != lost[0].b);
     QCOMPARE(lost[1].caption, "SMS alarms: " + Sms::eventText(2));
-    QCOMPARE(ConfigVerify::notKept(2),
-             QStringLiteral("The module did not keep 2 setting(s) written."));
+    QCOMPARE(ConfigVerify::notKept(2), QStringLiteral("Settings the module did not keep: 2"));
 }
 
 QTEST_GUILESS_MAIN(TstConfigComparison)

@@ -44,6 +44,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 140 && sim.state().holdingRegister(37) != 1; ++i)
         waitMs(500);
     waitMs(8000);
-    trends->grab().save(QStringLiteral("%1/trends_start%2.png").arg(options.outDir, options.suffix()));
+    trends->grab().save(
+        QStringLiteral("%1/trends_start%2.png").arg(options.outDir, options.suffix()));
     return 0;
 }

@@ -158,7 +158,8 @@ void TstTrends::csvHeaderAndRows()
     QCOMPARE(lines[0], QByteArray("\xEF\xBB\xBF\"Time\",\"Generator L1-N (V)\",\"Generator "
                                   "frequency (Hz)\",\"Power factor\",\"Fuel level (%)\"\r"));
     QCOMPARE(lines[1], QByteArray("\"2026-05-04 10:00:00.000\",\"231\",\"50.2\",\"0.85\",\"0\"\r"));
-    QCOMPARE(lines[2], QByteArray("\"2026-05-04 10:00:00.500\",\"232\",\"50.1\",\"-0.85\",\"0\"\r"));
+    QCOMPARE(lines[2],
+             QByteArray("\"2026-05-04 10:00:00.500\",\"232\",\"50.1\",\"-0.85\",\"0\"\r"));
     QCOMPARE(lines[3], QByteArray("\"2026-05-04 10:00:00.500\",\"232\",\"50.1\",\"-0.85\",\"\"\r"));
 }
 

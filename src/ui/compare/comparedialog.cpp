@@ -6,8 +6,8 @@
 #include "compare/comparisonprintout.h"
 #include "compare/configsources.h"
 #include "config/configmessages.h"
-#include "eventlog/eventcsv.h"
 #include "editors/editorstate.h"
+#include "eventlog/eventcsv.h"
 #include "link/link.h"
 #include "link/moduleaddress.h"
 #include "link/portmanager.h"
@@ -54,8 +54,7 @@ CompareDialog::CompareDialog(AppContext &context, QWidget *parent)
                                             ConfigMessages::fileFilter());
     };
     chooseCsvFile = [this] {
-        return QFileDialog::getSaveFileName(this, QString(), QString(),
-                                            tr("CSV files (*.csv)"));
+        return QFileDialog::getSaveFileName(this, QString(), QString(), tr("CSV files (*.csv)"));
     };
 
     auto *sources = new QGridLayout;
@@ -63,8 +62,8 @@ CompareDialog::CompareDialog(AppContext &context, QWidget *parent)
         m_source[side] = new QComboBox;
         m_source[side]->setObjectName(side == 0 ? QStringLiteral("CompareSourceA")
                                                 : QStringLiteral("CompareSourceB"));
-        m_source[side]->addItems({tr("Configuration in the editors"), tr("Configuration file..."),
-                                  tr("Module")});
+        m_source[side]->addItems(
+            {tr("Configuration in the editors"), tr("Configuration file..."), tr("Module")});
         m_file[side] = new QLabel;
         sources->addWidget(new QLabel(side == 0 ? tr("A:") : tr("B:")), side, 0);
         sources->addWidget(m_source[side], side, 1);
@@ -220,9 +219,9 @@ bool CompareDialog::compare()
             continue;
         }
         if (!load(side, &words[side], &error)) {
-            m_summary->setText(tr("%1 could not be read: %2")
-                                   .arg(side == 0 ? QStringLiteral("A") : QStringLiteral("B"),
-                                        error));
+            m_summary->setText(
+                tr("%1 could not be read: %2")
+                    .arg(side == 0 ? QStringLiteral("A") : QStringLiteral("B"), error));
             emit message(m_summary->text());
             return false;
         }
@@ -255,7 +254,8 @@ QVector<ConfigComparison::Row> CompareDialog::shownRows() const
 
 void CompareDialog::showRows()
 {
-    m_table->setRows(shownRows(), QStringLiteral("A: ") + m_names[0], QStringLiteral("B: ") + m_names[1]);
+    m_table->setRows(shownRows(), QStringLiteral("A: ") + m_names[0],
+                     QStringLiteral("B: ") + m_names[1]);
     m_summary->setText(m_rows.isEmpty() ? QString() : ConfigComparison::summary(m_rows));
     m_csv->setEnabled(!m_rows.isEmpty());
     m_print->setEnabled(!m_rows.isEmpty());

@@ -10,7 +10,6 @@ ComparisonTable::ComparisonTable(QWidget *parent) : QTableWidget(parent)
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     verticalHeader()->hide();
-    horizontalHeader()->setStretchLastSection(true);
     setWordWrap(false);
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (row >= 0 && row < m_rows.size())
@@ -22,9 +21,8 @@ void ComparisonTable::setRows(const QVector<ConfigComparison::Row> &rows, const 
                               const QString &headerB)
 {
     m_rows = rows;
-    setHorizontalHeaderLabels(
-        {ConfigComparison::tr("Word"), ConfigComparison::tr("Page"),
-         ConfigComparison::tr("Setting"), headerA, headerB});
+    setHorizontalHeaderLabels({ConfigComparison::tr("Word"), ConfigComparison::tr("Page"),
+                               ConfigComparison::tr("Setting"), headerA, headerB});
     setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         const ConfigComparison::Row &r = rows.at(i);
@@ -38,6 +36,8 @@ void ComparisonTable::setRows(const QVector<ConfigComparison::Row> &rows, const 
         }
     }
     resizeColumnsToContents();
-    for (int c = 2; c < 5; ++c)
-        setColumnWidth(c, qMin(columnWidth(c), 320));
+    setColumnWidth(2, qMin(columnWidth(2), 360));
+    // The two values share what is left.
+    for (int c = 3; c < 5; ++c)
+        horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
 }

@@ -80,11 +80,12 @@ ConfigManagerPage::ConfigManagerPage(AppContext &context, QWidget *parent)
         buttons->addWidget(b);
     m_verify = new QCheckBox(tr("Verify after writing"));
     m_verify->setObjectName(QStringLiteral("VerifyWrite_Check"));
-    m_verify->setChecked(QSettings(QCoreApplication::applicationName(), QString()).value(VerifySetting, false).toBool());
-    connect(m_verify, &QCheckBox::toggled, this,
-            [](bool on) {
-                QSettings(QCoreApplication::applicationName(), QString()).setValue(VerifySetting, on);
-            });
+    m_verify->setChecked(QSettings(QCoreApplication::applicationName(), QString())
+                             .value(VerifySetting, false)
+                             .toBool());
+    connect(m_verify, &QCheckBox::toggled, this, [](bool on) {
+        QSettings(QCoreApplication::applicationName(), QString()).setValue(VerifySetting, on);
+    });
     buttons->addWidget(m_verify);
     buttons->addStretch();
     layout->addLayout(buttons, 0, 0);

@@ -64,9 +64,9 @@ TrendChart::TrendChart(const TrendBuffer *buffer, QWidget *parent)
 QColor TrendChart::colour(int series)
 {
     static const QColor palette[] = {
-        QColor(31, 119, 180), QColor(214, 39, 40),  QColor(44, 160, 44),  QColor(255, 127, 14),
+        QColor(31, 119, 180),  QColor(214, 39, 40), QColor(44, 160, 44),   QColor(255, 127, 14),
         QColor(148, 103, 189), QColor(140, 86, 75), QColor(227, 119, 194), QColor(23, 190, 207),
-        QColor(188, 189, 34), QColor(0, 0, 0),      QColor(120, 120, 120), QColor(0, 90, 50)};
+        QColor(188, 189, 34),  QColor(0, 0, 0),     QColor(120, 120, 120), QColor(0, 90, 50)};
     return palette[series % std::size(palette)];
 }
 
@@ -120,7 +120,7 @@ void TrendChart::refresh()
 
 QRect TrendChart::plotArea(const QRect &area, int axes) const
 {
-    return area.adjusted(8 + std::max(axes, 1) * AxisWidth, 12, -16, -40);
+    return area.adjusted(8 + std::max(axes, 1) * AxisWidth, 28, -16, -40);
 }
 
 int TrendChart::axisCount() const
@@ -154,7 +154,8 @@ void TrendChart::render(QPainter &p, const QRect &area) const
     QVector<Axis> axes;
     for (int s : m_series) {
         const QString unit = TrendSeries::unit(s);
-        auto it = std::find_if(axes.begin(), axes.end(), [&](const Axis &a) { return a.unit == unit; });
+        auto it =
+            std::find_if(axes.begin(), axes.end(), [&](const Axis &a) { return a.unit == unit; });
         if (it == axes.end()) {
             axes.append({unit, {}, 0, 1, 0.2});
             it = axes.end() - 1;
@@ -176,6 +177,11 @@ void TrendChart::render(QPainter &p, const QRect &area) const
             low = 0, high = 1;
         if (high - low < 1e-9)
             low -= 1, high += 1;
+        // A little room above and below, so a line at its extreme stays off the frame.
+        // A range that starts at zero or above stays so.
+        const double room = (high - low) * 0.05;
+        low = low >= 0 ? std::max(low - room, 0.0) : low - room;
+        high += room;
         a.step = niceStep(high - low, 5);
         a.low = std::floor(low / a.step) * a.step;
         a.high = std::ceil(high / a.step) * a.step;
@@ -226,7 +232,8 @@ void TrendChart::render(QPainter &p, const QRect &area) const
             p.drawText(QRectF(x - AxisWidth + 2, y - fm.height() / 2.0, AxisWidth - 8, fm.height()),
                        Qt::AlignRight | Qt::AlignVCenter, QString::number(v, 'g', 6));
         }
-        p.drawText(QRectF(x - AxisWidth + 2, plot.top() - 12, AxisWidth - 6, fm.height()),
+        p.drawText(QRectF(x - AxisWidth + 2, plot.top() - fm.height() - 8, AxisWidth - 6,
+                          fm.height()),
                    Qt::AlignRight, axis.unit.isEmpty() ? QStringLiteral("PF") : axis.unit);
 
         // The lines of this axis' series. Many samples to a pixel: the range each pixel
@@ -297,8 +304,9 @@ void TrendChart::render(QPainter &p, const QRect &area) const
     }
     if (m_buffer->isEmpty()) {
         p.setPen(Qt::darkGray);
-        p.drawText(plot, Qt::AlignCenter, tr("No measurements yet: the trends record while a "
-                                             "measurement page is shown."));
+        p.drawText(plot, Qt::AlignCenter,
+                   tr("No measurements yet: the trends record while a "
+                      "measurement page is shown."));
     }
 
     if (m_cursorX >= plot.left() && m_cursorX <= plot.right()) {

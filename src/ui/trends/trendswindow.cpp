@@ -91,9 +91,8 @@ TrendsWindow::TrendsWindow(TrendRecorder *recorder, QWidget *parent)
     connect(m_recorder, &TrendRecorder::sampled, m_chart, &TrendChart::refresh);
     connect(m_recorder, &TrendRecorder::sampled, this, &TrendsWindow::showCount);
     connect(m_chart, &TrendChart::readoutChanged, m_readout, &QLabel::setText);
-    connect(m_chart, &TrendChart::followingChanged, this, [this](bool follow) {
-        m_pause->setText(follow ? tr("Pause") : tr("Resume"));
-    });
+    connect(m_chart, &TrendChart::followingChanged, this,
+            [this](bool follow) { m_pause->setText(follow ? tr("Pause") : tr("Resume")); });
     connect(m_pause, &QPushButton::clicked, this, &TrendsWindow::togglePause);
     connect(all, &QPushButton::clicked, m_chart, &TrendChart::showAll);
     connect(csv, &QPushButton::clicked, this, [this] {
@@ -115,8 +114,8 @@ TrendsWindow::TrendsWindow(TrendRecorder *recorder, QWidget *parent)
 
     // What a start of the genset shows first.
     QVector<int> start;
-    for (const char *label : {"Spe_lable", "Gen_ULN_Label(0)", "Gen_Freq_Label", "Oil_Label(0)",
-                              "Water_Temp_label(0)"})
+    for (const char *label :
+         {"Spe_lable", "Gen_ULN_Label(0)", "Gen_Freq_Label", "Oil_Label(0)", "Water_Temp_label(0)"})
         start << TrendSeries::indexOf(QLatin1String(label));
     setSeriesShown(start);
     showCount();
@@ -149,9 +148,10 @@ void TrendsWindow::showCount()
 {
     const TrendBuffer &b = m_recorder->buffer();
     m_count->setText(b.isEmpty() ? tr("No samples")
-                                 : tr("%n sample(s) since %1", nullptr, b.size())
-                                       .arg(QDateTime::fromMSecsSinceEpoch(b.time(0))
-                                                .toString(QStringLiteral("HH:mm:ss"))));
+                                 : tr("Samples: %1 since %2")
+                                       .arg(b.size())
+                                       .arg(QDateTime::fromMSecsSinceEpoch(b.time(0)).toString(
+                                           QStringLiteral("HH:mm:ss"))));
 }
 
 bool TrendsWindow::saveCsv(const QString &path, QString *error) const
