@@ -36,7 +36,11 @@ void run(const char *language, bool chinese, int rounds, const QVector<quint16> 
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer t;
         t.start();
-        ConfigComparison::compare(a, b, chinese, &rows);
+        QString error;
+        if (!ConfigComparison::compare(a, b, chinese, &rows, &error)) {
+            QTextStream(stdout) << language << ": refused: " << error << '\n';
+            return;
+        }
         ms << t.nsecsElapsed() / 1e6;
     }
     std::sort(ms.begin(), ms.end());
@@ -58,11 +62,15 @@ int main(int argc, char *argv[])
     const int rounds = std::max(app.arguments().value(1, QStringLiteral("200")).toInt(), 1);
     const QVector<quint16> a = defaults();
     QVector<quint16> b = a;
-    for (int k : {2, 13, 14, 15, 32, 186})
+    // A dozen settings of every kind: timers, thresholds, a list, a switch, a threshold's own
+    // switch, a curve point, SMS selections.
+    for (int k : {13, 14, 15, 17, 20})
         b[k] += 1;
+    b[32] += 5;
+    b[186] = b[186] == 0 ? 1 : 0;
     b[1] ^= 1;
     b[29] ^= 0x8000;
-    b[55 + 4] += 3;
+    b[55 + 4] += 30;
     b[367] ^= 0x0F;
     run("English", false, rounds, a, b);
 

@@ -10,6 +10,8 @@
 #include <QSaveFile>
 
 #include <cmath>
+#include <cstdio>
+#include <limits>
 
 namespace TrendCsv {
 
@@ -21,16 +23,46 @@ QStringList header(const QVector<int> &series)
     return out;
 }
 
-QStringList row(const TrendBuffer &buffer, int sample, const QVector<int> &series)
+namespace {
+
+// One value as the file writes it: whole numbers without a fraction, others to 7 digits.
+void appendNumber(QByteArray &out, float v)
 {
-    QStringList out{QDateTime::fromMSecsSinceEpoch(buffer.time(sample))
-                        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))};
-    for (int s : series) {
-        const float v = buffer.value(sample, s);
-        out << (std::isnan(v) ? QString() : QString::number(double(v), 'g', 7));
-    }
-    return out;
+    if (std::isnan(v))
+        return;
+    const double d = double(v);
+    if (d == std::floor(d) && std::fabs(d) < 1e9)
+        out += QByteArray::number(qint64(d));
+    else
+        out += QByteArray::number(d, 'g', 7);
 }
+
+// The local time of a sample to the millisecond. The date and minute come from the calendar
+// once a minute (a local offset is always whole minutes); seconds and milliseconds are counted.
+class Stamps
+{
+public:
+    QByteArray operator()(qint64 ms)
+    {
+        const qint64 minute = ms - ((ms % 60000) + 60000) % 60000;
+        if (minute != m_minute) {
+            m_minute = minute;
+            m_prefix = QDateTime::fromMSecsSinceEpoch(minute)
+                           .toString(QStringLiteral("yyyy-MM-dd HH:mm:"))
+                           .toLatin1();
+        }
+        const int rest = int(ms - minute);
+        char tail[8];
+        std::snprintf(tail, sizeof tail, "%02d.%03d", rest / 1000, rest % 1000);
+        return m_prefix + tail;
+    }
+
+private:
+    qint64 m_minute = std::numeric_limits<qint64>::min();
+    QByteArray m_prefix;
+};
+
+} // namespace
 
 bool save(const QString &path, const TrendBuffer &buffer, const QVector<int> &series,
           QString *error)
@@ -40,10 +72,27 @@ bool save(const QString &path, const TrendBuffer &buffer, const QVector<int> &se
         *error = file.errorString();
         return false;
     }
-    bool ok = file.write(EventCsv::ByteOrderMark) == qint64(sizeof EventCsv::ByteOrderMark - 1);
-    ok = ok && file.write(EventCsv::line(header(series))) > 0;
-    for (int i = 0; ok && i < buffer.size(); ++i)
-        ok = file.write(EventCsv::line(row(buffer, i, series))) > 0;
+    // Rows as EventCsv writes them (every field quoted; numbers and times need no escaping),
+    // gathered into large writes: a day of samples is written in well under a few seconds.
+    QByteArray chunk = QByteArray(EventCsv::ByteOrderMark) + EventCsv::line(header(series));
+    Stamps stamp;
+    bool ok = true;
+    for (int i = 0; ok && i < buffer.size(); ++i) {
+        chunk += '"';
+        chunk += stamp(buffer.time(i));
+        chunk += '"';
+        for (int s : series) {
+            chunk += ",\"";
+            appendNumber(chunk, buffer.value(i, s));
+            chunk += '"';
+        }
+        chunk += "\r\n";
+        if (chunk.size() > (1 << 20)) {
+            ok = file.write(chunk) == chunk.size();
+            chunk.clear();
+        }
+    }
+    ok = ok && file.write(chunk) == chunk.size();
     if (!ok || !file.commit()) {
         *error = file.errorString();
         file.cancelWriting();

@@ -12,7 +12,6 @@ class TrendBuffer;
 namespace TrendCsv {
 
 QStringList header(const QVector<int> &series);
-QStringList row(const TrendBuffer &buffer, int sample, const QVector<int> &series);
 bool save(const QString &path, const TrendBuffer &buffer, const QVector<int> &series,
           QString *error);
 
