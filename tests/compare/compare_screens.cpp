@@ -5,7 +5,9 @@
 #include "screenshots.h"
 #include "simwindow.h"
 
+#include "compare/comparisonprintout.h"
 #include "config/factorydefaultwords.h"
+#include "printing/pagerenderer.h"
 #include "editors/editorstate.h"
 #include "ui/compare/comparedialog.h"
 #include "ui/configmanager/configmanagerpage.h"
@@ -45,6 +47,15 @@ int main(int argc, char *argv[])
     dialog->compare();
     waitMs(300);
     dialog->grab().save(QStringLiteral("%1/compare_dialog%2.png").arg(options.outDir, suffix));
+    // The printout of all settings, as "Print..." exports it.
+    QString error;
+    PageRenderer::writePdf(ComparisonPrintout::pages(dialog->rows(), QStringLiteral("Editors"),
+                                                     QStringLiteral("Module"),
+                                                     ConfigComparison::summary(dialog->rows()),
+                                                     PageRenderer::pdfPageTwips(),
+                                                     QDateTime::currentDateTime()),
+                           QStringLiteral("%1/compare_print%2.pdf").arg(options.outDir, suffix),
+                           &error);
     dialog->close();
 
     // The module keeps another value in the start delay.

@@ -3,6 +3,7 @@
 
 #include "../config/editorsfixture.h"
 
+#include "compare/comparisonprintout.h"
 #include "compare/configcomparison.h"
 #include "compare/configverify.h"
 #include "editors/smsmasks.h"
@@ -25,6 +26,7 @@ private slots:
     void unusedWordIsSkipped();
     void refusedImageNamesItsSide();
     void csvNamesBothSources();
+    void printoutShadesTheDifferences();
     void verifyListsWordsNotKept();
 
 private:
@@ -164,6 +166,33 @@ void TstConfigComparison::csvNamesBothSources()
     QVERIFY(lines[1].trimmed().endsWith("\"Yes\""));
 }
 
+void TstConfigComparison::printoutShadesTheDifferences()
+{
+    const Editors e;
+    Words b = e.words();
+    b[32] += 5;
+    b[13] += 1;
+    QVector<ConfigComparison::Row> rows;
+    QVERIFY(ConfigComparison::compare(e.words(), b, false, &rows));
+    const QSizeF a4(11906, 16838);
+    const Pages pages = ComparisonPrintout::pages(rows, QStringLiteral("a.Vrn"),
+                                                  QStringLiteral("module"),
+                                                  ConfigComparison::summary(rows), a4, {});
+    QVERIFY(pages.size() > 1); // every setting, page after page
+    int shaded = 0, texts = 0;
+    for (const Page &p : pages) {
+        QVERIFY(p.find(QStringLiteral("Configuration comparison")));
+        QVERIFY(p.find(ConfigComparison::summary(rows)));
+        shaded += int(p.rects.size());
+        for (const PageText &t : p.texts) {
+            QVERIFY(t.y < a4.height());
+            texts += t.text == QStringLiteral("Start delay");
+        }
+    }
+    QCOMPARE(shaded, 2);
+    QCOMPARE(texts, 1);
+}
+
 void TstConfigComparison::verifyListsWordsNotKept()
 {
     Editors e;
@@ -185,5 +214,5 @@ void TstConfigComparison::verifyListsWordsNotKept()
     QCOMPARE(ConfigVerify::notKept(2), QStringLiteral("Settings the module did not keep: 2"));
 }
 
-QTEST_GUILESS_MAIN(TstConfigComparison)
+QTEST_MAIN(TstConfigComparison)
 #include "tst_configcomparison.moc"

@@ -59,6 +59,9 @@ TrendChart::TrendChart(const TrendBuffer *buffer, QWidget *parent)
     setMouseTracking(true);
     setMinimumSize(480, 280);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_repaint.setSingleShot(true);
+    m_repaint.setInterval(1000);
+    connect(&m_repaint, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 QColor TrendChart::colour(int series)
@@ -113,9 +116,10 @@ qint64 TrendChart::viewEnd() const
 
 void TrendChart::refresh()
 {
-    // A paused view does not move, so it need not be drawn again.
-    if (m_follow)
-        update();
+    // A paused view does not move, so it need not be drawn again; a live one is drawn at most
+    // once a second, however fast the samples come.
+    if (m_follow && isVisible() && !m_repaint.isActive())
+        m_repaint.start();
 }
 
 QRect TrendChart::plotArea(const QRect &area, int axes) const
@@ -144,7 +148,6 @@ qint64 TrendChart::timeAt(int x) const
 void TrendChart::render(QPainter &p, const QRect &area) const
 {
     p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
     p.fillRect(area, Qt::white);
     const qint64 t1 = viewEnd(), t0 = t1 - m_span;
     const int first = std::max(m_buffer->lowerBound(t0) - 1, 0);

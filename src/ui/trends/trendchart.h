@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 class TrendBuffer;
@@ -63,4 +64,5 @@ private:
     int m_cursorX = -1;
     int m_dragX = -1;
     qint64 m_dragEnd = 0;
+    QTimer m_repaint;
 };
