@@ -5,8 +5,9 @@
 //         through the monitor's labels as the poll feeds them; prints the ring's bytes, the
 //         growth of the resident set, the time per sample and the time to save the day as CSV.
 // cpu:    the main window on the engine page polling a vrn4750-sim process (its own process, not
-//         counted): SECONDS (default 60) without the Trends window, then SECONDS with it open
-//         plotting 10 series; prints the CPU time of this process against the wall time.
+//         counted): SECONDS (default 60) without the Trends window, SECONDS with it open plotting
+//         10 series, SECONDS with it paused; prints the CPU time of this process against the
+//         wall time.
 //
 // With no arguments both run.
 
@@ -150,8 +151,12 @@ int cpuRun(int seconds)
     waitMs(1000);
 
     auto *remote = window.findChild<RemoteInstrumentationPage *>();
-    for (bool open : {false, true}) {
-        if (open) {
+    // Closed; open and live; open and paused (the plot is not drawn again): the last two tell
+    // the plot's drawing from the rest of the window.
+    for (int phase = 0; phase < 3; ++phase) {
+        if (phase == 2)
+            remote->trendsWindow()->togglePause();
+        if (phase == 1) {
             remote->openTrends();
             QVector<int> ten;
             for (int s = 0; s < 10; ++s)
@@ -166,7 +171,9 @@ int cpuRun(int seconds)
         waitMs(seconds * 1000);
         const double cpu = cpuSeconds() - cpu0;
         const double elapsed = wall.elapsed() / 1000.0;
-        out << "cpu: " << (open ? "Trends window open, 10 series" : "without the Trends window")
+        const char *const what[] = {"without the Trends window", "Trends window open, 10 series",
+                                    "Trends window open, 10 series, paused"};
+        out << "cpu: " << what[phase]
             << ": " << elapsed << " s wall, " << (ticks - ticks0) << " ticks, "
             << remote->trendRecorder()->buffer().size() << " samples held; "
             << QString::number(cpu, 'f', 3)

@@ -5,6 +5,7 @@
 #include "simwindow.h"
 
 #include "compare/settingrows.h"
+#include "config/configfile.h"
 #include "config/factorydefaultwords.h"
 #include "editors/editorstate.h"
 #include "ui/compare/comparedialog.h"
@@ -13,6 +14,8 @@
 #include "ui/configmanager/verifyresultdialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -44,6 +47,7 @@ private slots:
     void cleanup();
     void editorsAgainstModule();
     void doubleClickGoesToTheEditor();
+    void fileAgainstEditorsSavedAsCsv();
     void cancelledModuleReadChangesNothing();
     void everySettingIsOnThePageItNames();
     void verifyAfterWriting_data();
@@ -117,6 +121,43 @@ void TstCompareUi::doubleClickGoesToTheEditor()
     QWidget *editor = m_window->findChild<QWidget *>(QStringLiteral("Gen_OVSet(2)"));
     QVERIFY(editor);
     QVERIFY(editor->isVisibleTo(m_window));
+}
+
+void TstCompareUi::fileAgainstEditorsSavedAsCsv()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("site.Vrn"));
+    EditorState &editor = *m_window->context().editor;
+    QVERIFY(ConfigFile::save(editor, file, nullptr));
+    editor.Start_Timers_HScroll[2]->setValue(editor.Start_Timers_HScroll[2]->value() + 4);
+
+    CompareDialog *dialog = openDialog();
+    auto *a = dialog->findChild<QComboBox *>(QStringLiteral("CompareSourceA"));
+    auto *b = dialog->findChild<QComboBox *>(QStringLiteral("CompareSourceB"));
+    // A file dialog given up leaves the side as it was.
+    dialog->chooseFile = [] { return QString(); };
+    b->setCurrentIndex(CompareDialog::File);
+    emit b->activated(CompareDialog::File);
+    QCOMPARE(b->currentIndex(), int(CompareDialog::Module));
+
+    dialog->chooseFile = [file] { return file; };
+    a->setCurrentIndex(CompareDialog::File);
+    emit a->activated(CompareDialog::File);
+    dialog->setSource(1, CompareDialog::Editors);
+    QVERIFY(dialog->compare());
+    QCOMPARE(dialog->table()->rowCount(), 1);
+    QCOMPARE(dialog->table()->item(0, 0)->text(), QStringLiteral("14"));
+    QCOMPARE(dialog->table()->horizontalHeaderItem(3)->text(), QStringLiteral("A: site.Vrn"));
+
+    const QString csv = dir.filePath(QStringLiteral("diff.csv"));
+    QString error;
+    QVERIFY2(dialog->saveCsv(csv, &error), qPrintable(error));
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QVERIFY(lines[0].contains("\"site.Vrn\",\"Editors\""));
+    QVERIFY(lines[1].startsWith("\"14\",\"Timers\",\"Pre-heat\""));
+    QCOMPARE(lines.size(), 3);
 }
 
 void TstCompareUi::cancelledModuleReadChangesNothing()

@@ -72,15 +72,18 @@ CompareDialog::CompareDialog(AppContext &context, QWidget *parent)
                 [this, side](int index) {
                     if (index == File) {
                         const QString path = chooseFile();
-                        if (path.isEmpty())
+                        if (path.isEmpty()) {
+                            // No file chosen: the side stays what it was.
+                            setSource(side, m_shown[side], m_path[side]);
                             return;
+                        }
                         m_path[side] = path;
                     }
                     setSource(side, Source(index), m_path[side]);
                 });
     }
     sources->setColumnStretch(2, 1);
-    m_source[1]->setCurrentIndex(Module);
+    setSource(1, Module);
 
     m_compare = new QPushButton(tr("Compare"));
     m_compare->setObjectName(QStringLiteral("Compare_Command"));
@@ -156,6 +159,7 @@ CompareDialog::CompareDialog(AppContext &context, QWidget *parent)
 
 void CompareDialog::setSource(int side, Source source, const QString &path)
 {
+    m_shown[side] = source;
     m_source[side]->setCurrentIndex(source);
     if (source == File)
         m_path[side] = path;

@@ -55,6 +55,7 @@ private:
     QComboBox *m_source[2];
     QLabel *m_file[2];
     QString m_path[2];
+    Source m_shown[2] = {Editors, Module};
     QCheckBox *m_onlyDifferences;
     QLabel *m_summary;
     ComparisonTable *m_table;
