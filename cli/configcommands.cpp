@@ -1,7 +1,10 @@
 #include "configcommands.h"
 
 #include "cliport.h"
+#include "comparecommand.h"
 
+#include "compare/configsources.h"
+#include "compare/configverify.h"
 #include "config/configfile.h"
 #include "config/configreader.h"
 #include "config/configwriter.h"
@@ -110,6 +113,9 @@ int runWriteConfig(QStringList args)
     parser.addOption({QStringLiteral("operator"),
                       QStringLiteral("Write only the timers, as an Operator does.")});
     parser.addOption(chineseOption);
+    parser.addOption({QStringLiteral("verify"),
+                      QStringLiteral("Read the configuration back afterwards and list every "
+                                     "setting the module did not keep (exit 1 if any).")});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Configuration file."));
     CliTarget target;
     int exitCode = 0;
@@ -160,7 +166,23 @@ int runWriteConfig(QStringList args)
     }
     out << "Configuration written to module version " << ConfigWriter::versionText(version)
         << (operatorOnly ? " (timers only)" : "") << '\n';
-    return 0;
+    if (!parser.isSet(QStringLiteral("verify")))
+        return 0;
+
+    QVector<quint16> readBack;
+    QString why;
+    if (!ConfigSources::fromModule(*connection.link, target.address, &readBack, &why)) {
+        if (!connection.reportLost())
+            err << "The configuration could not be read back: " << why << '\n';
+        return 1;
+    }
+    const QVector<ConfigComparison::Row> lost = ConfigVerify::mismatches(
+        map.moduleWrites(operatorOnly, version), readBack, editors.state.chinese());
+    printComparisonRows(out, lost);
+    (lost.isEmpty() ? out : err) << (lost.isEmpty() ? ConfigVerify::verified()
+                                                    : ConfigVerify::notKept(int(lost.size())))
+                                 << '\n';
+    return lost.isEmpty() ? 0 : 1;
 }
 
 int runDefaults(QStringList args)

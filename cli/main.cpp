@@ -1,3 +1,4 @@
+#include "comparecommand.h"
 #include "configcommands.h"
 #include "eventcommands.h"
 #include "maintenancecommands.h"
@@ -72,6 +73,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("module-language"), runModuleLanguage},
         {QStringLiteral("print-config"), runPrintConfig},
         {QStringLiteral("insert-cards"), runInsertCards},
+        {QStringLiteral("compare"), runCompare},
     };
 
     QStringList args = QCoreApplication::arguments().mid(1);

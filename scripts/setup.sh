@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-translations-l10n libgl-dev
+  qt6-svg-dev      # "Save picture..." of the trends as SVG
   fonts-noto-cjk   # Chinese on screen and in PDF output
   fonts-liberation # Times New Roman and Arial metrics for the printouts
   mbpoll           # an independent Modbus master the simulator is tested against

@@ -146,7 +146,12 @@ int main(int argc, char *argv[])
         QStringLiteral("Plug the line in again MS milliseconds after an unplug."),
         QStringLiteral("MS"));
     parser.addOptions({deviceOpt, addressOpt, versionOpt, logOpt, wireOpt, faultOpt, staticOpt});
-    parser.addOptions({eventsOpt, linkOpt, unplugOpt, replugOpt});
+    const QCommandLineOption keepOpt(
+        QStringLiteral("keep"),
+        QStringLiteral("Answer writes of configuration word K as usual but keep VALUE in it "
+                       "(repeatable)."),
+        QStringLiteral("K=VALUE"));
+    parser.addOptions({eventsOpt, linkOpt, unplugOpt, replugOpt, keepOpt});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -176,6 +181,19 @@ int main(int argc, char *argv[])
         }
     }
     sim.setWireTimeEmulation(parser.isSet(wireOpt));
+
+    static const QRegularExpression keepRe(QStringLiteral("^(\\d{1,3})=(\\d{1,5})$"));
+    for (const QString &k : parser.values(keepOpt)) {
+        const auto m = keepRe.match(k);
+        const int word = m.captured(1).toInt();
+        const int value = m.captured(2).toInt();
+        if (!m.hasMatch() || word >= ModuleState::ConfigWordCount || value > 0xFFFF) {
+            err << "vrn4750-sim: --keep takes WORD=VALUE, a word from 0 to 372 and a value "
+                   "from 0 to 65535\n";
+            return 2;
+        }
+        sim.state().keepOnWrite(word, quint16(value));
+    }
 
     if (parser.isSet(eventsOpt)) {
         const int events = parser.value(eventsOpt).toInt(&ok);

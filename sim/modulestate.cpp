@@ -192,7 +192,7 @@ ModuleState::Exception ModuleState::writeConfigRegister(int k, quint16 value)
     default:
         break;
     }
-    m_holding[ConfigReadOffset + k] = value;
+    m_holding[ConfigReadOffset + k] = m_keptOnWrite.value(k, value);
     return NoException;
 }
 

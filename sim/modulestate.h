@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QVector>
 #include <QtGlobal>
 
@@ -96,6 +97,11 @@ public:
     QVector<quint16> configWords() const;
     static bool isModuleDataWord(int k);
 
+    // A module that does not keep what it is told: a write of configuration word k is answered
+    // as usual, but the word then holds value. For testing a verify after writing.
+    void keepOnWrite(int k, quint16 value) { m_keptOnWrite.insert(k, value); }
+    void clearKeptOnWrite() { m_keptOnWrite.clear(); }
+
     quint8 versionMajor() const { return m_versionMajor; }
     quint8 versionMinor() const { return m_versionMinor; }
     void setVersion(quint8 major, quint8 minor);
@@ -171,4 +177,5 @@ private:
     int m_newestSlot = 0;    // 1..200, 0 when empty
 
     QVector<int> m_remoteCommands;
+    QHash<int, quint16> m_keptOnWrite;
 };

@@ -95,6 +95,22 @@
         <source>Configuration loaded from %1.</source>
         <translation>已从 %1 加载配置。</translation>
     </message>
+    <message>
+        <source>Compare...</source>
+        <translation>比较...</translation>
+    </message>
+    <message>
+        <source>Verify after writing</source>
+        <translation>写入后校验</translation>
+    </message>
+    <message>
+        <source>Verifying: reading the configuration back...</source>
+        <translation>正在校验：读回配置...</translation>
+    </message>
+    <message>
+        <source>The write was not verified: %1</source>
+        <translation>写入未经校验：%1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigMessages</name>
@@ -203,6 +219,10 @@
     <message>
         <source>block %1 (registers %2 to %3): %4</source>
         <translation>第%1块（寄存器%2至%3）：%4</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>已取消</translation>
     </message>
 </context>
 <context>

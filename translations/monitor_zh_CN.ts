@@ -717,6 +717,10 @@
         <source>Module type</source>
         <translation>模块类型</translation>
     </message>
+    <message>
+        <source>Trends...</source>
+        <translation>趋势...</translation>
+    </message>
 </context>
 <context>
     <name>StateTexts</name>

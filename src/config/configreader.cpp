@@ -43,7 +43,8 @@ static QString resultText(Link::Result r)
     return QString();
 }
 
-bool ConfigReader::readImage(Link &link, quint8 slave, QByteArray *image, QString *detail)
+bool ConfigReader::readImage(Link &link, quint8 slave, QByteArray *image, QString *detail,
+                             const std::function<bool(int)> &blockDone)
 {
     const Link::Hold hold(link);
     QByteArray assembled(ImageHeader + 2 * Protocol::ConfigWords, '\0');
@@ -74,6 +75,11 @@ bool ConfigReader::readImage(Link &link, quint8 slave, QByteArray *image, QStrin
                               answer.left(ImageHeader)); // the header travels along, unread
         assembled.replace(block.imageOffset, 2 * block.quantity,
                           answer.mid(ImageHeader, 2 * block.quantity));
+        if (blockDone && !blockDone(b + 1)) {
+            if (detail)
+                *detail = QCoreApplication::translate("ConfigReader", "cancelled");
+            return false;
+        }
     }
     *image = assembled;
     return true;

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class Link;
 class RegisterMap;
 
@@ -23,6 +25,8 @@ public:
 
     // One attempt. The port must be open. detail says what went wrong.
     static Result read(Link &link, quint8 slave, RegisterMap &map, QString *detail = nullptr);
-    // The three blocks assembled into a configuration image, without decoding it.
-    static bool readImage(Link &link, quint8 slave, QByteArray *image, QString *detail = nullptr);
+    // The three blocks assembled into a configuration image, without decoding it. blockDone,
+    // if given, hears of every block read (1 to 3); false from it stops the read there.
+    static bool readImage(Link &link, quint8 slave, QByteArray *image, QString *detail = nullptr,
+                          const std::function<bool(int)> &blockDone = {});
 };

@@ -87,6 +87,11 @@ bool inTenths(Sender sender)
 
 namespace Codecs {
 
+bool curveInTenths(Sender sender)
+{
+    return inTenths(sender);
+}
+
 const WordCodec Bar{encodeBar, [](WordDecoder &d, const ConfigWord &row, int k) {
                         return d.value(k, control<ScrollBar>(d.s, row), d.w[k]);
                     }};

@@ -46,4 +46,7 @@ extern const WordCodec SchedulerSwitches;    // word 200
 extern const WordCodec ScheduleDay;          // word 201
 extern const WordCodec Description;          // words 206 to 225
 
+// Pressure curve points travel in tenths of the unit the curve table holds.
+bool curveInTenths(Sender sender);
+
 } // namespace Codecs

@@ -4,16 +4,20 @@
 
 namespace EventCsv {
 
+QByteArray line(const QStringList &row)
+{
+    QStringList fields;
+    for (QString f : row)
+        fields.append(QLatin1Char('"') + f.replace(QLatin1Char('"'), QLatin1String("\"\"")) +
+                      QLatin1Char('"'));
+    return fields.join(QLatin1Char(',')).toUtf8() + "\r\n";
+}
+
 QByteArray encode(const QList<QStringList> &rows)
 {
-    QByteArray out("\xEF\xBB\xBF");
-    for (const QStringList &row : rows) {
-        QStringList fields;
-        for (QString f : row)
-            fields.append(QLatin1Char('"') + f.replace(QLatin1Char('"'), QLatin1String("\"\"")) +
-                          QLatin1Char('"'));
-        out += fields.join(QLatin1Char(',')).toUtf8() + "\r\n";
-    }
+    QByteArray out(ByteOrderMark);
+    for (const QStringList &row : rows)
+        out += line(row);
     return out;
 }
 

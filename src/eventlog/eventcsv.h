@@ -9,7 +9,11 @@
 // texts open correctly), every field in double quotes with inner quotes doubled, CR LF lines.
 namespace EventCsv {
 
+constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
+
 QByteArray encode(const QList<QStringList> &rows);
+// One row as encode writes it, for files written a row at a time (after ByteOrderMark).
+QByteArray line(const QStringList &row);
 
 // Writes through QSaveFile: the file is complete or untouched. On failure errorText says why.
 bool save(const QString &path, const QList<QStringList> &rows, QString *errorText);

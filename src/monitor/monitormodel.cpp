@@ -188,6 +188,7 @@ void MonitorModel::Set_Display_Value(const QByteArray &answer)
 {
     for (const Measurements::LabelText &t : Measurements::displayValues(answer))
         setText(t.label, t.text);
+    emit measurementsShown();
 }
 
 void MonitorModel::showClock(const QByteArray &answer)

@@ -65,6 +65,8 @@ signals:
     // The flashing banners changed colour phase; phaseB: red/purple background.
     void bannerPhaseChanged(bool phaseB);
     void loadSwitchingChanged(int state);
+    // A poll has put new measurements on the labels (the trends take their samples now).
+    void measurementsShown();
 
 private:
     void setText(const QString &name, const QString &text);

@@ -1,8 +1,11 @@
 #include "configmanagerpage.h"
 
 #include "deliverdialog.h"
+#include "verifyresultdialog.h"
 
 #include "access/session.h"
+#include "compare/configsources.h"
+#include "compare/configverify.h"
 #include "config/configfile.h"
 #include "config/configmessages.h"
 #include "config/configreader.h"
@@ -12,6 +15,7 @@
 #include "link/link.h"
 #include "link/moduleaddress.h"
 #include "link/portmanager.h"
+#include "ui/compare/comparedialog.h"
 #include "ui/printing/printcommands.h"
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/controlbinder.h"
@@ -19,18 +23,23 @@
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/statusline.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
+
+const QString VerifySetting = QStringLiteral("config/verifyAfterWriting");
 
 QPushButton *button(const QString &text, const char *name)
 {
@@ -69,8 +78,18 @@ ConfigManagerPage::ConfigManagerPage(AppContext &context, QWidget *parent)
     QPushButton *print = button(tr("Print configuration"), "Print_Command");
     QPushButton *exit = button(tr("Exit program"), "Exit_Command");
     auto *buttons = new QVBoxLayout;
-    for (QPushButton *b : {read, write, save, load, print, exit})
+    QPushButton *compare = button(tr("Compare..."), "CompareOpen_Command");
+    for (QPushButton *b : {read, write, save, load, print, compare, exit})
         buttons->addWidget(b);
+    m_verify = new QCheckBox(tr("Verify after writing"));
+    m_verify->setObjectName(QStringLiteral("VerifyWrite_Check"));
+    m_verify->setChecked(QSettings(QCoreApplication::applicationName(), QString())
+                             .value(VerifySetting, false)
+                             .toBool());
+    connect(m_verify, &QCheckBox::toggled, this, [](bool on) {
+        QSettings(QCoreApplication::applicationName(), QString()).setValue(VerifySetting, on);
+    });
+    buttons->addWidget(m_verify);
     buttons->addStretch();
     layout->addLayout(buttons, 0, 0);
 
@@ -107,6 +126,7 @@ ConfigManagerPage::ConfigManagerPage(AppContext &context, QWidget *parent)
     connect(save, &QPushButton::clicked, this, &ConfigManagerPage::Save_Command_Click);
     connect(load, &QPushButton::clicked, this, &ConfigManagerPage::Load_Command_Click);
     connect(print, &QPushButton::clicked, this, &ConfigManagerPage::Print_Command_Click);
+    connect(compare, &QPushButton::clicked, this, &ConfigManagerPage::openCompare);
     connect(exit, &QPushButton::clicked, this, [this] { window()->close(); });
 }
 
@@ -197,6 +217,10 @@ void ConfigManagerPage::Write_Command_Click()
     const QString seconds = QString::number(double(clock.elapsed()) / 1000.0, 'f', 1);
     if (result == ConfigWriter::Result::Completed) {
         dialog->setProgress(0);
+        if (m_verify->isChecked()) {
+            dialog->hide();
+            verifyWrite(map.moduleWrites(operatorOnly, version));
+        }
         m_context.ports->closePort();
         StatusLine::show(this, tr("Configuration written to module %1 (version %2): %3 "
                                   "registers in %4 s.")
@@ -212,6 +236,40 @@ void ConfigManagerPage::Write_Command_Click()
                                    .arg(seconds));
     }
     // Given up: the dialog stays with its last percentage until its Cancel closes it.
+}
+
+void ConfigManagerPage::verifyWrite(const QVector<RegisterMap::Write> &writes)
+{
+    StatusLine::show(this, tr("Verifying: reading the configuration back..."));
+    QVector<quint16> readBack;
+    QString error;
+    if (!ConfigSources::fromModule(*m_context.link, m_context.address->current(), &readBack,
+                                   &error)) {
+        StatusLine::show(this, tr("The write was not verified: %1").arg(error));
+        return;
+    }
+    const QVector<ConfigComparison::Row> lost =
+        ConfigVerify::mismatches(writes, readBack, m_context.editor->chinese());
+    if (!m_verifyResult)
+        m_verifyResult = new VerifyResultDialog(this);
+    m_verifyResult->setRows(lost);
+    m_verifyResult->show();
+    m_verifyResult->raise();
+    StatusLine::show(this, lost.isEmpty() ? ConfigVerify::verified()
+                                             : ConfigVerify::notKept(int(lost.size())));
+}
+
+void ConfigManagerPage::openCompare()
+{
+    if (!m_compare) {
+        m_compare = new CompareDialog(m_context, this);
+        m_compare->setWindowFlag(Qt::Window);
+        connect(m_compare, &CompareDialog::message, this,
+                [this](const QString &text) { StatusLine::show(this, text); });
+    }
+    m_compare->show();
+    m_compare->raise();
+    m_compare->activateWindow();
 }
 
 DeliverDialog *ConfigManagerPage::deliverDialog()

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "config/registermap.h"
 #include "ui/widgets/appcontext.h"
 
 #include <QWidget>
 #include <functional>
 
+class CompareDialog;
 class DeliverDialog;
+class QCheckBox;
+class VerifyResultDialog;
 class QLabel;
 class QPushButton;
 
@@ -22,6 +26,10 @@ public:
     void Save_Command_Click();
     void Load_Command_Click();
     void Print_Command_Click();
+    // "Compare...": the comparison window, made once and shown again.
+    void openCompare();
+    CompareDialog *compareDialog() const { return m_compare; }
+    VerifyResultDialog *verifyResult() const { return m_verifyResult; }
 
     // The file dialogs; tests put their own choice here. An empty name is a cancelled dialog.
     std::function<QString()> chooseSaveFile;
@@ -32,5 +40,11 @@ private:
     DeliverDialog *deliverDialog();
 
     AppContext &m_context;
+    // After a complete write with "Verify after writing": read back, list what was not kept.
+    void verifyWrite(const QVector<RegisterMap::Write> &writes);
+
     DeliverDialog *m_deliver = nullptr;
+    CompareDialog *m_compare = nullptr;
+    VerifyResultDialog *m_verifyResult = nullptr;
+    QCheckBox *m_verify = nullptr;
 };

@@ -7,7 +7,9 @@
 #include "editors/optionlists.h"
 #include "link/moduleaddress.h"
 #include "monitor/monitormodel.h"
+#include "trends/trendrecorder.h"
 #include "ui/eventlog/eventlogpage.h"
+#include "ui/trends/trendswindow.h"
 #include "ui/widgets/commandregistry.h"
 
 #include <QDateTime>
@@ -39,6 +41,8 @@ RemoteInstrumentationPage::RemoteInstrumentationPage(AppContext &context, QWidge
 
     bindAddress();
     if (MonitorModel *model = m_context.monitor) {
+        // Recording starts with the first measurements, whether the window is open or not.
+        m_trends = new TrendRecorder(model, 0, this);
         model->setFunctionLists(OptionLists::inputFunctions(), OptionLists::outputFunctions());
         bindMonitorControls(this, model->controls());
         connect(model, &MonitorModel::bannerPhaseChanged, this,
@@ -63,6 +67,17 @@ RemoteInstrumentationPage::RemoteInstrumentationPage(AppContext &context, QWidge
             m_context.commands->addModuleCommand(button);
     }
     showPcTime();
+}
+
+void RemoteInstrumentationPage::openTrends()
+{
+    if (!m_trends)
+        return;
+    if (!m_trendsWindow)
+        m_trendsWindow = new TrendsWindow(m_trends, this);
+    m_trendsWindow->show();
+    m_trendsWindow->raise();
+    m_trendsWindow->activateWindow();
 }
 
 int RemoteInstrumentationPage::currentPage() const
@@ -115,6 +130,11 @@ QWidget *RemoteInstrumentationPage::statusFrame()
     bold.setBold(true);
     model->setFont(bold);
     h->addWidget(model);
+    h->addSpacing(16);
+    auto *trends = new QPushButton(tr("Trends..."));
+    trends->setObjectName(QStringLiteral("Trends_Command"));
+    connect(trends, &QPushButton::clicked, this, &RemoteInstrumentationPage::openTrends);
+    h->addWidget(trends);
     h->addStretch();
 
     const struct

@@ -8,6 +8,8 @@ class QLabel;
 class QTabWidget;
 class ClickableLabel;
 class EventLogPage;
+class TrendRecorder;
+class TrendsWindow;
 
 // The "Remote instrumentation" tab: the status frame (module address, activity lamps, PC
 // clock, model caption, alarm banners) above the monitoring tab control SSTab9.
@@ -23,6 +25,11 @@ public:
 
     // Tick of PCTime_Timer: the PC date and time on the status frame.
     void showPcTime();
+
+    // "Trends...": the trend window, made once and shown again.
+    void openTrends();
+    TrendRecorder *trendRecorder() const { return m_trends; }
+    TrendsWindow *trendsWindow() const { return m_trendsWindow; }
 
 signals:
     // Click of SSTab9 (the page now shown).
@@ -40,4 +47,6 @@ private:
     EventLogPage *m_eventLog = nullptr;
     QLabel *m_pcDate = nullptr;
     QLabel *m_pcTime = nullptr;
+    TrendRecorder *m_trends = nullptr;
+    TrendsWindow *m_trendsWindow = nullptr;
 };

@@ -7,7 +7,11 @@ namespace {
 
 QStatusBar *statusBarOf(const QWidget *from)
 {
-    auto *main = from ? qobject_cast<QMainWindow *>(from->window()) : nullptr;
+    const QWidget *w = from ? from->window() : nullptr;
+    // A dialog's own parent leads to the main window.
+    while (w && !qobject_cast<const QMainWindow *>(w) && w->parentWidget())
+        w = w->parentWidget()->window();
+    auto *main = qobject_cast<const QMainWindow *>(w);
     return main ? main->statusBar() : nullptr;
 }
 

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pictures of "Compare..." with differences and of the verify result after a write to a module
+// that refuses a word. Not a test: run it under a display server and look at the pictures.
+
+#include "screenshots.h"
+#include "simwindow.h"
+
+#include "compare/comparisonprintout.h"
+#include "config/factorydefaultwords.h"
+#include "printing/pagerenderer.h"
+#include "editors/editorstate.h"
+#include "ui/compare/comparedialog.h"
+#include "ui/configmanager/configmanagerpage.h"
+#include "ui/configmanager/verifyresultdialog.h"
+
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    ScreenOptions options(app.arguments());
+    options.translate(embeddedTranslations());
+    const QString suffix = options.suffix();
+
+    SimWindow simWindow(options.chinese);
+    simWindow.sim.state().setConfigWords(factoryDefaultWords());
+    FrmMain &window = simWindow.show();
+    EditorState &s = *window.context().editor;
+    s.FillOptionLists();
+    s.StandCurve_Value();
+    s.Stand_Value();
+    // An engineer's changes in the editors, not yet written.
+    s.Start_Timers_HScroll[1]->setValue(s.Start_Timers_HScroll[1]->value() + 20);
+    s.Gen_OVSet[2]->setValue(s.Gen_OVSet[2]->value() - 4);
+    s.hide_Check[30]->setChecked(!s.hide_Check[30]->isChecked());
+    s.Text1[0]->setText(QStringLiteral("13800138000"));
+    s.SmsAlarmMask.select(3, false);
+    s.Edit_Generator_Action_Combo->setIndex(s.Edit_Generator_Action_Combo->index() == 0 ? 1 : 0);
+
+    auto *page = window.findChild<ConfigManagerPage *>();
+    page->openCompare();
+    CompareDialog *dialog = page->compareDialog();
+    dialog->setSource(0, CompareDialog::Editors);
+    dialog->setSource(1, CompareDialog::Module);
+    dialog->compare();
+    waitMs(300);
+    dialog->grab().save(QStringLiteral("%1/compare_dialog%2.png").arg(options.outDir, suffix));
+    // The printout of all settings, as "Print..." exports it.
+    QString error;
+    PageRenderer::writePdf(ComparisonPrintout::pages(dialog->rows(), QStringLiteral("Editors"),
+                                                     QStringLiteral("Module"),
+                                                     ConfigComparison::summary(dialog->rows()),
+                                                     PageRenderer::pdfPageTwips(),
+                                                     QDateTime::currentDateTime()),
+                           QStringLiteral("%1/compare_print%2.pdf").arg(options.outDir, suffix),
+                           &error);
+    dialog->close();
+
+    // The module keeps another value in the start delay.
+    simWindow.sim.state().keepOnWrite(13, 7);
+    page->findChild<QCheckBox *>(QStringLiteral("VerifyWrite_Check"))->setChecked(true);
+    QTimer::singleShot(200, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+    });
+    page->Write_Command_Click();
+    waitMs(300);
+    if (VerifyResultDialog *result = page->verifyResult())
+        result->grab().save(QStringLiteral("%1/verify_result%2.png").arg(options.outDir, suffix));
+    window.grab().save(QStringLiteral("%1/verify_window%2.png").arg(options.outDir, suffix));
+    page->findChild<QCheckBox *>(QStringLiteral("VerifyWrite_Check"))->setChecked(false);
+    return 0;
+}
