@@ -11,6 +11,9 @@ packages=(
   fonts-liberation # Times New Roman and Arial metrics for the printouts
   mbpoll           # an independent Modbus master the simulator is tested against
   clang libclang-rt-14-dev  # the fuzz targets (libFuzzer) of fuzz/
+  ccache           # compiler cache: a rebuild compiles only what changed
+  dpkg-dev file    # the Debian package (scripts/package.sh): dpkg-shlibdeps finds its libraries
+  lintian desktop-file-utils appstream bash-completion  # the package test checks with them
 )
 
 missing=()
@@ -26,6 +29,12 @@ if ((${#missing[@]})); then
 fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# ccache where it is present (a machine set up by this script has it).
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 # VRN_CMAKE_OPTIONS: extra configure options (the CI turns warnings into errors with it).
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${VRN_CMAKE_OPTIONS:-}
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
+  ${VRN_CMAKE_OPTIONS:-}
 cmake --build "$root/build" -j"$(nproc)"

@@ -7,6 +7,7 @@
 #include "sim/modulesimulator.h"
 #include "ui/login/frmlogin.h"
 #include "ui/login/uitranslation.h"
+#include "vrnversion.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -17,8 +18,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vrn4750"));
-    QApplication::setApplicationVersion(
-        QStringLiteral("%1.%2").arg(VRN_VERSION_MAJOR).arg(VRN_VERSION_MINOR));
+    QApplication::setApplicationVersion(QStringLiteral(VRN_VERSION));
 
     QCommandLineParser parser;
     parser.addHelpOption();
