@@ -70,7 +70,7 @@ man=$(zcat "$root/usr/share/man/man1/vrn4750-cli.1.gz" | sed 's/\\-/-/g; s/\\f[B
 commands=$("$cli" --help | awk '/^Commands:/ {on = 1; next} /^$/ {on = 0} on {print $1}')
 [ "$(wc -w <<<"$commands")" -gt 1 ] || fail "--help lists no commands"
 for c in $commands; do
-  grep -qE "(^|[ .])$c( |$)" <<<"$man" || fail "the manual page lacks the command $c"
+  grep -qE "(^|[ .\"])$c([ \"]|$)" <<<"$man" || fail "the manual page lacks the command $c"
   "$cli" "$c" --help | head -1 | grep -q "^Usage: vrn4750-cli $c \[options\]" ||
     fail "$c --help does not start with its usage"
   for o in $("$cli" "$c" --help | grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | sort -u); do
