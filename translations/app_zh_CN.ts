@@ -137,8 +137,8 @@
         <translation>您无权使用串口 %1：它属于用户组“%2”。请将您的用户加入该组（sudo usermod -aG %2 $USER），然后注销并重新登录。</translation>
     </message>
     <message>
-        <source>You may not use the serial port %1: only its owner &quot;%3&quot; may open it, not the group &quot;%2&quot;. Ask the administrator to let the group use it (sudo chmod g+rw %4), add your user to the group (sudo usermod -aG %2 $USER), then log out and log in again.</source>
-        <translation>您无权使用串口 %1：只有其所有者“%3”可以打开它，用户组“%2”不能。请管理员允许该组使用它（sudo chmod g+rw %4），将您的用户加入该组（sudo usermod -aG %2 $USER），然后注销并重新登录。</translation>
+        <source>You may not use the serial port %1: only its owner &quot;%3&quot; may open it, not its group &quot;%2&quot;. Ask the administrator of this computer to let you use it, for example by giving it to a group you are in (sudo chgrp dialout %4; sudo chmod g+rw %4).</source>
+        <translation>您无权使用串口 %1：只有其所有者“%3”可以打开它，其用户组“%2”不能。请本机管理员允许您使用它，例如将它交给您所在的用户组（sudo chgrp dialout %4; sudo chmod g+rw %4）。</translation>
     </message>
 </context>
 <context>

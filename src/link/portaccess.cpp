@@ -39,9 +39,11 @@ QString PortAccess::deniedText(const QString &portName)
                   "again.")
             .arg(portName, group);
     }
-    return tr("You may not use the serial port %1: only its owner \"%3\" may open it, not the "
-              "group \"%2\". Ask the administrator to let the group use it (sudo chmod g+rw %4), "
-              "add your user to the group (sudo usermod -aG %2 $USER), then log out and log in "
-              "again.")
+    // Joining the group would not help (and the group may be root's own): the device itself
+    // must change.
+    return tr("You may not use the serial port %1: only its owner \"%3\" may open it, not its "
+              "group \"%2\". Ask the administrator of this computer to let you use it, for "
+              "example by giving it to a group you are in (sudo chgrp dialout %4; sudo chmod g+rw "
+              "%4).")
         .arg(portName, group, device.owner(), device.filePath());
 }

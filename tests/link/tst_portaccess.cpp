@@ -61,7 +61,8 @@ private slots:
     }
 
     // The message names the port and its group, and gives the step that helps: joining the
-    // group when the group may use the device, else letting the group use it first.
+    // group when the group may use the device; else the device must change (joining its group,
+    // which may be root's, would not help).
     void deniedTextNamesTheGroupAndTheRemedy_data()
     {
         QTest::addColumn<int>("permissions");
@@ -89,12 +90,14 @@ private slots:
         const QString text = PortAccess::deniedText(path);
         QVERIFY2(text.startsWith(QStringLiteral("You may not use the serial port ") + path),
                  qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("sudo usermod -aG %1 $USER").arg(group)),
-                 qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("log in again")), qPrintable(text));
-        QCOMPARE(text.contains(QStringLiteral("chmod g+rw")), !groupMayUse);
+        QVERIFY2(text.contains(QStringLiteral("\"%1\"").arg(group)), qPrintable(text));
+        QCOMPARE(text.contains(QStringLiteral("sudo usermod -aG %1 $USER").arg(group)),
+                 groupMayUse);
+        QCOMPARE(text.contains(QStringLiteral("log in again")), groupMayUse);
+        QCOMPARE(text.contains(QStringLiteral("sudo chmod g+rw ") + path), !groupMayUse);
         if (!groupMayUse)
-            QVERIFY2(text.contains(QFileInfo(path).owner()), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("\"%1\"").arg(QFileInfo(path).owner())),
+                     qPrintable(text));
     }
 };
 
