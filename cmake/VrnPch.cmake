@@ -1,7 +1,8 @@
 # Precompiled Qt headers: most of the compile time is spent parsing Qt's headers again for every
 # source. Libraries of several sources precompile their own; the test programs, one source
 # each, share the one that vrn_test_pch builds with the same flags (so every test links the
-# same Qt modules, VRN_TEST_QT).
+# same Qt modules, VRN_TEST_QT). QtTest's headers stay out of it: QtTest defines
+# QT_TESTCASE_BUILDDIR differently for every test folder, which would void a shared header.
 option(VRN_PCH "Precompile the Qt headers" ON)
 
 set(VRN_PCH_CORE
@@ -24,10 +25,14 @@ endif()
 if(VRN_PCH)
   file(WRITE "${PROJECT_BINARY_DIR}/vrn_test_pch.cpp" "int main() { return 0; }\n")
   add_executable(vrn_test_pch "${PROJECT_BINARY_DIR}/vrn_test_pch.cpp")
-  target_link_libraries(vrn_test_pch PRIVATE ${VRN_TEST_QT})
+  set(_qt_but_test ${VRN_TEST_QT})
+  list(REMOVE_ITEM _qt_but_test Qt6::Test)
+  target_link_libraries(vrn_test_pch PRIVATE ${_qt_but_test})
   set_target_properties(vrn_test_pch PROPERTIES AUTOMOC OFF)
-  target_precompile_headers(vrn_test_pch PRIVATE ${VRN_PCH_CORE} ${VRN_PCH_WIDGETS} <QSignalSpy>
-                            <QTemporaryDir> <QTest>)
+  target_precompile_headers(vrn_test_pch PRIVATE ${VRN_PCH_CORE} ${VRN_PCH_WIDGETS}
+                            <QTemporaryDir>)
+  # A header the compiler finds unusable only costs speed: never fail a build for it.
+  add_compile_options(-Wno-error=invalid-pch)
 endif()
 
 # A library's own precompiled header, when it has enough sources to gain from one.
