@@ -31,8 +31,9 @@ if(VRN_PCH)
   set_target_properties(vrn_test_pch PROPERTIES AUTOMOC OFF)
   target_precompile_headers(vrn_test_pch PRIVATE ${VRN_PCH_CORE} ${VRN_PCH_WIDGETS}
                             <QTemporaryDir>)
-  # A header the compiler finds unusable only costs speed: never fail a build for it.
-  add_compile_options(-Wno-error=invalid-pch)
+  # A shared header the compiler finds unusable for a test only costs speed: never fail a
+  # build for it.
+  target_compile_options(vrn_test_pch PRIVATE -Wno-error=invalid-pch)
 endif()
 
 # A library's own precompiled header, when it has enough sources to gain from one.
