@@ -52,9 +52,9 @@ set(CPACK_PACKAGE_CONTACT "${VRN_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "service tool for the VRN4750A generator-set controller")
+# CPack puts the summary above this as the synopsis.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Reads, edits, writes, saves, loads and prints the configuration of a VRN4750A
+    "Reads, edits, writes, saves, loads and prints the configuration of a VRN4750A
 generator-set controller over a serial port (Modbus RTU master); watches the
 running controller live; reads, prints and clears its event log; sets its
 clock and counters; controls it remotely. English or Simplified Chinese.
