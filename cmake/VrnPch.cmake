@@ -13,14 +13,9 @@ set(VRN_PCH_WIDGETS
     <QLineEdit> <QMessageBox> <QPushButton> <QSpinBox> <QTabWidget> <QVBoxLayout> <QWidget>)
 set(VRN_TEST_QT Qt6::Test Qt6::Widgets Qt6::PrintSupport Qt6::SerialPort Qt6::Network)
 
-if(VRN_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
-  # ccache caches precompiled-header builds only when told that their time stamps and
-  # __DATE__/__TIME__ do not matter.
-  set(CMAKE_CXX_COMPILER_LAUNCHER
-      ${CMAKE_COMMAND} -E env
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      ${CMAKE_CXX_COMPILER_LAUNCHER})
-endif()
+# ccache caches the builds that use a precompiled header only with
+# CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime (scripts/setup.sh
+# and the CI set it); without it they are compiled every time, correctly.
 
 if(VRN_PCH)
   file(WRITE "${PROJECT_BINARY_DIR}/vrn_test_pch.cpp" "int main() { return 0; }\n")
