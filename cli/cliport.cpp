@@ -1,9 +1,32 @@
 #include "cliport.h"
 
 #include "link/link.h"
+#include "link/portaccess.h"
 #include "link/qtserialport.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
+
+namespace {
+QString g_commandName;
+} // namespace
+
+void setCommandName(const QString &name)
+{
+    g_commandName = name;
+}
+
+QString commandHelpText(const QCommandLineParser &parser)
+{
+    // Qt names the program by the path it was started with and knows nothing of commands.
+    QString text = parser.helpText();
+    const QString started =
+        QStringLiteral("Usage: ") + QCoreApplication::arguments().value(0) + QLatin1Char(' ');
+    const QString wanted = QStringLiteral("Usage: vrn4750-cli %1 ").arg(g_commandName);
+    if (text.startsWith(started))
+        text.replace(0, started.size(), wanted);
+    return text;
+}
 
 void addTargetOptions(QCommandLineParser &parser)
 {
@@ -17,16 +40,15 @@ void addTargetOptions(QCommandLineParser &parser)
 
 bool parseArguments(QCommandLineParser &parser, const QStringList &args, int &exitCode)
 {
-    QTextStream err(stderr);
     QStringList all = args;
     all.prepend(QStringLiteral("vrn4750-cli"));
     if (!parser.parse(all)) {
-        err << parser.errorText() << '\n';
+        QTextStream(stderr) << parser.errorText() << '\n';
         exitCode = 2;
         return false;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        err << parser.helpText();
+        QTextStream(stdout) << commandHelpText(parser);
         exitCode = 0;
         return false;
     }
@@ -100,10 +122,15 @@ bool CliConnection::open(const QString &portName)
         m_opened = true;
         return true;
     }
-    QTextStream(stderr) << "Cannot open " << portName << ": "
-                        << (r == SerialPort::OpenResult::Busy ? QStringLiteral("port is busy")
-                                                              : port->errorString())
-                        << '\n';
+    QTextStream err(stderr);
+    if (r == SerialPort::OpenResult::Denied) {
+        err << "vrn4750-cli: " << PortAccess::deniedText(portName) << '\n';
+        return false;
+    }
+    err << "Cannot open " << portName << ": "
+        << (r == SerialPort::OpenResult::Busy ? QStringLiteral("port is busy")
+                                              : port->errorString())
+        << '\n';
     return false;
 }
 

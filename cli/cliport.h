@@ -13,9 +13,13 @@ struct CliTarget
     quint8 address = 1;
 };
 
+// The command being run, for its --help ("Usage: vrn4750-cli COMMAND [options]").
+void setCommandName(const QString &name);
+QString commandHelpText(const QCommandLineParser &parser);
+
 void addTargetOptions(QCommandLineParser &parser);
-// Parses args (the command's own, without the program name); on a usage error or --help prints
-// it and returns false with exitCode set.
+// Parses args (the command's own, without the program name); on a usage error (to stderr) or
+// --help (to stdout) prints it and returns false with exitCode set.
 bool parseArguments(QCommandLineParser &parser, const QStringList &args, int &exitCode);
 // As parseArguments, and also takes --port and --address.
 bool parseTarget(QCommandLineParser &parser, const QStringList &args, CliTarget &target,

@@ -1,3 +1,5 @@
+#include "cliport.h"
+#include "closestname.h"
 #include "comparecommand.h"
 #include "configcommands.h"
 #include "eventcommands.h"
@@ -5,14 +7,15 @@
 #include "printcommands.h"
 #include "probecommand.h"
 #include "statuscommand.h"
+#include "vrnversion.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
 
 #include <functional>
-#include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -40,6 +43,65 @@ void quietMessages(QtMsgType type, const QMessageLogContext &context, const QStr
         defaultHandler(type, context, message);
 }
 
+struct Command
+{
+    QString name;
+    const char *summary; // one line of --help
+    std::function<int(const QStringList &)> run;
+};
+
+// Every command, in the order --help lists them.
+const std::vector<Command> &commands()
+{
+    // One line per command: its name, its line in --help, the function that runs it.
+    // clang-format off
+    static const std::vector<Command> table = {
+        {QStringLiteral("probe"), "Check that the module answers and show its version.", runProbe},
+        {QStringLiteral("read-config"), "Read the module's configuration into a file.", runReadConfig},
+        {QStringLiteral("write-config"), "Write a configuration file to the module.", runWriteConfig},
+        {QStringLiteral("defaults"), "Save the factory default configuration (no port).", runDefaults},
+        {QStringLiteral("status"), "Show states, alarms, measurements and counters.", runStatus},
+        {QStringLiteral("events"), "Read the module's event log.", runEvents},
+        {QStringLiteral("clear-events"), "Erase the module's event log.", runClearEvents},
+        {QStringLiteral("clock"), "Show or set the module clock.", runClock},
+        {QStringLiteral("counters"), "Show or preset the run counters.", runCounters},
+        {QStringLiteral("calibration"), "Show or restore the sender calibration.", runCalibration},
+        {QStringLiteral("remote"), "Send a remote command (start, stop, mode...).", runRemote},
+        {QStringLiteral("module-password"), "Set the module's front-panel password.", runModulePassword},
+        {QStringLiteral("module-language"), "Set the module's display language.", runModuleLanguage},
+        {QStringLiteral("print-config"), "Print a configuration file to PDF (no port).", runPrintConfig},
+        {QStringLiteral("insert-cards"), "Print insert cards of an .ert file to PDF (no port).", runInsertCards},
+        {QStringLiteral("compare"), "Compare two configurations (files or the module).", runCompare},
+    };
+    // clang-format on
+    return table;
+}
+
+const Command *findCommand(const QString &name)
+{
+    for (const Command &c : commands()) {
+        if (c.name == name)
+            return &c;
+    }
+    return nullptr;
+}
+
+void printUsage(QTextStream &s)
+{
+    s << "Usage: vrn4750-cli COMMAND [options]\n"
+         "       vrn4750-cli COMMAND --help\n"
+         "       vrn4750-cli --version\n\n"
+         "The VRN4750A service tool without a window. Module commands take --port P and\n"
+         "--address A (1-254, default 1). Data goes to stdout, messages to stderr.\n\n"
+         "Commands:\n";
+    for (const Command &c : commands())
+        s << "  " << c.name.leftJustified(17) << ' ' << c.summary << '\n';
+    s << "\nExit status:\n"
+         "  0  success\n"
+         "  1  the module or a file failed, or the module or a file refused the work\n"
+         "  2  wrong usage (unknown command or option, missing or bad argument)\n";
+}
+
 } // namespace
 
 // vrn4750-cli COMMAND [options]: the tool's functions without a window, on the same core.
@@ -57,35 +119,34 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::setApplicationName(QStringLiteral("vrn4750-cli"));
 
-    const std::map<QString, std::function<int(const QStringList &)>> commands = {
-        {QStringLiteral("probe"), runProbe},
-        {QStringLiteral("read-config"), runReadConfig},
-        {QStringLiteral("write-config"), runWriteConfig},
-        {QStringLiteral("defaults"), runDefaults},
-        {QStringLiteral("status"), runStatus},
-        {QStringLiteral("events"), runEvents},
-        {QStringLiteral("clear-events"), runClearEvents},
-        {QStringLiteral("clock"), runClock},
-        {QStringLiteral("counters"), runCounters},
-        {QStringLiteral("calibration"), runCalibration},
-        {QStringLiteral("remote"), runRemote},
-        {QStringLiteral("module-password"), runModulePassword},
-        {QStringLiteral("module-language"), runModuleLanguage},
-        {QStringLiteral("print-config"), runPrintConfig},
-        {QStringLiteral("insert-cards"), runInsertCards},
-        {QStringLiteral("compare"), runCompare},
-    };
-
     QStringList args = QCoreApplication::arguments().mid(1);
     const QString command = args.isEmpty() ? QString() : args.takeFirst();
-    const auto it = commands.find(command);
-    if (it == commands.end()) {
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
+        command == QLatin1String("help")) {
+        QTextStream out(stdout);
+        printUsage(out);
+        return 0;
+    }
+    if (command == QLatin1String("--version")) {
+        QTextStream(stdout) << "vrn4750-cli " << VRN_VERSION << '\n';
+        return 0;
+    }
+    const Command *found = findCommand(command);
+    if (!found) {
         QTextStream err(stderr);
-        err << "usage: vrn4750-cli COMMAND [options]\ncommands:";
-        for (const auto &c : commands)
-            err << ' ' << c.first;
-        err << '\n';
+        if (command.isEmpty()) {
+            printUsage(err);
+            return 2;
+        }
+        QStringList names;
+        for (const Command &c : commands())
+            names << c.name;
+        err << "vrn4750-cli: unknown command \"" << command << '"';
+        if (const QString near = closestName(command, names); !near.isEmpty())
+            err << "; did you mean \"" << near << "\"?";
+        err << "\nSee vrn4750-cli --help for the commands.\n";
         return 2;
     }
-    return it->second(args);
+    setCommandName(found->name);
+    return found->run(args);
 }

@@ -2,6 +2,9 @@
 option(VRN_SANITIZE "Build every target with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(VRN_FUZZ "Build the libFuzzer targets in fuzz/ (needs clang)" OFF)
 option(VRN_WERROR "Treat compiler warnings as errors" OFF)
+# The benchmarks and the screenshot programs are run by hand, never by the tests: a second
+# build that only runs the tests (the sanitizer build of the CI) leaves them out.
+option(VRN_TOOLS "Build the benchmarks (bench/) and the screenshot programs of tests/" ON)
 
 # The project's own code only: everything below this file belongs to it.
 add_compile_options(-Wall -Wextra)

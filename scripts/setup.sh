@@ -14,6 +14,9 @@ packages=(
   clang libclang-rt-14-dev  # the fuzz targets (libFuzzer) of fuzz/
   libqpdf-dev      # rewrites the text maps of the PDFs the tool writes
   poppler-utils    # pdftotext: the tests read the text of those PDFs back
+  ccache           # compiler cache: a rebuild compiles only what changed
+  dpkg-dev file    # the Debian package (scripts/package.sh): dpkg-shlibdeps finds its libraries
+  lintian desktop-file-utils appstream bash-completion  # the package test checks with them
 )
 
 missing=()
@@ -29,6 +32,14 @@ if ((${#missing[@]})); then
 fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# ccache where it is present (a machine set up by this script has it).
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # Sources built with a precompiled header are cached too (see cmake/VrnPch.cmake).
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+fi
 # VRN_CMAKE_OPTIONS: extra configure options (the CI turns warnings into errors with it).
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${VRN_CMAKE_OPTIONS:-}
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
+  ${VRN_CMAKE_OPTIONS:-}
 cmake --build "$root/build" -j"$(nproc)"

@@ -5,6 +5,7 @@
 #include "enginemodel.h"
 #include "eventlogfill.h"
 #include "modulesimulator.h"
+#include "vrnversion.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -94,17 +95,30 @@ bool applyFault(ModuleSimulator &sim, const QString &name)
     return true;
 }
 
+// "--version" alone asks for the program's version; followed by a value it is the older
+// spelling of --module-version.
+bool asksProgramVersion(const QStringList &args)
+{
+    const qsizetype i = args.indexOf(QLatin1String("--version"));
+    return i > 0 && (i + 1 == args.size() || args.at(i + 1).startsWith(QLatin1Char('-')));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vrn4750-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VRN_VERSION));
+    if (asksProgramVersion(QCoreApplication::arguments())) {
+        std::fprintf(stdout, "vrn4750-sim %s\n", VRN_VERSION);
+        return 0;
+    }
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "VRN4750A module simulator: a Modbus RTU slave on a pseudo-terminal (its path is printed "
-        "as the first line) or on a serial device."));
+        "as the first line) or on a serial device. --version alone prints the program's version."));
     parser.addHelpOption();
     const QCommandLineOption deviceOpt(QStringLiteral("device"),
                                        QStringLiteral("Serve a serial device instead of a pty."),
@@ -112,9 +126,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption addressOpt(QStringLiteral("address"),
                                         QStringLiteral("Slave address, 1 to 254 (default 1)."),
                                         QStringLiteral("A"), QStringLiteral("1"));
-    const QCommandLineOption versionOpt(QStringLiteral("version"),
+    const QCommandLineOption versionOpt(QStringLiteral("module-version"),
                                         QStringLiteral("Module version (default 2.5)."),
                                         QStringLiteral("major.minor"), QStringLiteral("2.5"));
+    QCommandLineOption oldVersionOpt(QStringLiteral("version"),
+                                     QStringLiteral("Older spelling of --module-version."),
+                                     QStringLiteral("major.minor"));
+    oldVersionOpt.setFlags(QCommandLineOption::HiddenFromHelp);
     const QCommandLineOption logOpt(
         QStringLiteral("log"),
         QStringLiteral("Print every frame to stderr in hex (<- received, -> sent, xx discarded)."));
@@ -151,7 +169,7 @@ int main(int argc, char *argv[])
         QStringLiteral("Answer writes of configuration word K as usual but keep VALUE in it "
                        "(repeatable)."),
         QStringLiteral("K=VALUE"));
-    parser.addOptions({eventsOpt, linkOpt, unplugOpt, replugOpt, keepOpt});
+    parser.addOptions({eventsOpt, linkOpt, unplugOpt, replugOpt, keepOpt, oldVersionOpt});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -166,7 +184,8 @@ int main(int argc, char *argv[])
     sim.setAddress(address);
 
     static const QRegularExpression versionRe(QStringLiteral("^(\\d{1,3})\\.(\\d)$"));
-    const auto v = versionRe.match(parser.value(versionOpt));
+    const auto v = versionRe.match(parser.isSet(oldVersionOpt) ? parser.value(oldVersionOpt)
+                                                               : parser.value(versionOpt));
     if (!v.hasMatch() || v.captured(1).toInt() > 255) {
         err << "vrn4750-sim: the version must look like 2.5\n";
         return 2;

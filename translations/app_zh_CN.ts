@@ -142,6 +142,21 @@
     </message>
 </context>
 <context>
+    <name>PortAccess</name>
+    <message>
+        <source>You may not use the serial port %1: this user has no permission to read and write it. Ask the administrator of this computer for access.</source>
+        <translation>您无权使用串口 %1：当前用户没有读写它的权限。请向本机管理员申请访问权限。</translation>
+    </message>
+    <message>
+        <source>You may not use the serial port %1: it belongs to the group &quot;%2&quot;. Add your user to that group (sudo usermod -aG %2 $USER), then log out and log in again.</source>
+        <translation>您无权使用串口 %1：它属于用户组“%2”。请将您的用户加入该组（sudo usermod -aG %2 $USER），然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>You may not use the serial port %1: only its owner &quot;%3&quot; may open it, not its group &quot;%2&quot;. Ask the administrator of this computer to let you use it, for example by giving it to a group you are in (sudo chgrp dialout %4; sudo chmod g+rw %4).</source>
+        <translation>您无权使用串口 %1：只有其所有者“%3”可以打开它，其用户组“%2”不能。请本机管理员允许您使用它，例如将它交给您所在的用户组（sudo chgrp dialout %4; sudo chmod g+rw %4）。</translation>
+    </message>
+</context>
+<context>
     <name>RecalibratePage</name>
     <message>
         <source>Date / Time</source>

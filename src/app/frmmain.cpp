@@ -5,9 +5,12 @@
 #include "formschinese.h"
 #include "windowretryprompt.h"
 
+#include "vrnversion.h"
+
 #include "editors/editorstate.h"
 #include "link/link.h"
 #include "link/moduleaddress.h"
+#include "link/portaccess.h"
 #include "link/portmanager.h"
 #include "link/qtserialport.h"
 #include "module/identification.h"
@@ -135,6 +138,11 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     statusBar()->setSizeGripEnabled(false);
     m_portLost->hide();
     connect(m_context.ports, &PortManager::portLost, this, &FrmMain::showPortLost);
+    // A port this user may not open says why and what to do, beside the port error box.
+    connect(m_context.ports, &PortManager::accessDenied, this, [this](const QString &entry) {
+        m_portLost->setText(PortAccess::deniedText(entry));
+        statusBar()->show();
+    });
     connect(m_context.ports, &PortManager::portBack, this, [this] {
         m_portLost->clear();
         m_portLost->hide();

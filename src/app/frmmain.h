@@ -80,7 +80,7 @@ private:
     AppContext m_context;
     CommandRegistry m_commands;
     WindowRetryPrompt *m_retryPrompt;
-    QLabel *m_portLost = nullptr;
+    QLabel *m_portLost = nullptr; // a lost port, or one this user may not open
 
     QTabWidget *m_tabs = nullptr;
     ConfigManagerPage *m_configManager = nullptr;

@@ -7,18 +7,29 @@
 #include "sim/modulesimulator.h"
 #include "ui/login/frmlogin.h"
 #include "ui/login/uitranslation.h"
+#include "vrnversion.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QSettings>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char *argv[])
 {
+    // The version is asked for when reporting a fault, often from a shell without a display,
+    // where the window's application could not start.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0) {
+            std::printf("vrn4750 %s\n", VRN_VERSION);
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vrn4750"));
-    QApplication::setApplicationVersion(
-        QStringLiteral("%1.%2").arg(VRN_VERSION_MAJOR).arg(VRN_VERSION_MINOR));
+    QApplication::setApplicationVersion(QStringLiteral(VRN_VERSION));
 
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -22,10 +22,19 @@ void PortManager::onPortFailed()
 
 void PortManager::clearLost()
 {
-    if (m_lost.isEmpty())
+    if (m_lost.isEmpty() && m_denied.isEmpty())
         return;
     m_lost.clear();
+    m_denied.clear();
     emit portBack();
+}
+
+void PortManager::noteDenied(const QString &entry)
+{
+    if (m_denied == entry)
+        return;
+    m_denied = entry;
+    emit accessDenied(entry);
 }
 
 void PortManager::addExtraPort(const QString &name)
@@ -87,6 +96,8 @@ bool PortManager::TryComPort(const QString &name)
         return true;
     case SerialPort::OpenResult::Busy:
         return true; // held by another program: still listed
+    case SerialPort::OpenResult::Denied:
+        return true; // listed, so that choosing it tells why it cannot be used
     case SerialPort::OpenResult::Failed:
         break;
     }
@@ -99,7 +110,10 @@ bool PortManager::OpenComPort()
         return true;
     if (m_current.isEmpty())
         return false;
-    if (m_port->open(m_current) != SerialPort::OpenResult::Opened)
+    const SerialPort::OpenResult r = m_port->open(m_current);
+    if (r == SerialPort::OpenResult::Denied)
+        noteDenied(m_current);
+    if (r != SerialPort::OpenResult::Opened)
         return false;
     clearLost();
     return true;
@@ -133,8 +147,10 @@ void PortManager::onComboClick()
     ComPortNumber = comNumber(entry);
     m_port->close();
     clearLost(); // a port chosen anew replaces the lost one, whether it opens or not
-    const bool isOpen = m_port->open(entry) == SerialPort::OpenResult::Opened;
+    const SerialPort::OpenResult r = m_port->open(entry);
     emit portChosen();
-    if (!isOpen)
+    if (r == SerialPort::OpenResult::Denied)
+        noteDenied(entry);
+    if (r != SerialPort::OpenResult::Opened)
         emit openFailed(entry);
 }

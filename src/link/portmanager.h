@@ -55,6 +55,10 @@ signals:
     // The open port named entry failed: the adapter may have been pulled. Reported once, until
     // the port opens again or another is chosen (portBack).
     void portLost(const QString &entry);
+    // This user may not open the port named entry (see PortAccess); told once per port, until
+    // portBack.
+    void accessDenied(const QString &entry);
+    // The lost or refused port opened, or another port was chosen.
     void portBack();
 
     // The chosen port could not be opened: the window shows the message for entry.
@@ -66,10 +70,12 @@ private:
     void onComboClick();
     void onPortFailed();
     void clearLost();
+    void noteDenied(const QString &entry);
 
     SerialPort *m_port;
     ComboList m_combo{QStringLiteral("COM_Combo")};
     QStringList m_extra;
     QString m_current;
     QString m_lost;
+    QString m_denied;
 };

@@ -1,5 +1,7 @@
 #include "qtserialport.h"
 
+#include "portaccess.h"
+
 QtSerialPort::QtSerialPort(QObject *parent) : SerialPort(parent)
 {
     connect(&m_port, &QSerialPort::readyRead, this, &SerialPort::readyRead);
@@ -12,8 +14,10 @@ SerialPort::OpenResult QtSerialPort::open(const QString &portName)
         m_port.close();
     m_port.setPortName(portName);
     if (!m_port.open(QIODevice::ReadWrite)) {
-        return m_port.error() == QSerialPort::PermissionError ? OpenResult::Busy
-                                                              : OpenResult::Failed;
+        // Qt reports a port locked or held elsewhere and a forbidden device alike.
+        if (m_port.error() != QSerialPort::PermissionError)
+            return OpenResult::Failed;
+        return PortAccess::isDenied(portName) ? OpenResult::Denied : OpenResult::Busy;
     }
     const bool configured =
         m_port.setBaudRate(QSerialPort::Baud9600) && m_port.setDataBits(QSerialPort::Data8) &&

@@ -9,7 +9,8 @@ class SerialPort : public QObject
 {
     Q_OBJECT
 public:
-    enum class OpenResult { Opened, Busy, Failed };
+    // Busy: held by another program. Denied: this user may not open it (see PortAccess).
+    enum class OpenResult { Opened, Busy, Denied, Failed };
 
     using QObject::QObject;
 

@@ -13,13 +13,15 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("printed");
         QTest::newRow("answers") << QStringList{} << "1" << 0 << "version 2.5V";
-        QTest::newRow("other version") << QStringList{"--version", "1.5"} << "1" << 0
-                                       << "version 1.5V";
+        QTest::newRow("other version")
+            << QStringList{"--module-version", "1.5"} << "1" << 0 << "version 1.5V";
+        QTest::newRow("older spelling")
+            << QStringList{"--version", "2.4"} << "1" << 0 << "version 2.4V";
         QTest::newRow("set address") << QStringList{"--address", "17"} << "17" << 0 << "answers";
         QTest::newRow("nobody at that address")
             << QStringList{"--address", "17"} << "18" << 1 << "No answer from module 18";
-        QTest::newRow("silent module") << QStringList{"--fault", "silent"} << "1" << 1
-                                       << "No answer";
+        QTest::newRow("silent module")
+            << QStringList{"--fault", "silent"} << "1" << 1 << "No answer";
     }
     void probe()
     {
@@ -29,9 +31,8 @@ private slots:
         QFETCH(QString, printed);
         SimProcess sim(simArgs);
         QVERIFY2(!sim.port().isEmpty(), "the simulator printed no port");
-        const CliRun run =
-            runCli({QStringLiteral("probe"), QStringLiteral("--port"), sim.port(),
-                    QStringLiteral("--address"), address});
+        const CliRun run = runCli({QStringLiteral("probe"), QStringLiteral("--port"), sim.port(),
+                                   QStringLiteral("--address"), address});
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.out.contains(printed), qPrintable(run.out + run.err));
     }

@@ -8,7 +8,8 @@
 
 namespace {
 
-// COM1 exists, COM4 is held by another program, anything else does not exist.
+// COM1 exists, COM4 is held by another program, ttyUSB0 is not this user's to open, anything
+// else does not exist.
 class BenchPorts : public FakePort
 {
 public:
@@ -17,6 +18,8 @@ public:
         ++opens;
         if (name == QLatin1String("COM4"))
             return OpenResult::Busy;
+        if (name == QLatin1String("ttyUSB0"))
+            return OpenResult::Denied;
         if (name != QLatin1String("COM1") && name != QLatin1String("COM12"))
             return OpenResult::Failed;
         return FakePort::open(name);
@@ -155,6 +158,35 @@ private slots:
         const int opens = port.opens;
         QVERIFY(ports.OpenComPort()); // already open: nothing to do
         QCOMPARE(port.opens, opens);
+    }
+
+    // A forbidden port is listed (so choosing it can say why), fails like any other, and is
+    // told apart once until a port opens again.
+    void choosingAForbiddenPortSaysSo()
+    {
+        BenchPorts port;
+        PortManager ports(&port);
+        ports.addExtraPort(QStringLiteral("ttyUSB0"));
+        ports.addExtraPort(QStringLiteral("COM1"));
+        QSignalSpy denied(&ports, &PortManager::accessDenied);
+        QSignalSpy failures(&ports, &PortManager::openFailed);
+        QSignalSpy back(&ports, &PortManager::portBack);
+        ports.ListComPorts(); // selects ttyUSB0, the first entry
+        QCOMPARE(ports.COM_Combo()->count(), 2);
+        QCOMPARE(denied.size(), 1);
+        QCOMPARE(denied.at(0).at(0).toString(), QStringLiteral("ttyUSB0"));
+        QCOMPARE(failures.size(), 1);
+
+        QVERIFY(!ports.OpenComPort()); // a tab change tries again: no second report
+        QCOMPARE(denied.size(), 1);
+
+        ports.COM_Combo()->setIndex(1);
+        QVERIFY(port.isOpen());
+        QCOMPARE(back.size(), 1);
+        QCOMPARE(denied.size(), 1);
+
+        ports.COM_Combo()->setIndex(0); // chosen again: told again
+        QCOMPARE(denied.size(), 2);
     }
 };
 
