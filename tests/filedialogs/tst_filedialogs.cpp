@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -64,7 +65,9 @@ Seen answer(const QString &name, const std::function<void()> &action)
             dialog->reject();
             return;
         }
-        dialog->selectFile(name);
+        // The folder first: a dialog opens in the folder of the last one (an earlier row's).
+        dialog->setDirectory(QFileInfo(name).absolutePath());
+        dialog->selectFile(QFileInfo(name).fileName());
         QMetaObject::invokeMethod(dialog, "accept"); // protected in QFileDialog
     });
     timer.start();
@@ -176,7 +179,8 @@ private slots:
                  qPrintable(seen.filters.join(";")));
         if (saving) {
             QCOMPARE(seen.extension, extension);
-            QVERIFY2(QFile::exists(typed + "." + extension), qPrintable(dir.path()));
+            QVERIFY2(QFile::exists(typed + "." + extension),
+                     qPrintable(QDir(dir.path()).entryList(QDir::Files).join(",")));
             QVERIFY(!QFile::exists(typed));
         } else {
             QVERIFY2(seen.filters.contains(QStringLiteral("All files (*)")),

@@ -109,9 +109,8 @@ void TstTrends::recorderSamplesEveryMeasurementPoll()
 void TstTrends::unitsAreThoseTheLabelsWrite()
 {
     MonitorModel model;
-    for (auto input : {MonitorModel::Oil, MonitorModel::Temp, MonitorModel::Fuel,
-                       MonitorModel::Oil2, MonitorModel::Temp2})
-        model.setSenderType(input, 5); // analogue senders show numbers
+    for (int input = 0; input < Protocol::SenderInputCount; ++input)
+        model.setSenderType(Protocol::SenderInput(input), 5); // analogue senders show numbers
     QMap<int, int> regs;
     for (int r = 0; r < 35; ++r)
         regs[r] = 11 + r;

@@ -256,7 +256,7 @@ void ConfigManagerPage::verifyWrite(const QVector<RegisterMap::Write> &writes)
     m_verifyResult->show();
     m_verifyResult->raise();
     StatusLine::show(this, lost.isEmpty() ? ConfigVerify::verified()
-                                             : ConfigVerify::notKept(int(lost.size())));
+                                          : ConfigVerify::notKept(int(lost.size())));
 }
 
 void ConfigManagerPage::openCompare()

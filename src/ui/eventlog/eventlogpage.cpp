@@ -49,8 +49,8 @@ EventLogPage::EventLogPage(AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context)
 {
     chooseCsvFile = [this] {
-        return FileDialogs::saveFileName(
-            this, tr("Save event log"), QStringLiteral("eventlog.csv"), tr("CSV files (*.csv)"));
+        return FileDialogs::saveFileName(this, tr("Save event log"), QStringLiteral("eventlog.csv"),
+                                         tr("CSV files (*.csv)"));
     };
     m_grid = new QTableWidget(0, 4);
     m_grid->setObjectName(QStringLiteral("Event_MSFlexGrid"));
