@@ -52,7 +52,7 @@ public:
                            .toLatin1();
         }
         const int rest = int(ms - minute);
-        char tail[8];
+        char tail[16]; // "ss.mmm"; room beyond it keeps the compiler sure nothing is cut
         std::snprintf(tail, sizeof tail, "%02d.%03d", rest / 1000, rest % 1000);
         return m_prefix + tail;
     }
