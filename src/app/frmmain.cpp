@@ -29,6 +29,7 @@
 #include "ui/setup/setuppage.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/statusline.h"
+#include "ui/widgets/tabpanefill.h"
 
 #include <QCheckBox>
 
@@ -178,6 +179,7 @@ void FrmMain::buildTabs()
     m_tabs->addTab(m_setup, tr("Setup"));
     m_tabs->addTab(m_recalibrate, tr("Re-calibrate"));
     m_tabs->addTab(m_about, tr("About"));
+    TabPaneFill::apply(m_tabs);
     m_commands.addMinimumLevel(m_recalibrate, Session::Engineer);
     setCentralWidget(m_tabs);
     resize(1000, 700);

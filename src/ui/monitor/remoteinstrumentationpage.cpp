@@ -11,6 +11,7 @@
 #include "ui/eventlog/eventlogpage.h"
 #include "ui/trends/trendswindow.h"
 #include "ui/widgets/commandregistry.h"
+#include "ui/widgets/tabpanefill.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -37,6 +38,7 @@ RemoteInstrumentationPage::RemoteInstrumentationPage(AppContext &context, QWidge
     m_eventLog = new EventLogPage(context);
     m_tabs->addTab(m_eventLog, tr("Event log"));
     v->addWidget(m_tabs, 1);
+    TabPaneFill::apply(m_tabs);
     connect(m_tabs, &QTabWidget::currentChanged, this, &RemoteInstrumentationPage::SSTab9_Click);
 
     bindAddress();
