@@ -3,6 +3,8 @@
 # each, share the one that vrn_test_pch builds with the same flags (so every test links the
 # same Qt modules, VRN_TEST_QT). QtTest's headers stay out of it: QtTest defines
 # QT_TESTCASE_BUILDDIR differently for every test folder, which would void a shared header.
+# <QtCore> is in it because the <QtTest> module header includes all of QtCore: parsed once here,
+# it halves the compile of a test that includes <QtTest>.
 option(VRN_PCH "Precompile the Qt headers" ON)
 
 set(VRN_PCH_CORE
@@ -25,7 +27,7 @@ if(VRN_PCH)
   target_link_libraries(vrn_test_pch PRIVATE ${_qt_but_test})
   set_target_properties(vrn_test_pch PROPERTIES AUTOMOC OFF)
   target_precompile_headers(vrn_test_pch PRIVATE ${VRN_PCH_CORE} ${VRN_PCH_WIDGETS}
-                            <QTemporaryDir>)
+                            <QTemporaryDir> <QtCore>)
   # A shared header the compiler finds unusable for a test only costs speed: never fail a
   # build for it.
   target_compile_options(vrn_test_pch PRIVATE -Wno-error=invalid-pch)
