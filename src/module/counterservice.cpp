@@ -1,7 +1,7 @@
 #include "counterservice.h"
 
 #include "maintenanceprotocol.h"
-#include "registerread.h"
+#include "moduleread.h"
 
 #include "link/link.h"
 #include "maintenance/runcounters.h"
@@ -13,7 +13,9 @@ using namespace MaintenanceProtocol;
 
 bool CounterService::read(quint8 slave, Reading *reading, bool background)
 {
-    if (!RegisterRead::holding(m_link, slave, CounterReadFirst, CounterReadCount, background))
+    if (!Protocol::read(m_link, slave,
+                        Protocol::holdingRegisters(CounterReadFirst, CounterReadCount)
+                            .inBackground(background)))
         return false;
     const QByteArray &answer = m_link.Rxd_Buf();
     reading->hoursRun = Measurements::runHours(answer);
