@@ -1,11 +1,11 @@
 #include "eventlogreader.h"
 
 #include "eventlogprotocol.h"
-#include "moduleread.h"
 
-#include "eventlog/eventtexts.h"
-#include "eventlog/logstatus.h"
+#include "eventtexts.h"
 #include "link/link.h"
+#include "logstatus.h"
+#include "module/moduleread.h"
 
 EventLogReader::EventLogReader(Link &link, QObject *parent) : QObject(parent), m_link(link)
 {

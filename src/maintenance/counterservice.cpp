@@ -1,11 +1,11 @@
 #include "counterservice.h"
 
 #include "maintenanceprotocol.h"
-#include "moduleread.h"
+#include "module/moduleread.h"
 
 #include "link/link.h"
-#include "maintenance/runcounters.h"
 #include "monitor/measurements.h"
+#include "runcounters.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,10 @@
 #include "modulesettings.h"
 
 #include "maintenanceprotocol.h"
-#include "moduleread.h"
+#include "module/moduleread.h"
 
 #include "link/link.h"
-#include "monitor/registers.h"
+#include "module/registers.h"
 
 using namespace MaintenanceProtocol;
 
