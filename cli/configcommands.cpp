@@ -160,8 +160,10 @@ int runWriteConfig(QStringList args)
     if (connection.reportLost())
         return 1;
     if (r != ConfigWriter::Result::Completed) {
-        err << "The write stopped at " << lastProgress
-            << "%: a register got no answer; the module is partly written.\n";
+        err << "The write stopped at " << lastProgress << "%: "
+            << (r == ConfigWriter::Result::Busy ? "the line was busy with another request"
+                                                : "a register got no answer")
+            << "; the module is partly written.\n";
         return 1;
     }
     out << "Configuration written to module version " << ConfigWriter::versionText(version)

@@ -123,6 +123,33 @@
     </message>
 </context>
 <context>
+    <name>Link</name>
+    <message>
+        <source>the line is busy</source>
+        <translation>线路忙</translation>
+    </message>
+    <message>
+        <source>the request cannot be built</source>
+        <translation>无法生成请求</translation>
+    </message>
+    <message>
+        <source>the port is closed</source>
+        <translation>串口已关闭</translation>
+    </message>
+    <message>
+        <source>the port failed</source>
+        <translation>串口故障</translation>
+    </message>
+    <message>
+        <source>no answer of the expected length</source>
+        <translation>没有预期长度的应答</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s CRC is wrong</source>
+        <translation>应答的CRC校验错误</translation>
+    </message>
+</context>
+<context>
     <name>PasswordFile</name>
     <message>
         <source>Cannot create %1: %2</source>

@@ -193,30 +193,6 @@
 <context>
     <name>ConfigReader</name>
     <message>
-        <source>the line is busy</source>
-        <translation>线路忙</translation>
-    </message>
-    <message>
-        <source>the request cannot be built</source>
-        <translation>无法生成请求</translation>
-    </message>
-    <message>
-        <source>the port is closed</source>
-        <translation>串口已关闭</translation>
-    </message>
-    <message>
-        <source>the port failed</source>
-        <translation>串口故障</translation>
-    </message>
-    <message>
-        <source>no answer of the expected length</source>
-        <translation>没有预期长度的应答</translation>
-    </message>
-    <message>
-        <source>the answer&apos;s CRC is wrong</source>
-        <translation>应答的CRC校验错误</translation>
-    </message>
-    <message>
         <source>block %1 (registers %2 to %3): %4</source>
         <translation>第%1块（寄存器%2至%3）：%4</translation>
     </message>

@@ -3,13 +3,14 @@
 #include "registermap.h"
 
 #include "link/link.h"
-#include "module/protocol.h"
+#include "module/moduleread.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-constexpr int ImageHeader = 3; // the answer header of the first block, kept in the image
+constexpr int ImageHeader = 3;   // the answer header of the first block, kept in the image
+constexpr int BlockWaitMs = 500; // each block waits this long, however soon its answer is in
 
 // Words first..first + count - 1: read from their read registers, placed at their image bytes.
 constexpr ConfigReader::Block block(int first, int count)
@@ -22,27 +23,6 @@ constexpr ConfigReader::Block block(int first, int count)
 const ConfigReader::Block ConfigReader::Blocks[3] = {block(0, 125), block(125, 125),
                                                      block(250, Protocol::ConfigWords - 250)};
 
-static QString resultText(Link::Result r)
-{
-    switch (r) {
-    case Link::Result::Ok:
-        return QString();
-    case Link::Result::Busy:
-        return QCoreApplication::translate("ConfigReader", "the line is busy");
-    case Link::Result::BadArguments:
-        return QCoreApplication::translate("ConfigReader", "the request cannot be built");
-    case Link::Result::PortClosed:
-        return QCoreApplication::translate("ConfigReader", "the port is closed");
-    case Link::Result::PortFailed:
-        return QCoreApplication::translate("ConfigReader", "the port failed");
-    case Link::Result::NoAnswer:
-        return QCoreApplication::translate("ConfigReader", "no answer of the expected length");
-    case Link::Result::BadCrc:
-        return QCoreApplication::translate("ConfigReader", "the answer's CRC is wrong");
-    }
-    return QString();
-}
-
 bool ConfigReader::readImage(Link &link, quint8 slave, QByteArray *image, QString *detail,
                              const std::function<bool(int)> &blockDone)
 {
@@ -50,23 +30,16 @@ bool ConfigReader::readImage(Link &link, quint8 slave, QByteArray *image, QStrin
     QByteArray assembled(ImageHeader + 2 * Protocol::ConfigWords, '\0');
     for (int b = 0; b < 3; ++b) {
         const Block &block = Blocks[b];
-        Transaction t;
-        t.slave = slave;
-        t.function = Protocol::ReadHoldingRegisters;
-        t.startAddress = block.start;
-        t.countOrValue = block.quantity;
-        t.answerLength = Protocol::registerAnswerLength(block.quantity);
-        t.timeoutMs = 500;
-        t.wait = Transaction::Wait::FullTimeout;
-        const Link::Result r = link.transact(t);
-        if (r != Link::Result::Ok) {
+        if (!Protocol::read(link, slave,
+                            Protocol::holdingRegisters(block.start, block.quantity)
+                                .waiting(BlockWaitMs, Transaction::Wait::FullTimeout))) {
             if (detail)
                 *detail =
                     QCoreApplication::translate("ConfigReader", "block %1 (registers %2 to %3): %4")
                         .arg(b + 1)
                         .arg(block.start)
                         .arg(block.start + block.quantity - 1)
-                        .arg(resultText(r));
+                        .arg(link.lastResultText());
             return false;
         }
         const QByteArray &answer = link.Rxd_Buf();

@@ -31,7 +31,7 @@ ConfigWriter::Result ConfigWriter::deliver(bool operatorOnly, int versionTenths)
     for (const RegisterMap::Write &w : writes) {
         if (!m_link.WriteConfig_Value(Protocol::BroadcastAddress, Protocol::WriteRegister, w.reg,
                                       w.value))
-            return Result::GaveUp;
+            return m_link.lastResult() == Link::Result::Busy ? Result::Busy : Result::GaveUp;
         ++m_written;
         if (w.progress < 0)
             continue; // description characters go out as one run

@@ -14,6 +14,7 @@ public:
         Completed,
         IdentifyFailed, // no valid answer to the version request: nothing written
         GaveUp,         // the user chose Cancel after a write got no answer
+        Busy,           // the link refused a write unasked: another request was running
         Cancelled,      // DeliverCancel was set between two registers
     };
 

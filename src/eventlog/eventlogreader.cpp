@@ -5,6 +5,7 @@
 #include "eventtexts.h"
 #include "link/link.h"
 #include "logstatus.h"
+#include "module/moduleread.h"
 
 EventLogReader::EventLogReader(Link &link, QObject *parent) : QObject(parent), m_link(link)
 {
@@ -16,8 +17,7 @@ EventLogReader::Result EventLogReader::read(quint8 slave)
     m_requested.clear();
     m_failedRecord = 0;
     m_cancelled = false;
-    if (!m_link.Read(slave, Protocol::ReadHoldingRegisters, EventLogProtocol::StatusRegister, 1,
-                     EventLogProtocol::StatusAnswerLength))
+    if (!Protocol::read(m_link, slave, EventLogProtocol::Status))
         return Result::StatusFailed;
     const QByteArray &status = m_link.Rxd_Buf();
     const LogStatus log =
@@ -35,8 +35,7 @@ EventLogReader::Result EventLogReader::read(quint8 slave)
                 return Result::Cancelled;
             m_requested.append(n);
             emit progress(int(m_requested.size()), total);
-            if (!m_link.Read(slave, Protocol::EventRecord, n, 1,
-                             EventLogProtocol::RecordAnswerLength)) {
+            if (!Protocol::read(m_link, slave, EventLogProtocol::record(n))) {
                 if (!m_failedRecord)
                     m_failedRecord = n;
                 break;

@@ -1,31 +1,33 @@
 #include "link.h"
 
-#include "modbuscrc.h"
-#include "requestframe.h"
 #include "retryprompt.h"
+#include "rtuframing.h"
 #include "serialport.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QScopeGuard>
 
-Link::Link(SerialPort *port, QObject *parent) : QObject(parent), m_port(port)
+Link::Link(SerialPort *port, QObject *parent)
+    : QObject(parent), m_port(port), m_framing(std::make_unique<RtuFraming>())
 {
     m_rxdTimer.setSingleShot(true); // the first tick sets Rxd_Timeout and stops it
     m_rxdTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_rxdTimer, &QTimer::timeout, this, [this] { m_rxdTimeout = true; });
 }
 
+Link::~Link() = default;
+
+void Link::setFraming(std::unique_ptr<Framing> framing)
+{
+    Q_ASSERT(m_state == State::Idle);
+    m_framing = std::move(framing);
+}
+
 bool Link::Read(quint8 Ats_Addr, quint8 Ats_Func, int Ats_Start_Addr, qint64 Byte_Count,
                 int ComCount)
 {
-    Transaction t;
-    t.slave = Ats_Addr;
-    t.function = Ats_Func;
-    t.startAddress = Ats_Start_Addr;
-    t.countOrValue = Byte_Count;
-    t.answerLength = ComCount;
-    return transact(t) == Result::Ok;
+    return transact(Transaction::read(Ats_Addr, Ats_Func, Ats_Start_Addr, Byte_Count, ComCount)) ==
+           Result::Ok;
 }
 
 static Transaction writeTransaction(quint8 addr, quint8 func, int start, qint64 value)
@@ -55,8 +57,10 @@ bool Link::WriteConfig_Value(quint8 Ats_Addr, quint8 Ats_Func, int Ats_Start_Add
         // A request that was never sent is not a communication failure to retry.
         if (r == Result::Busy || r == Result::BadArguments)
             return false;
-        if (!m_prompt || !m_prompt->retryWrite())
+        if (!m_prompt || !m_prompt->retryWrite()) {
+            m_lastResult = r; // the prompt's own event loop may have run other requests
             return false;
+        }
     }
 }
 
@@ -68,49 +72,65 @@ bool Link::WriteCalibrate_Value(quint8 Ats_Addr, quint8 Ats_Func, int Ats_Start_
 
 Link::Result Link::transact(const Transaction &t)
 {
-    if (m_busy || (t.background && m_holds > 0))
+    const Result r = run(t);
+    m_lastResult = r;
+    return r;
+}
+
+QString Link::resultText(Result r)
+{
+    switch (r) {
+    case Result::Ok:
+        return QString();
+    case Result::Busy:
+        return tr("the line is busy");
+    case Result::BadArguments:
+        return tr("the request cannot be built");
+    case Result::PortClosed:
+        return tr("the port is closed");
+    case Result::PortFailed:
+        return tr("the port failed");
+    case Result::NoAnswer:
+        return tr("no answer of the expected length");
+    case Result::BadCrc:
+        return tr("the answer's CRC is wrong");
+    }
+    return QString();
+}
+
+Link::Result Link::run(const Transaction &t)
+{
+    if (m_state != State::Idle || (t.background && m_holds > 0))
         return Result::Busy;
-    if (!RequestFrame::argumentsFit(t.startAddress, t.countOrValue) || t.answerLength <= 0 ||
-        t.answerLength > 255)
+    const QByteArray request = m_framing->request(t);
+    if (request.isEmpty())
         return Result::BadArguments;
     if (!m_port->isOpen())
         return Result::PortClosed;
 
-    m_busy = true;
+    m_state = State::Sending;
     const auto done = qScopeGuard([this] {
         if (m_port->isOpen())
             m_port->clearInput();
-        m_busy = false;
+        m_received.clear();
+        m_state = State::Idle;
         emit finished();
     });
-
-    const QByteArray frame =
-        RequestFrame::build(t.slave, t.function, t.startAddress, t.countOrValue);
     m_rxdTimer.stop();
     m_port->clearInput();
-    QCoreApplication::processEvents(); // let pending events run before the line is taken
-    if (!m_port->isOpen())
-        return Result::PortFailed;
-    m_port->clearInput(); // bytes that came in during the yield belong to nobody
-    if (!m_port->write(frame))
-        return Result::PortFailed;
-    emit requestSent();
-    return waitForAnswer(t);
+    return exchange(t, request);
 }
 
-Link::Result Link::waitForAnswer(const Transaction &t)
+Link::Result Link::exchange(const Transaction &t, const QByteArray &request)
 {
-    m_rxdTimeout = false;
-    m_rxdTimer.start(t.timeoutMs);
-
     QEventLoop loop;
     bool portFailed = false;
-    const auto complete = [&] {
-        return t.wait == Transaction::Wait::UntilLength &&
-               m_port->bytesAvailable() == t.answerLength;
-    };
     const QMetaObject::Connection c1 = connect(m_port, &SerialPort::readyRead, &loop, [&] {
-        if (complete())
+        const QByteArray bytes = m_port->readAll();
+        if (m_state != State::Waiting)
+            return; // before the request went out: these belong to nobody
+        m_received += bytes;
+        if (m_framing->complete(m_received, t))
             loop.quit();
     });
     const QMetaObject::Connection c2 = connect(m_port, &SerialPort::failed, &loop, [&] {
@@ -119,22 +139,46 @@ Link::Result Link::waitForAnswer(const Transaction &t)
     });
     const QMetaObject::Connection c3 =
         connect(&m_rxdTimer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    if (!complete())
-        loop.exec();
+    // Queued: the events already pending (a click, a tick) run before the line is taken.
+    QMetaObject::invokeMethod(
+        &loop,
+        [&] {
+            if (!m_port->isOpen()) {
+                portFailed = true;
+                loop.quit();
+                return;
+            }
+            m_port->clearInput();
+            m_received.clear();
+            if (!m_port->write(request)) {
+                portFailed = true;
+                loop.quit();
+                return;
+            }
+            m_state = State::Waiting;
+            emit requestSent();
+            m_rxdTimeout = false;
+            m_rxdTimer.start(t.timeoutMs);
+            m_received += m_port->readAll();
+            if (m_framing->complete(m_received, t))
+                loop.quit();
+        },
+        Qt::QueuedConnection);
+    loop.exec();
     disconnect(c1);
     disconnect(c2);
     disconnect(c3);
 
     if (portFailed || !m_port->isOpen())
         return Result::PortFailed;
-    if (m_port->bytesAvailable() != t.answerLength)
-        return Result::NoAnswer;
-    const QByteArray answer = m_port->readAll();
-    if (answer.size() != t.answerLength)
+    m_received += m_port->readAll();
+    QByteArray answer;
+    const Framing::Verdict verdict = m_framing->answer(m_received, t, &answer);
+    if (verdict == Framing::Verdict::WrongLength)
         return Result::NoAnswer;
     if (t.keepAnswer)
         m_rxdBuf = answer;
-    if (t.checkCrc && !ModbusCrc::checks(answer))
+    if (verdict == Framing::Verdict::BadChecksum)
         return Result::BadCrc;
     emit answerReceived();
     return Result::Ok;

@@ -1,44 +1,29 @@
 #pragma once
 
+#include "transaction.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QTimer>
 
+#include <memory>
+
+class Framing;
 class RetryPrompt;
 class SerialPort;
 
-// One request and what ends its wait.
-struct Transaction
-{
-    enum class Wait {
-        UntilLength, // ends as soon as exactly answerLength bytes are buffered, or the time-out
-        FullTimeout, // always waits the whole time-out, then needs exactly answerLength bytes
-    };
-
-    quint8 slave = 1;
-    quint8 function = 3;
-    int startAddress = 0;
-    qint64 countOrValue = 0; // quantity for reads, the value for writes
-    int answerLength = 0;
-    int timeoutMs = 400;
-    Wait wait = Wait::UntilLength;
-    bool checkCrc = true;
-    bool keepAnswer = true; // false: the answer is discarded and Rxd_Buf keeps the last one
-    // Poll and clock ticks are background work: refused while a command holds the link.
-    bool background = false;
-};
-
-// The single Modbus RTU master of the tool. It owns the port's input, the answer buffer Rxd_Buf
-// and the answer time-out Rxd_Timer; one transaction at a time. A wait runs a local event loop
-// woken by the port and the time-out, so the window stays responsive; a request made while
-// another waits is refused without touching the port.
+// The single Modbus master of the tool. It collects what the port receives, keeps the answer
+// buffer Rxd_Buf and the answer time-out Rxd_Timer; one transaction at a time. The framing
+// builds the request and judges the answer. A transaction runs a local event loop woken by the
+// port and the time-out, so the window stays responsive; a request made meanwhile is refused
+// without touching the port.
 class Link : public QObject
 {
     Q_OBJECT
 public:
     enum class Result {
         Ok,
-        Busy,         // another transaction is waiting, or a command holds the link
+        Busy,         // refused unasked: another transaction runs, or a command holds the link
         BadArguments, // the frame cannot carry the start address or the value
         PortClosed,
         PortFailed, // the port failed during the transaction
@@ -46,10 +31,17 @@ public:
         BadCrc,
     };
 
+    // Idle: free. Sending: taken, the request goes out once the events already queued have
+    // run. Waiting: the request is out, the answer is being collected.
+    enum class State { Idle, Sending, Waiting };
+
     explicit Link(SerialPort *port, QObject *parent = nullptr);
+    ~Link() override;
 
     SerialPort *port() const { return m_port; }
     void setRetryPrompt(RetryPrompt *prompt) { m_prompt = prompt; }
+    // RTU unless replaced; not while a transaction runs.
+    void setFraming(std::unique_ptr<Framing> framing);
 
     // True if exactly comCount bytes with a good CRC arrived within 400 ms; they are in Rxd_Buf.
     bool Read(quint8 Ats_Addr, quint8 Ats_Func, int Ats_Start_Addr, qint64 Byte_Count,
@@ -61,15 +53,23 @@ public:
     bool WriteCalibrate_Value(quint8 Ats_Addr, quint8 Ats_Func, int Ats_Start_Addr,
                               qint64 Byte_Count);
 
-    // The shared engine behind the three operations and the inline transactions.
+    // The shared engine behind the three operations and every read the module layer describes.
     Result transact(const Transaction &t);
+
+    // How the last transaction ended (for a write through the retry prompt: its last attempt),
+    // and a short lower-case text for it (empty for Ok).
+    Result lastResult() const { return m_lastResult; }
+    QString lastResultText() const { return resultText(m_lastResult); }
+    static QString resultText(Result r);
 
     const QByteArray &Rxd_Buf() const { return m_rxdBuf; }
     bool Rxd_Timeout() const { return m_rxdTimeout; }
     bool Write_Fail() const { return m_writeFail; }
     // No transaction waits and no command holds the link.
-    bool isIdle() const { return !m_busy && m_holds == 0; }
-    bool isBusy() const { return m_busy; }
+    bool isIdle() const { return m_state == State::Idle && m_holds == 0; }
+    // A transaction runs.
+    bool isBusy() const { return m_state != State::Idle; }
+    State state() const { return m_state; }
     bool isHeld() const { return m_holds > 0; }
 
     // A command that runs a series of transactions holds the link so that background ticks
@@ -94,14 +94,18 @@ signals:
     void finished();
 
 private:
-    Result waitForAnswer(const Transaction &t);
+    Result run(const Transaction &t);
+    Result exchange(const Transaction &t, const QByteArray &request);
 
     SerialPort *m_port;
     RetryPrompt *m_prompt = nullptr;
-    QTimer m_rxdTimer; // Rxd_Timer
+    std::unique_ptr<Framing> m_framing;
+    QTimer m_rxdTimer;     // Rxd_Timer
+    QByteArray m_received; // since the request went out
     QByteArray m_rxdBuf;
     bool m_rxdTimeout = false;
     bool m_writeFail = false;
-    bool m_busy = false;
+    State m_state = State::Idle;
+    Result m_lastResult = Result::Ok;
     int m_holds = 0;
 };

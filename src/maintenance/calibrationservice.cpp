@@ -2,7 +2,7 @@
 
 #include "maintenanceprotocol.h"
 #include "module/addresses.h"
-#include "module/registerread.h"
+#include "module/moduleread.h"
 
 #include "link/link.h"
 #include "module/registers.h"
@@ -20,8 +20,9 @@ int CalibrationService::writeRegister(Sender sender)
 CalibrationService::Tick CalibrationService::tick(quint8 slave, bool background)
 {
     Tick t;
-    if (RegisterRead::holding(m_link, slave, CalibrationReadFirst, CalibrationReadCount,
-                              background)) {
+    if (Protocol::read(m_link, slave,
+                       Protocol::holdingRegisters(CalibrationReadFirst, CalibrationReadCount)
+                           .inBackground(background))) {
         t.valuesRead = true;
         for (int s = 0; s < SenderCount; ++s) {
             const int reg = Protocol::readBackRegister(writeRegister(Sender(s)));
@@ -33,13 +34,13 @@ CalibrationService::Tick CalibrationService::tick(quint8 slave, bool background)
     // type of the previous pass.
     for (int i = 0; i < Protocol::SenderInputCount; ++i) {
         const Protocol::Read r = Protocol::senderTypeRead(Protocol::SenderInput(i));
-        if (RegisterRead::holding(m_link, slave, r.start, r.count, background))
+        if (Protocol::read(m_link, slave, r.inBackground(background)))
             m_senderTypes[size_t(i)] =
                 Measurements::senderType(Registers::value(m_link.Rxd_Buf(), r.start, r.start));
     }
 
     const Protocol::Read readings = Protocol::SenderRegisters;
-    if (!RegisterRead::holding(m_link, slave, readings.start, readings.count, background))
+    if (!Protocol::read(m_link, slave, readings.inBackground(background)))
         return t;
     const auto reading = [this, readings](int reg) {
         return Registers::value(m_link.Rxd_Buf(), readings.start, reg);

@@ -1,7 +1,7 @@
 #include "clockservice.h"
 
 #include "maintenanceprotocol.h"
-#include "module/registerread.h"
+#include "module/moduleread.h"
 
 #include "link/link.h"
 #include "moduleclock.h"
@@ -11,7 +11,9 @@ using namespace MaintenanceProtocol;
 
 bool ClockService::read(quint8 slave, Reading *reading, bool background)
 {
-    if (!RegisterRead::holding(m_link, slave, ClockReadFirst, ClockReadCount, background))
+    if (!Protocol::read(
+            m_link, slave,
+            Protocol::holdingRegisters(ClockReadFirst, ClockReadCount).inBackground(background)))
         return false;
     reading->date = Measurements::moduleDate(m_link.Rxd_Buf());
     reading->time = Measurements::moduleTime(m_link.Rxd_Buf());

@@ -1,7 +1,7 @@
 #include "counterservice.h"
 
 #include "maintenanceprotocol.h"
-#include "module/registerread.h"
+#include "module/moduleread.h"
 
 #include "link/link.h"
 #include "monitor/measurements.h"
@@ -13,7 +13,9 @@ using namespace MaintenanceProtocol;
 
 bool CounterService::read(quint8 slave, Reading *reading, bool background)
 {
-    if (!RegisterRead::holding(m_link, slave, CounterReadFirst, CounterReadCount, background))
+    if (!Protocol::read(m_link, slave,
+                        Protocol::holdingRegisters(CounterReadFirst, CounterReadCount)
+                            .inBackground(background)))
         return false;
     const QByteArray &answer = m_link.Rxd_Buf();
     reading->hoursRun = Measurements::runHours(answer);

@@ -1,7 +1,7 @@
 #include "modulesettings.h"
 
 #include "maintenanceprotocol.h"
-#include "module/registerread.h"
+#include "module/moduleread.h"
 
 #include "link/link.h"
 #include "module/registers.h"
@@ -10,7 +10,7 @@ using namespace MaintenanceProtocol;
 
 int ModuleSettings::readLanguage(quint8 slave)
 {
-    if (!RegisterRead::holding(m_link, slave, LanguageReadRegister, 1))
+    if (!Protocol::read(m_link, slave, Protocol::holdingRegisters(LanguageReadRegister, 1)))
         return -1;
     return Registers::low(
         Registers::value(m_link.Rxd_Buf(), LanguageReadRegister, LanguageReadRegister));
@@ -18,7 +18,7 @@ int ModuleSettings::readLanguage(quint8 slave)
 
 int ModuleSettings::readPassword(quint8 slave)
 {
-    if (!RegisterRead::holding(m_link, slave, PasswordReadRegister, 1))
+    if (!Protocol::read(m_link, slave, Protocol::holdingRegisters(PasswordReadRegister, 1)))
         return -1;
     return Registers::value(m_link.Rxd_Buf(), PasswordReadRegister, PasswordReadRegister);
 }

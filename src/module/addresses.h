@@ -13,8 +13,9 @@ constexpr Read Version{Identification, 0, 1};
 // Read once on entering the monitoring tab.
 constexpr Read InputTypes{ReadHoldingRegisters, 254, 2}; // digital inputs 1..6, a nibble each
 constexpr Read AcSystem{ReadHoldingRegisters, 97, 1};
-constexpr Read InOutLed{ReadHoldingRegisters, 203, 16}; // input, output and LED functions
 constexpr int InOutLedTimeoutMs = 200;
+// Input, output and LED functions.
+constexpr Read InOutLed = Read{ReadHoldingRegisters, 203, 16}.waiting(InOutLedTimeoutMs);
 
 // Read by every poll tick.
 constexpr Read Timers{ReadHoldingRegisters, 35, 8};

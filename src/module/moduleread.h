@@ -6,10 +6,11 @@
 
 namespace Protocol {
 
-// One read with the link's usual 400 ms wait; the answer is in link.Rxd_Buf().
+// Runs r against slave; the answer is in link.Rxd_Buf(), the reason of a failure in
+// link.lastResult().
 inline bool read(Link &link, quint8 slave, const Read &r)
 {
-    return link.Read(slave, r.function, r.start, r.count, r.answerLength());
+    return link.transact(r.transaction(slave)) == Link::Result::Ok;
 }
 
 } // namespace Protocol

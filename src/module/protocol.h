@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/requestframe.h"
+#include "link/transaction.h"
 
 // The module's Modbus address spaces as the tool uses them: every function code, register
 // address and answer length is written here once. Services and decoders take them from here.
@@ -45,13 +46,20 @@ constexpr int coilAnswerLength(int coils)
 // A function-6 or function-5 answer echoes the request.
 constexpr int echoAnswerLength = RequestFrame::Size;
 constexpr int identificationAnswerLength = 6;
+// Function 12 answers one event record.
+constexpr int eventRecordAnswerLength = 17;
 
-// One read request; the answer length follows from the function and the quantity.
+// The one description of a read: what is asked for and how its wait ends. The answer length
+// follows from the function and the quantity.
 struct Read
 {
     Function function;
     int start;
     int count;
+    int timeoutMs = Transaction::DefaultTimeoutMs;
+    Transaction::Wait wait = Transaction::Wait::UntilLength;
+    // A timer's read: refused while a command holds the link.
+    bool background = false;
 
     constexpr int answerLength() const
     {
@@ -60,10 +68,40 @@ struct Read
             return coilAnswerLength(count);
         case Identification:
             return identificationAnswerLength;
+        case EventRecord:
+            return eventRecordAnswerLength;
         default:
             return registerAnswerLength(count);
         }
     }
+
+    constexpr Read inBackground(bool yes = true) const
+    {
+        Read r = *this;
+        r.background = yes;
+        return r;
+    }
+    constexpr Read waiting(int ms, Transaction::Wait how = Transaction::Wait::UntilLength) const
+    {
+        Read r = *this;
+        r.timeoutMs = ms;
+        r.wait = how;
+        return r;
+    }
+
+    Transaction transaction(quint8 slave) const
+    {
+        Transaction t = Transaction::read(slave, function, start, count, answerLength());
+        t.timeoutMs = timeoutMs;
+        t.wait = wait;
+        t.background = background;
+        return t;
+    }
 };
+
+constexpr Read holdingRegisters(int first, int count)
+{
+    return {ReadHoldingRegisters, first, count};
+}
 
 } // namespace Protocol

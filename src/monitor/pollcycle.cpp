@@ -6,6 +6,7 @@
 #include "link/link.h"
 #include "link/linkstate.h"
 #include "module/addresses.h"
+#include "module/moduleread.h"
 #include "monitor/tabentryreads.h"
 
 #include <QScopedValueRollback>
@@ -18,14 +19,7 @@ PollCycle::PollCycle(Link *link, LinkState *state, MonitorModel *model,
 
 bool PollCycle::read(const Protocol::Read &r)
 {
-    Transaction t;
-    t.slave = m_address();
-    t.function = r.function;
-    t.startAddress = r.start;
-    t.countOrValue = r.count;
-    t.answerLength = r.answerLength();
-    t.background = true;
-    return m_link->transact(t) == Link::Result::Ok;
+    return Protocol::read(*m_link, m_address(), r.inBackground());
 }
 
 void PollCycle::tick(int page)

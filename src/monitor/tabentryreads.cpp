@@ -21,14 +21,7 @@ bool TabEntryReads::acSystem(quint8 slave, int *acSystem)
 
 bool TabEntryReads::inOutLed(quint8 slave, QByteArray *answer)
 {
-    Transaction t;
-    t.slave = slave;
-    t.function = Protocol::InOutLed.function;
-    t.startAddress = Protocol::InOutLed.start;
-    t.countOrValue = Protocol::InOutLed.count;
-    t.answerLength = Protocol::InOutLed.answerLength();
-    t.timeoutMs = Protocol::InOutLedTimeoutMs;
-    if (m_link.transact(t) != Link::Result::Ok)
+    if (!Protocol::read(m_link, slave, Protocol::InOutLed))
         return false;
     *answer = m_link.Rxd_Buf();
     return true;

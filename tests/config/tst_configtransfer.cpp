@@ -53,6 +53,7 @@ private slots:
     void cancelInProgressDialogAfterRegister100();
     void cancelInRetryBoxAtRegister37();
     void retryResendsTheSameRegister();
+    void writeRefusedWhileAnotherRequestWaitsIsBusy();
     void readSaveLoadWriteSendsWhatTheModuleHolds();
 
 private:
@@ -295,6 +296,23 @@ void TstConfigTransfer::retryResendsTheSameRegister()
     QCOMPARE(m_prompt.asked, 1);
     const QVector<int> regs = writtenRegisters();
     QCOMPARE(regs.mid(0, 4), (QVector<int>{234, 13, 14, 14}));
+}
+
+void TstConfigTransfer::writeRefusedWhileAnotherRequestWaitsIsBusy()
+{
+    Editors e;
+    ConfigWriter writer(*m_link, e.map);
+    // The write starts while a read waits for its answer: the link refuses it without asking
+    // anyone, so it is busy, not given up, and nothing of it goes out.
+    ConfigWriter::Result inner = ConfigWriter::Result::Completed;
+    connect(
+        m_link, &Link::requestSent, this, [&] { inner = writer.deliver(false, 25); },
+        Qt::SingleShotConnection);
+    QVERIFY(m_link->Read(1, 3, 246, 1, 7));
+    QCOMPARE(inner, ConfigWriter::Result::Busy);
+    QCOMPARE(m_prompt.asked, 0);
+    QCOMPARE(writer.written(), 0);
+    QVERIFY(writtenRegisters().isEmpty());
 }
 
 void TstConfigTransfer::readSaveLoadWriteSendsWhatTheModuleHolds()

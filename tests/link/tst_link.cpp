@@ -1,5 +1,6 @@
 #include "fakeport.h"
 
+#include "link/framing.h"
 #include "link/link.h"
 #include "link/modbuscrc.h"
 #include "link/requestframe.h"
@@ -27,7 +28,32 @@ public:
     }
 };
 
+// A line protocol of text lines, to show that the link leaves the frames to its framing.
+class LineFraming : public Framing
+{
+public:
+    QByteArray request(const Transaction &t) const override
+    {
+        return "R" + QByteArray::number(t.startAddress) + "\n";
+    }
+    bool complete(const QByteArray &received, const Transaction &) const override
+    {
+        return received.endsWith('\n');
+    }
+    Verdict answer(const QByteArray &received, const Transaction &,
+                   QByteArray *answer) const override
+    {
+        if (!received.endsWith('\n'))
+            return Verdict::WrongLength;
+        *answer = received.chopped(1);
+        return received.startsWith("OK") ? Verdict::Ok : Verdict::BadChecksum;
+    }
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Link::Result)
+Q_DECLARE_METATYPE(QList<FakePort::Answer>)
 
 class TestLink : public QObject
 {
@@ -217,6 +243,81 @@ private slots:
         QVERIFY(m_link->isIdle());
         QVERIFY(!m_link->Read(1, 3, 100, 1, 7)); // closed: fails at once, nothing sent
         QCOMPARE(m_port->written.size(), 1);
+    }
+
+    void lastResultIsKept_data()
+    {
+        QTest::addColumn<QList<FakePort::Answer>>("answers");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<Link::Result>("result");
+        const QList<FakePort::Answer> good{FakePort::Answer{{withCrc("010302002a")}}};
+        QByteArray badCrc = withCrc("010302002a");
+        badCrc[6] = char(badCrc[6] ^ 1);
+        QTest::newRow("answered") << good << false << qint64(1) << Link::Result::Ok;
+        QTest::newRow("silence") << QList<FakePort::Answer>{} << false << qint64(1)
+                                 << Link::Result::NoAnswer;
+        QTest::newRow("bad crc") << QList<FakePort::Answer>{FakePort::Answer{{badCrc}}} << false
+                                 << qint64(1) << Link::Result::BadCrc;
+        QTest::newRow("port closed") << good << true << qint64(1) << Link::Result::PortClosed;
+        QTest::newRow("value too big")
+            << good << false << qint64(65536) << Link::Result::BadArguments;
+    }
+    void lastResultIsKept()
+    {
+        QFETCH(QList<FakePort::Answer>, answers);
+        QFETCH(bool, closed);
+        QFETCH(qint64, value);
+        QFETCH(Link::Result, result);
+        // Each call leaves its own result, whatever the one before left.
+        QVERIFY(!m_link->Read(1, 3, -1, 1, 7));
+        m_port->answers = answers;
+        if (closed)
+            m_port->close();
+        QCOMPARE(m_link->Read(1, 3, 100, value, 7), result == Link::Result::Ok);
+        QCOMPARE(m_link->lastResult(), result);
+        QCOMPARE(m_link->lastResultText().isEmpty(), result == Link::Result::Ok);
+        QCOMPARE(m_link->lastResultText(), Link::resultText(result));
+    }
+
+    void queuedEventsRunBeforeTheRequestGoesOut()
+    {
+        m_port->answers = {FakePort::Answer{{withCrc("010302002a")}}};
+        Link::State stateAtQueued = Link::State::Idle, stateAtSent = Link::State::Idle;
+        int writtenAtQueued = -1;
+        Link::Result nested = Link::Result::Ok;
+        // Queued before the read starts, as a click would be: it runs first and finds the line
+        // taken but nothing sent yet.
+        QMetaObject::invokeMethod(
+            m_link,
+            [&] {
+                stateAtQueued = m_link->state();
+                writtenAtQueued = int(m_port->written.size());
+                m_link->Read(1, 1, 0, 104, 18);
+                nested = m_link->lastResult();
+            },
+            Qt::QueuedConnection);
+        connect(m_link, &Link::requestSent, this, [&] { stateAtSent = m_link->state(); });
+        QVERIFY(m_link->Read(1, 3, 100, 1, 7));
+        QCOMPARE(stateAtQueued, Link::State::Sending);
+        QCOMPARE(writtenAtQueued, 0);
+        QCOMPARE(nested, Link::Result::Busy);
+        QCOMPARE(stateAtSent, Link::State::Waiting);
+        QCOMPARE(m_link->state(), Link::State::Idle);
+        QCOMPARE(m_link->lastResult(), Link::Result::Ok);
+        QCOMPARE(m_port->written.size(), 1);
+    }
+
+    void framingBuildsAndJudgesTheFrames()
+    {
+        m_link->setFraming(std::make_unique<LineFraming>());
+        m_port->answers = {FakePort::Answer{{"OK 4", "2\n"}}, FakePort::Answer{{"NO\n"}}};
+        const Transaction t = Transaction::read(1, 3, 100, 1, 7);
+        QCOMPARE(m_link->transact(t), Link::Result::Ok);
+        QCOMPARE(m_link->Rxd_Buf(), QByteArray("OK 42"));
+        QVERIFY(!m_link->Rxd_Timeout()); // the framing ended the wait, not the time-out
+        QCOMPARE(m_link->transact(t), Link::Result::BadCrc);
+        QCOMPARE(m_port->written, (QList<QByteArray>{"R100\n", "R100\n"}));
     }
 
 private:

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+
+struct Transaction;
+
+// How requests and answers look on one kind of line. The link sends what request() builds,
+// collects the bytes that arrive and asks complete() after each arrival and answer() once the
+// wait has ended.
+class Framing
+{
+public:
+    enum class Verdict {
+        Ok,
+        WrongLength, // nothing, too little or too much arrived
+        BadChecksum,
+    };
+
+    virtual ~Framing() = default;
+
+    // The bytes of t's request, or an empty array when t's fields do not fit the frame.
+    virtual QByteArray request(const Transaction &t) const = 0;
+    // True when the bytes received so far end the wait before its time-out.
+    virtual bool complete(const QByteArray &received, const Transaction &t) const = 0;
+    // Judges what arrived; unless the length is wrong, *answer gets the answer as the readers
+    // decode it (slave, function, byte count, data).
+    virtual Verdict answer(const QByteArray &received, const Transaction &t,
+                           QByteArray *answer) const = 0;
+};
