@@ -38,6 +38,7 @@ private slots:
         ModuleSimulator sim;
         QVERIFY(sim.openPseudoTerminal());
         sim.state().setConfigWord(254 - 50, 0x3521);
+        sim.state().setConfigWord(255 - 50, 0x0687);
         sim.state().setConfigWord(97 - 50, 2);
         sim.state().setVersion(2, 7);
         if (silent)
@@ -75,7 +76,7 @@ private slots:
         QCOMPARE(r.version, silent ? QString() : QStringLiteral("2.7V"));
         QCOMPARE(r.acSystem, all && !silent ? 2 : -1);
         const std::array<int, 6> types =
-            silent ? std::array<int, 6>{} : std::array<int, 6>{1, 2, 5, 0, 0, 0};
+            silent ? std::array<int, 6>{} : std::array<int, 6>{1, 2, 5, 7, 8, 6};
         QCOMPARE(state.InputType, types);
     }
 };
