@@ -103,7 +103,7 @@ public:
     bool enter()
     {
         const MonitoringEntry::Result entry =
-            MonitoringEntry(m_link, m_state, m_poll)
+            MonitoringEntry(m_link, m_state, m_model, m_poll)
                 .enter(m_target.address, MonitoringEntry::Reads::Identification);
         if (!entry.version.isEmpty())
             m_version = entry.version;

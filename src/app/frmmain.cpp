@@ -6,13 +6,13 @@
 
 #include "vrnversion.h"
 
+#include "connection/moduleaddress.h"
+#include "connection/portmanager.h"
 #include "editors/editorstate.h"
 #include "link/link.h"
-#include "link/moduleaddress.h"
 #include "link/portaccess.h"
-#include "link/portmanager.h"
 #include "link/qtserialport.h"
-#include "module/remotecommand.h"
+#include "maintenance/remotecommand.h"
 #include "module/whenlinefree.h"
 #include "monitor/monitoringentry.h"
 #include "monitor/monitormodel.h"
@@ -228,7 +228,7 @@ void FrmMain::SSTab1_Click()
         // or the clock and the flashing banners would stop for as long as the link is down.
         m_pollTimers.start();
         const MonitoringEntry::Result entry =
-            MonitoringEntry(link, m_linkState, *m_context.poll)
+            MonitoringEntry(link, m_linkState, *m_context.monitor, *m_context.poll)
                 .enter(m_context.address->current(), MonitoringEntry::Reads::All,
                        [this](bool answered) { probed(answered); });
         if (!entry.version.isEmpty())
@@ -280,8 +280,9 @@ void FrmMain::ModuleMode_Command_Click(int index)
 
 bool FrmMain::TypeComErr()
 {
-    const bool answered = MonitoringEntry(*m_context.link, m_linkState, *m_context.poll)
-                              .probe(m_context.address->current());
+    const bool answered =
+        MonitoringEntry(*m_context.link, m_linkState, *m_context.monitor, *m_context.poll)
+            .probe(m_context.address->current());
     probed(answered);
     return answered;
 }

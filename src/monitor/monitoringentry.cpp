@@ -1,10 +1,11 @@
 #include "monitoringentry.h"
 
+#include "monitormodel.h"
 #include "pollcycle.h"
+#include "tabentryreads.h"
 
 #include "link/linkstate.h"
 #include "module/identification.h"
-#include "module/tabentryreads.h"
 
 bool MonitoringEntry::probe(quint8 slave)
 {
@@ -28,7 +29,7 @@ MonitoringEntry::Result MonitoringEntry::enter(quint8 slave, Reads reads,
         result.version = Identification::versionText(version);
     TabEntryReads setUp(m_link);
     // Any read without an answer leaves the link lost: the next poll tick enters again.
-    if (!setUp.inputTypes(slave, &m_state.InputType))
+    if (!setUp.inputTypes(slave, &m_model.InputType))
         m_state.Link_Lost = true;
     if (reads == Reads::All) {
         if (!m_poll.Read_InOutLed())

@@ -5,12 +5,13 @@
 #include <functional>
 
 class Link;
+class MonitorModel;
 class PollCycle;
 struct LinkState;
 
 // Entering the monitoring tab, for the window and the command line alike: the probe, the
 // version and the digital input types, then for the pages the input/output/LED functions and
-// the AC system. The link state learns whether the module answered and its input types.
+// the AC system. The link state learns whether the module answered, the model the input types.
 class MonitoringEntry
 {
 public:
@@ -40,5 +41,6 @@ public:
 private:
     Link &m_link;
     LinkState &m_state;
+    MonitorModel &m_model;
     PollCycle &m_poll;
 };

@@ -52,7 +52,7 @@ private slots:
 
         int probedWith = -1;
         const MonitoringEntry::Result r =
-            MonitoringEntry(link, state, poll)
+            MonitoringEntry(link, state, model, poll)
                 .enter(1,
                        all ? MonitoringEntry::Reads::All : MonitoringEntry::Reads::Identification,
                        [&](bool answered) {
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(r.acSystem, all && !silent ? 2 : -1);
         const std::array<int, 6> types =
             silent ? std::array<int, 6>{} : std::array<int, 6>{1, 2, 5, 7, 8, 6};
-        QCOMPARE(state.InputType, types);
+        QCOMPARE(model.InputType, types);
     }
 };
 

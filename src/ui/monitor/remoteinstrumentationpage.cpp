@@ -4,11 +4,10 @@
 #include "monitorpages.h"
 #include "monitorwidgets.h"
 
-#include "monitor/monitorpage.h"
-
+#include "connection/moduleaddress.h"
 #include "editors/optionlists.h"
-#include "link/moduleaddress.h"
 #include "monitor/monitormodel.h"
+#include "monitor/monitorpage.h"
 #include "trends/trendrecorder.h"
 #include "ui/eventlog/eventlogpage.h"
 #include "ui/trends/trendswindow.h"
