@@ -27,8 +27,8 @@ public:
         int acSystem = -1;     // -1 when it was not read
     };
 
-    MonitoringEntry(Link &link, LinkState &state, PollCycle &poll)
-        : m_link(link), m_state(state), m_poll(poll)
+    MonitoringEntry(Link &link, LinkState &state, MonitorModel &model, PollCycle &poll)
+        : m_link(link), m_state(state), m_model(model), m_poll(poll)
     {
     }
 
