@@ -4,22 +4,19 @@
 
 #include "link/link.h"
 #include "link/linkstate.h"
-#include "module/identification.h"
+#include "monitor/monitoringentry.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"
-#include "monitor/tabentryreads.h"
+#include "platform/signalpipe.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QScopeGuard>
-#include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
 
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -91,35 +88,6 @@ QString csvField(QString s)
     return s;
 }
 
-int g_signalPipe[2] = {-1, -1};
-bool g_stopping = false;
-
-void onSignal(int)
-{
-    const char c = 1;
-    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &c, 1);
-}
-
-// Ctrl-C and SIGTERM end the event loop through a socket pair, so --watch ends cleanly.
-bool quitOnSignals(QObject *parent)
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
-        return false;
-    auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, parent);
-    QObject::connect(notifier, &QSocketNotifier::activated, parent, [notifier] {
-        notifier->setEnabled(false);
-        g_stopping = true;
-        char c;
-        [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &c, 1);
-        QCoreApplication::quit();
-    });
-    struct sigaction sa = {};
-    sa.sa_handler = onSignal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    return ::sigaction(SIGINT, &sa, nullptr) == 0 && ::sigaction(SIGTERM, &sa, nullptr) == 0;
-}
-
 class StatusPoller
 {
 public:
@@ -131,25 +99,21 @@ public:
         m_poll.setTabEntry([this] { enter(); });
     }
 
-    // The tab entry's reads: identification and the input alarm names.
+    // The tab entry's reads that a status needs: identification and the input alarm names.
     bool enter()
     {
-        m_state.Link_Lost = true;
-        Identification module(m_link);
-        if (!module.probe(m_target.address))
-            return false;
-        if (int version = 0; module.readVersion(m_target.address, &version))
-            m_version = Identification::versionText(version);
-        if (!TabEntryReads(m_link).inputTypes(m_target.address, &m_model.InputType))
-            return false;
-        m_state.Link_Lost = false;
-        return true;
+        const MonitoringEntry::Result entry =
+            MonitoringEntry(m_link, m_state, m_model, m_poll)
+                .enter(m_target.address, MonitoringEntry::Reads::Identification);
+        if (!entry.version.isEmpty())
+            m_version = entry.version;
+        return entry.complete;
     }
 
     // One poll of everything (the series of the engine page); true when it all answered.
     bool poll()
     {
-        m_poll.tick(3);
+        m_poll.tick(MonitorPage::Engine);
         return !m_state.Link_Lost;
     }
 
@@ -270,9 +234,10 @@ int runStatus(const QStringList &args)
     QTextStream out(stdout);
     StatusPoller poller(*connection.link, target);
 
+    bool stopping = false;
     const auto once = [&]() {
         const bool answered = poller.enter() && poller.poll();
-        if (g_stopping) // a wait cut short by Ctrl-C is no answer of the module
+        if (stopping) // a wait cut short by Ctrl-C is no answer of the module
             return answered;
         if (connection.reportLost()) { // no row from a poll cut short; watching ends
             QCoreApplication::quit();
@@ -296,7 +261,13 @@ int runStatus(const QStringList &args)
     if (watch == 0)
         return once() ? 0 : 1;
 
-    quitOnSignals(QCoreApplication::instance());
+    // Ctrl-C and SIGTERM end the event loop, so --watch ends cleanly.
+    SignalPipe signalPipe;
+    QObject::connect(&signalPipe, &SignalPipe::received, &signalPipe, [&] {
+        stopping = true;
+        QCoreApplication::quit();
+    });
+    signalPipe.listen({SIGINT, SIGTERM});
     QTimer timer;
     timer.setInterval(int(watch * 1000));
     bool lastGood = false;
@@ -305,7 +276,7 @@ int runStatus(const QStringList &args)
         lastGood = once();
     });
     lastGood = once();
-    if (g_stopping || connection.reportLost())
+    if (stopping || connection.reportLost())
         return lastGood ? 0 : 1;
     timer.start();
     QCoreApplication::exec();

@@ -7,57 +7,36 @@
 #include "modulesimulator.h"
 #include "vrnversion.h"
 
+#include "platform/signalpipe.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QSocketNotifier>
 #include <QTextStream>
 
 #include <csignal>
 #include <cstdio>
 #include <memory>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
-int g_signalFd[2] = {-1, -1};
-
-void onSignal(int signal)
-{
-    const char c = signal == SIGUSR1 ? 'u' : signal == SIGUSR2 ? 'p' : 'q';
-    [[maybe_unused]] const ssize_t n = ::write(g_signalFd[1], &c, 1);
-}
-
-// Signals reach the event loop through a socket pair, so the simulator closes its line cleanly
-// and unplugs or plugs in between two frames.
+// Signals reach the event loop through the signal pipe, so the simulator closes its line
+// cleanly and unplugs or plugs in between two frames.
 bool installSignalHandlers(QCoreApplication &app, ModuleSimulator &sim)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFd) != 0)
-        return false;
-    auto *notifier = new QSocketNotifier(g_signalFd[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier, &sim] {
-        char c = 'q';
-        [[maybe_unused]] const ssize_t n = ::read(g_signalFd[0], &c, 1);
-        if (c == 'u') {
+    auto *pipe = new SignalPipe(&app);
+    QObject::connect(pipe, &SignalPipe::received, &app, [pipe, &sim](int signal) {
+        if (signal == SIGUSR1) {
             sim.unplug();
-        } else if (c == 'p') {
+        } else if (signal == SIGUSR2) {
             if (!sim.isOpen() && !sim.plugIn())
                 QTextStream(stderr) << "vrn4750-sim: " << sim.errorString() << '\n';
         } else {
-            notifier->setEnabled(false);
+            pipe->blockSignals(true);
             QCoreApplication::quit();
         }
     });
-    struct sigaction sa = {};
-    sa.sa_handler = onSignal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    for (int signal : {SIGINT, SIGTERM, SIGUSR1, SIGUSR2}) {
-        if (::sigaction(signal, &sa, nullptr) != 0)
-            return false;
-    }
-    return true;
+    return pipe->listen({SIGINT, SIGTERM, SIGUSR1, SIGUSR2});
 }
 
 const char *directionMark(SimFrame::Direction d)

@@ -2,7 +2,6 @@
 
 #include "aboutpage.h"
 #include "connectionmemory.h"
-#include "formschinese.h"
 #include "windowretryprompt.h"
 
 #include "vrnversion.h"
@@ -14,12 +13,10 @@
 #include "link/portaccess.h"
 #include "link/qtserialport.h"
 #include "maintenance/remotecommand.h"
-#include "module/identification.h"
 #include "module/whenlinefree.h"
+#include "monitor/monitoringentry.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"
-#include "monitor/tabentry.h"
-#include "monitor/tabentryreads.h"
 #include "ui/configmanager/configmanagerpage.h"
 #include "ui/editconfig/editconfigpage.h"
 #include "ui/eventlog/eventlogpage.h"
@@ -27,6 +24,8 @@
 #include "ui/printing/printcommands.h"
 #include "ui/recalibrate/recalibratepage.h"
 #include "ui/setup/setuppage.h"
+#include "ui/widgets/firsttabs.h"
+#include "ui/widgets/formschinese.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/statusline.h"
 #include "ui/widgets/tabpanefill.h"
@@ -38,19 +37,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
-
-namespace {
-
-// Widgets of the pages the main window itself writes to, found by name.
-const QLatin1String moduleVersionLabel("ModVer_Label");
-const QLatin1String moduleTypeLabel("Label55(0)");
-const QLatin1String recalibrateTabs("SSTab11");
-
-} // namespace
 
 FrmMain::FrmMain(const Session &session, QWidget *parent)
     : QMainWindow(parent), m_session(session), m_port(new QtSerialPort(this))
@@ -81,8 +70,7 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
         const char *name;
         int interval;
     } timers[] = {
-        {&Sample_Timer, "Sample_Timer", 300},  {&Alarms_Timer, "Alarms_Timer", 500},
-        {&PCTime_Timer, "PCTime_Timer", 1000}, {&Time_Timer, "Time_Timer", 250},
+        {&Time_Timer, "Time_Timer", 250},
         {&Flick_Timer, "Flick_Timer", 300},
     };
     for (const auto &t : timers) {
@@ -91,9 +79,7 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     }
 
     buildTabs();
-    connect(&Sample_Timer, &QTimer::timeout, this,
-            [this] { m_context.poll->tick(m_remote->currentPage()); });
-    connect(&Alarms_Timer, &QTimer::timeout, m_context.monitor, &MonitorModel::alarmsTick);
+    m_pollTimers.drive(m_context.poll, m_context.monitor);
     connect(&PCTime_Timer, &QTimer::timeout, m_remote, &RemoteInstrumentationPage::showPcTime);
     connect(m_remote, &RemoteInstrumentationPage::ModuleMode_Command_Click, this,
             &FrmMain::ModuleMode_Command_Click);
@@ -107,20 +93,16 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
             m_context.ports->OpenComPort();
     });
     connect(&Time_Timer, &QTimer::timeout, m_recalibrate, &RecalibratePage::Time_Timer_Tick);
-    if (auto *remoteBox = m_remote->findChild<QWidget *>(QStringLiteral("Remotecontrol_Box"))) {
+    if (QWidget *remoteBox = m_remote->remoteControlBox()) {
         remoteBox->setVisible(m_setup->Control_Check()->isChecked());
         connect(m_setup->Control_Check(), &QCheckBox::toggled, remoteBox, &QWidget::setVisible);
     }
-    connect(m_remote, &RemoteInstrumentationPage::SSTab9_Click, this, [this](int page) {
-        if (page != 5) // the event log page keeps the interval it found
-            Sample_Timer.setInterval(PollCycle::intervalFor(page));
-    });
+    connect(m_remote, &RemoteInstrumentationPage::SSTab9_Click, &m_pollTimers,
+            &PollTimers::setPage);
     m_remote->eventLog()->setPrintHandler(
         [this](const QList<QStringList> &rows) { printEventLog(eventLogRows(rows), this); });
-    connect(m_remote->eventLog(), &EventLogPage::monitoringPaused, this, [this](bool paused) {
-        for (QTimer *timer : {&Sample_Timer, &Alarms_Timer, &PCTime_Timer})
-            paused ? timer->stop() : timer->start();
-    });
+    connect(m_remote->eventLog(), &EventLogPage::monitoringPaused, this,
+            [this](bool paused) { paused ? m_pollTimers.stop() : m_pollTimers.start(); });
 
     connect(m_context.ports, &PortManager::portChosen, &Sample_Timer, &QTimer::stop);
     connect(m_context.ports, &PortManager::openFailed, this, &FrmMain::showPortError);
@@ -194,10 +176,7 @@ void FrmMain::addExtraPort(const QString &name)
 
 void FrmMain::showFirstPages()
 {
-    for (QTabWidget *tabs : findChildren<QTabWidget *>())
-        tabs->setCurrentIndex(0);
-    if (auto *recalibrate = findChild<QTabWidget *>(recalibrateTabs))
-        recalibrate->setTabVisible(2, false); // "Transducers" is never shown
+    showFirstTabs(this);
 }
 
 void FrmMain::startUp()
@@ -219,8 +198,7 @@ void FrmMain::startUp()
     QCoreApplication::processEvents();
     m_configManager->Read_Command_Click();
     m_context.editor->Module_Option_Click();
-    if (auto *label = findChild<QLabel *>(moduleTypeLabel))
-        label->setText(QStringLiteral("VRN4750A"));
+    m_context.monitor->resetModuleType();
 }
 
 void FrmMain::SSTab1_Click()
@@ -241,45 +219,29 @@ void FrmMain::SSTab1_Click()
         }
         return;
     }
-    const int t = m_tabs->currentIndex();
-    if (t == 0 || t == 1)
+    const int tab = m_tabs->currentIndex();
+    if (tab == ConfigManagerTab || tab == EditConfigTab)
         m_context.ports->closePort();
     else
         m_context.ports->OpenComPort();
 
-    if (t == 2) {
+    if (tab == MonitoringTab) {
         // The poll tick re-runs this while the link is lost: a running timer keeps its pace,
         // or the clock and the flashing banners would stop for as long as the link is down.
-        for (QTimer *timer : {&Sample_Timer, &Alarms_Timer, &PCTime_Timer}) {
-            if (!timer->isActive())
-                timer->start();
-        }
-        if (TypeComErr()) {
-            m_linkState.Link_Lost = false;
-            const quint8 slave = m_context.address->current();
-            int version = 0;
-            if (Identification(link).readVersion(slave, &version)) {
-                if (auto *label = findChild<QLabel *>(moduleVersionLabel))
-                    label->setText(Identification::versionText(version));
-            }
-            TabEntryReads reads(link);
-            if (!reads.inputTypes(slave, &m_context.monitor->InputType))
-                m_linkState.Link_Lost = true;
-            if (!m_context.poll->Read_InOutLed())
-                m_linkState.Link_Lost = true;
-            int acSystem = 0;
-            if (reads.acSystem(slave, &acSystem))
-                applyAcSystem(acSystem);
-            else
-                m_linkState.Link_Lost = true;
-        }
+        m_pollTimers.start();
+        const MonitoringEntry::Result entry =
+            MonitoringEntry(link, m_linkState, *m_context.monitor, *m_context.poll)
+                .enter(m_context.address->current(), MonitoringEntry::Reads::All,
+                       [this](bool answered) { probed(answered); });
+        if (!entry.version.isEmpty())
+            m_context.monitor->showModuleVersion(entry.version);
+        if (entry.acSystem >= 0)
+            m_context.monitor->applyAcSystem(entry.acSystem);
     } else {
-        Sample_Timer.stop();
-        Alarms_Timer.stop();
-        PCTime_Timer.stop();
+        m_pollTimers.stop();
     }
     if (!m_linkState.ComErr_Flag) {
-        if (t == 4)
+        if (tab == RecalibrateTab)
             Time_Timer.start();
         else
             Time_Timer.stop();
@@ -300,17 +262,12 @@ void FrmMain::offerRememberedConnection()
 
 void FrmMain::ModuleMode_Command_Click(int index)
 {
-    Sample_Timer.stop();
-    Alarms_Timer.stop();
-    PCTime_Timer.stop();
+    m_pollTimers.stop();
     // A poll read may be waiting for its answer: the command goes out once the line is free.
     whenLineFree(*m_context.link, this, [this, index] {
         const int module = m_context.address->current();
         const bool answered = RemoteCommand(*m_context.link).send(quint8(module), index);
-        if (const auto *button =
-                findChild<QPushButton *>(QStringLiteral("ModuleMode_Command(%1)").arg(index))) {
-            const QString name =
-                button->toolTip().isEmpty() ? button->text().simplified() : button->toolTip();
+        if (const QString name = m_remote->moduleCommandName(index); !name.isEmpty()) {
             StatusLine::show(
                 this, answered
                           ? tr("Remote command \"%1\" sent to module %2.").arg(name).arg(module)
@@ -318,57 +275,28 @@ void FrmMain::ModuleMode_Command_Click(int index)
                                 .arg(name)
                                 .arg(module));
         }
-        if (m_tabs->currentIndex() == 2) {
-            Sample_Timer.start();
-            Alarms_Timer.start();
-            PCTime_Timer.start();
-        }
+        if (m_tabs->currentIndex() == MonitoringTab)
+            m_pollTimers.start();
     });
 }
 
 bool FrmMain::TypeComErr()
 {
-    const bool answered = Identification(*m_context.link).probe(m_context.address->current());
-    m_linkState.ComErr_Flag = !answered;
-    m_linkState.Link_Lost = !answered;
-    m_commands.setModuleCommandsEnabled(answered);
-    if (!answered) {
-        if (auto *label = findChild<QLabel *>(moduleTypeLabel))
-            label->setText(QStringLiteral("VRN4750A"));
-        Alarms_Timer.stop();
-        PCTime_Timer.stop();
-        Time_Timer.stop();
-    }
+    const bool answered =
+        MonitoringEntry(*m_context.link, m_linkState, *m_context.monitor, *m_context.poll)
+            .probe(m_context.address->current());
+    probed(answered);
     return answered;
 }
 
-namespace {
-
-QString labelName(const TabEntry::LabelVisibility &v)
+void FrmMain::probed(bool answered)
 {
-    return QStringLiteral("%1(%2)").arg(v.label).arg(v.phase);
-}
-
-} // namespace
-
-void FrmMain::applyAcSystem(int acSystem)
-{
-    for (const TabEntry::LabelVisibility &v : TabEntry::acSystemVisibility(acSystem)) {
-        if (auto *w = findChild<QWidget *>(labelName(v)))
-            w->setVisible(v.visible);
+    m_commands.setModuleCommandsEnabled(answered);
+    if (!answered) {
+        m_context.monitor->resetModuleType();
+        m_pollTimers.stopDisplays();
+        Time_Timer.stop();
     }
-}
-
-QStringList FrmMain::namesLookedUp()
-{
-    QStringList names{moduleVersionLabel, moduleTypeLabel, recalibrateTabs};
-    for (int acSystem = 0; acSystem <= 3; ++acSystem) {
-        for (const TabEntry::LabelVisibility &v : TabEntry::acSystemVisibility(acSystem)) {
-            if (!names.contains(labelName(v)))
-                names << labelName(v);
-        }
-    }
-    return names;
 }
 
 void FrmMain::showPortError(const QString &entry)
@@ -405,9 +333,7 @@ void FrmMain::closeEvent(QCloseEvent *event)
     if (m_connectionMemory)
         m_connectionMemory->remember(m_context.ports->currentPortName(),
                                      m_context.address->current());
-    Sample_Timer.stop();
-    Alarms_Timer.stop();
-    PCTime_Timer.stop();
+    m_pollTimers.stop();
     Time_Timer.stop();
     m_context.ports->closePort();
     event->accept();

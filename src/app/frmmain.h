@@ -2,6 +2,7 @@
 
 #include "access/session.h"
 #include "link/linkstate.h"
+#include "monitor/polltimers.h"
 #include "ui/widgets/appcontext.h"
 #include "ui/widgets/commandregistry.h"
 
@@ -26,6 +27,16 @@ class FrmMain : public QMainWindow
 {
     Q_OBJECT
 public:
+    // The tabs, in the order they are shown.
+    enum Tab : int {
+        ConfigManagerTab,
+        EditConfigTab,
+        MonitoringTab,
+        SetupTab,
+        RecalibrateTab,
+        AboutTab
+    };
+
     explicit FrmMain(const Session &session, QWidget *parent = nullptr);
     ~FrmMain() override;
 
@@ -48,14 +59,16 @@ public:
     // Click of ModuleMode_Command(index): the remote command, with the poll timers paused.
     void ModuleMode_Command_Click(int index);
 
-    QTimer Sample_Timer;
-    QTimer Alarms_Timer;
-    QTimer PCTime_Timer;
+private:
+    PollTimers m_pollTimers;
+
+public:
+    // The monitoring tab's timers, under the names they have always had here.
+    QTimer &Sample_Timer = m_pollTimers.Sample_Timer;
+    QTimer &Alarms_Timer = m_pollTimers.Alarms_Timer;
+    QTimer &PCTime_Timer = m_pollTimers.PCTime_Timer;
     QTimer Time_Timer;
     QTimer Flick_Timer;
-
-    // The widgets of the pages this window finds by name (a test checks each one exists).
-    static QStringList namesLookedUp();
 
     // Set when the user confirmed the exit question (tests read it).
     bool exitConfirmed() const { return m_exitConfirmed; }
@@ -69,7 +82,8 @@ protected:
 private:
     void buildTabs();
     void showFirstPages();
-    void applyAcSystem(int acSystem);
+    // What the probe decides: the module commands, and the timers that need a module.
+    void probed(bool answered);
     void showPortError(const QString &entry);
     void showPortLost(const QString &entry);
     void offerRememberedConnection();

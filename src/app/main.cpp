@@ -3,8 +3,10 @@
 
 #include "access/passwordfile.h"
 #include "access/superuserpassword.h"
+#ifdef Q_OS_UNIX
 #include "sim/enginemodel.h"
 #include "sim/modulesimulator.h"
+#endif
 #include "ui/login/frmlogin.h"
 #include "ui/login/uitranslation.h"
 #include "vrnversion.h"
@@ -16,6 +18,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -37,24 +40,32 @@ int main(int argc, char *argv[])
     const QCommandLineOption portOption(QStringLiteral("port"),
                                         QStringLiteral("Serial device to list first and use."),
                                         QStringLiteral("name"));
+    parser.addOption(portOption);
+#ifdef Q_OS_UNIX
+    // The built-in simulator needs a pseudo-terminal: only where there are such.
     const QCommandLineOption simOption(
         QStringLiteral("simulator"),
         QStringLiteral("Run a built-in module simulator on a pseudo-terminal and use it."));
-    parser.addOption(portOption);
     parser.addOption(simOption);
+#endif
     parser.process(app);
 
-    ModuleSimulator simulator;
-    EngineModel engine(simulator.state());
     QString simPort;
+#ifdef Q_OS_UNIX
+    std::unique_ptr<ModuleSimulator> simulator;
+    std::unique_ptr<EngineModel> engine;
     if (parser.isSet(simOption)) {
-        if (!simulator.openPseudoTerminal()) {
-            qCritical("Cannot start the module simulator: %s", qPrintable(simulator.errorString()));
+        simulator = std::make_unique<ModuleSimulator>();
+        if (!simulator->openPseudoTerminal()) {
+            qCritical("Cannot start the module simulator: %s",
+                      qPrintable(simulator->errorString()));
             return 1;
         }
-        simPort = simulator.portName();
-        engine.start();
+        simPort = simulator->portName();
+        engine = std::make_unique<EngineModel>(simulator->state());
+        engine->start();
     }
+#endif
 
     // The translators loaded at login serve the whole run.
     UiTranslation translation;

@@ -2,6 +2,7 @@
 
 #include "module/registers.h"
 #include "statetexts.h"
+#include "tabentry.h"
 
 #include <QCoreApplication>
 
@@ -55,6 +56,9 @@ MonitorModel::MonitorModel(QObject *parent) : QObject(parent)
     single(QStringLiteral("Run_Hours_label"), QString());
     single(QStringLiteral("Starts_Num_label"), QString());
     single(QStringLiteral("Run_Label(3)"), QString());
+    single(QStringLiteral("ModVer_Label"), QString());
+    single(QStringLiteral("Label55(0)"), QString());
+    resetModuleType();
 
     for (const char *name : stateLabels)
         labels(QLatin1String(name), 0, 3, QStringLiteral("          -----"));
@@ -120,6 +124,22 @@ void MonitorModel::setShown(const QString &name, bool shown)
 {
     if (Control *c = m_controls.find(name))
         c->setVisible(shown);
+}
+
+void MonitorModel::showModuleVersion(const QString &version)
+{
+    setText(QStringLiteral("ModVer_Label"), version);
+}
+
+void MonitorModel::applyAcSystem(int acSystem)
+{
+    for (const TabEntry::LabelVisibility &v : TabEntry::acSystemVisibility(acSystem))
+        setShown(indexed(v.label, v.phase), v.visible);
+}
+
+void MonitorModel::resetModuleType()
+{
+    setText(QStringLiteral("Label55(0)"), QStringLiteral("VRN4750A"));
 }
 
 void MonitorModel::setStateTexts(const char *name, const QString &text)

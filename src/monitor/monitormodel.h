@@ -45,6 +45,13 @@ public:
     void showSenderRegisters(const QByteArray &answer); // registers 17..21
     void showInputRegisters(const QByteArray &answer);  // input registers 1..4
 
+    // What entering the tab read: the module version, and the AC system, which hides the
+    // measurement labels its wiring has no use for.
+    void showModuleVersion(const QString &version);
+    void applyAcSystem(int acSystem);
+    // The module type caption as it is while no module answers.
+    void resetModuleType();
+
     // The option lists that name the indicators (digital-input and output functions).
     void setFunctionLists(const QStringList &inputFunctions, const QStringList &outputFunctions);
     bool AtsSwitchShown() const { return m_atsSwitchShown; }

@@ -47,7 +47,7 @@ bool PollCycle::runTick(int page)
 
     // Only a good coil read at the end marks the link good again.
     m_state->Link_Lost = true;
-    const bool measurements = page == 3 || page == 4;
+    const bool measurements = MonitorPage::showsMeasurements(page);
     if (measurements)
         Display_Pickup_Value();
     if (read(Protocol::Timers))

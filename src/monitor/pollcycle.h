@@ -1,5 +1,7 @@
 #pragma once
 
+#include "monitorpage.h"
+
 #include <QObject>
 
 #include <functional>
@@ -24,7 +26,7 @@ public:
     // Run while the link is lost before polling (the tab entry: probe and configuration reads).
     void setTabEntry(std::function<void()> tabEntry) { m_tabEntry = std::move(tabEntry); }
 
-    // One tick for page (0..5 of the monitoring tabs). A tick that comes while a transaction
+    // One tick for the monitoring page shown. A tick that comes while a transaction
     // waits (its own or a command's) is skipped: missed ticks are never made up.
     void tick(int page);
     bool isTicking() const { return m_ticking; }
@@ -33,7 +35,7 @@ public:
     bool Read_InOutLed();
 
     // Sample_Timer's interval for a monitoring page.
-    static int intervalFor(int page) { return page == 3 || page == 4 ? 500 : 300; }
+    static int intervalFor(int page) { return MonitorPage::showsMeasurements(page) ? 500 : 300; }
 
 signals:
     void tickFinished();

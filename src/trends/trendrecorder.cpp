@@ -15,7 +15,7 @@ namespace {
 // The measurement pages poll fastest; a day at that rate is the most the ring must hold.
 int dayAtMonitoringRate()
 {
-    return TrendBuffer::dayCapacity(PollCycle::intervalFor(3));
+    return TrendBuffer::dayCapacity(PollCycle::intervalFor(MonitorPage::Engine));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "link/requestframe.h"
 #include "link/serialport.h"
 #include "monitor/monitormodel.h"
+#include "monitor/tabentry.h"
 #include "sim/modulesimulator.h"
 #include "ui/widgets/commandregistry.h"
 
@@ -231,13 +232,19 @@ private slots:
         QVERIFY(!m_window->Time_Timer.isActive());
     }
 
-    // The names this window still looks up, and what the pages registered, are all in it.
-    void everyLookedUpOrRegisteredWidgetIsInTheWindow()
+    // What the window shows through the monitor model has a widget, and what the pages
+    // registered is all in the window.
+    void everyModelShownOrRegisteredWidgetIsInTheWindow()
     {
-        const QStringList names = FrmMain::namesLookedUp();
-        QVERIFY(names.contains(QStringLiteral("ModVer_Label")));
-        for (const QString &name : names)
+        QStringList names{QStringLiteral("ModVer_Label"), QStringLiteral("Label55(0)")};
+        for (int acSystem = 0; acSystem <= 3; ++acSystem) {
+            for (const TabEntry::LabelVisibility &v : TabEntry::acSystemVisibility(acSystem))
+                names << ControlSet::indexedName(v.label, v.phase);
+        }
+        for (const QString &name : names) {
+            QVERIFY2(m_window->context().monitor->label(name), qPrintable(name));
             QVERIFY2(m_window->findChild<QWidget *>(name), qPrintable(name));
+        }
         const CommandRegistry &registry = *m_window->context().commands;
         QVERIFY(!registry.levelGated().isEmpty());
         for (QWidget *w : registry.levelGated() + registry.moduleCommands())

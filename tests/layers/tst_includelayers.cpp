@@ -18,7 +18,7 @@ struct Layer
 };
 // clang-format off
 constexpr Layer layers[] = {
-    {"link", 0},    {"controls", 0},    {"curves", 0},   {"access", 0},
+    {"link", 0},    {"controls", 0},    {"curves", 0},   {"access", 0},   {"platform", 0},
     {"module", 1},  {"connection", 1},  {"editors", 1},
     {"monitor", 2}, {"eventlog", 2},    {"config", 2},   {"printing", 2},
     {"maintenance", 3}, {"trends", 3},  {"compare", 3},

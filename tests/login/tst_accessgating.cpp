@@ -1,5 +1,5 @@
-#include "app/formschinese.h"
 #include "app/frmmain.h"
+#include "ui/widgets/formschinese.h"
 
 #include "sim/modulesimulator.h"
 #include "ui/login/uitranslation.h"

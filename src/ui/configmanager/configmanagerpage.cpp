@@ -15,6 +15,7 @@
 #include "connection/portmanager.h"
 #include "editors/editorstate.h"
 #include "link/link.h"
+#include "monitor/monitormodel.h"
 #include "ui/compare/comparedialog.h"
 #include "ui/printing/printcommands.h"
 #include "ui/widgets/commandregistry.h"
@@ -197,8 +198,8 @@ void ConfigManagerPage::Write_Command_Click()
             tr("Nothing was written: module %1 did not answer the version request.").arg(module));
         return; // the port stays open for the next command
     }
-    if (auto *label = main->findChild<QLabel *>(QStringLiteral("ModVer_Label")))
-        label->setText(ConfigWriter::versionText(version));
+    if (m_context.monitor)
+        m_context.monitor->showModuleVersion(ConfigWriter::versionText(version));
 
     // One dialog for every write: a write given up leaves it on screen with its percentage,
     // and the next write shows it again with its Cancel tied to that write.

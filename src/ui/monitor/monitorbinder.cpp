@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include <memory>
-
 namespace {
 
 void follow(Control *c, QWidget *w, const std::function<void()> &refresh)
@@ -18,17 +16,9 @@ void follow(Control *c, QWidget *w, const std::function<void()> &refresh)
     refresh();
 }
 
-// Visibility is applied only when the control's own visibility changes, so that a label the
-// window hides for another reason (the AC system) stays hidden when its text changes.
 std::function<void()> visibilityOf(Control *c, QWidget *w)
 {
-    auto shown = std::make_shared<int>(-1);
-    return [c, w, shown] {
-        if (*shown != int(c->isVisible())) {
-            *shown = int(c->isVisible());
-            w->setVisible(c->isVisible());
-        }
-    };
+    return [c, w] { w->setVisible(c->isVisible()); };
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "connection/moduleaddress.h"
 #include "editors/optionlists.h"
 #include "monitor/monitormodel.h"
+#include "monitor/monitorpage.h"
 #include "trends/trendrecorder.h"
 #include "ui/eventlog/eventlogpage.h"
 #include "ui/trends/trendswindow.h"
@@ -58,17 +59,28 @@ RemoteInstrumentationPage::RemoteInstrumentationPage(AppContext &context, QWidge
         auto *banner = findChild<ClickableLabel *>(QLatin1String(name));
         // Only the banners of the status frame lead to the alarm page.
         if (banner && QByteArray(name).endsWith("(2)"))
-            connect(banner, &ClickableLabel::clicked, this, [this] { m_tabs->setCurrentIndex(1); });
+            connect(banner, &ClickableLabel::clicked, this,
+                    [this] { m_tabs->setCurrentIndex(MonitorPage::Alarms); });
     }
     for (int index : {0, 1, 2, 3, 4, 6, 7}) {
         auto *button =
             findChild<QPushButton *>(QStringLiteral("ModuleMode_Command(%1)").arg(index));
+        m_moduleCommands.insert(index, button);
         connect(button, &QPushButton::clicked, this,
                 [this, index] { emit ModuleMode_Command_Click(index); });
         if (index <= 4 && m_context.commands)
             m_context.commands->addModuleCommand(button);
     }
+    m_remoteControlBox = findChild<QWidget *>(QStringLiteral("Remotecontrol_Box"));
     showPcTime();
+}
+
+QString RemoteInstrumentationPage::moduleCommandName(int index) const
+{
+    const QPushButton *button = m_moduleCommands.value(index);
+    if (!button)
+        return QString();
+    return button->toolTip().isEmpty() ? button->text().simplified() : button->toolTip();
 }
 
 void RemoteInstrumentationPage::openTrends()
@@ -125,7 +137,7 @@ QWidget *RemoteInstrumentationPage::statusFrame()
     h->addWidget(m_pcTime);
     h->addSpacing(16);
 
-    auto *model = new QLabel(QStringLiteral("VRN4750A"));
+    auto *model = new QLabel; // the module type: the monitor model's caption
     model->setObjectName(QStringLiteral("Label55(0)"));
     model->setToolTip(tr("Module type"));
     QFont bold = model->font();

@@ -2,9 +2,11 @@
 
 #include "ui/widgets/appcontext.h"
 
+#include <QHash>
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 class QTabWidget;
 class ClickableLabel;
 class EventLogPage;
@@ -22,6 +24,10 @@ public:
     QTabWidget *SSTab9() const { return m_tabs; }
     int currentPage() const;
     EventLogPage *eventLog() const { return m_eventLog; }
+    // The module mode box, shown as the set-up's remote control option says.
+    QWidget *remoteControlBox() const { return m_remoteControlBox; }
+    // What the status line calls ModuleMode_Command(index); empty for no such command.
+    QString moduleCommandName(int index) const;
 
     // Tick of PCTime_Timer: the PC date and time on the status frame.
     void showPcTime();
@@ -45,6 +51,8 @@ private:
     AppContext &m_context;
     QTabWidget *m_tabs = nullptr;
     EventLogPage *m_eventLog = nullptr;
+    QWidget *m_remoteControlBox = nullptr;
+    QHash<int, QPushButton *> m_moduleCommands;
     QLabel *m_pcDate = nullptr;
     QLabel *m_pcTime = nullptr;
     TrendRecorder *m_trends = nullptr;

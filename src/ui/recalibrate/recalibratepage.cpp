@@ -102,7 +102,8 @@ RecalibratePage::RecalibratePage(AppContext &context, QWidget *parent)
     m_tabs->setObjectName(QStringLiteral("SSTab11"));
     m_tabs->addTab(buildDateTime(), tr("Date / Time"));
     m_tabs->addTab(buildEngineRun(), tr("Engine Run"));
-    m_tabs->addTab(buildTransducers(), tr("Transducers"));
+    const int transducers = m_tabs->addTab(buildTransducers(), tr("Transducers"));
+    m_tabs->setTabVisible(transducers, false); // built, but never shown
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
 
