@@ -3,10 +3,10 @@
 #include "cliport.h"
 
 #include "eventlog/eventcsv.h"
+#include "eventlog/eventlogreader.h"
 #include "eventlog/eventtexts.h"
 #include "link/link.h"
 #include "link/retryprompt.h"
-#include "module/eventlogreader.h"
 #include "printing/eventlogprintout.h"
 
 #include <QCoreApplication>

@@ -3,15 +3,15 @@
 #include "cliport.h"
 
 #include "link/link.h"
+#include "maintenance/calibrationservice.h"
+#include "maintenance/clockservice.h"
+#include "maintenance/counterservice.h"
+#include "maintenance/maintenanceprotocol.h"
 #include "maintenance/moduleclock.h"
 #include "maintenance/modulepassword.h"
+#include "maintenance/modulesettings.h"
+#include "maintenance/remotecommand.h"
 #include "maintenance/runcounters.h"
-#include "module/calibrationservice.h"
-#include "module/clockservice.h"
-#include "module/counterservice.h"
-#include "module/maintenanceprotocol.h"
-#include "module/modulesettings.h"
-#include "module/remotecommand.h"
 
 #include <QTextStream>
 

@@ -5,9 +5,9 @@
 #include "link/link.h"
 #include "link/linkstate.h"
 #include "module/identification.h"
-#include "module/tabentryreads.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"
+#include "monitor/tabentryreads.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -140,7 +140,7 @@ public:
             return false;
         if (int version = 0; module.readVersion(m_target.address, &version))
             m_version = Identification::versionText(version);
-        if (!TabEntryReads(m_link).inputTypes(m_target.address, &m_state.InputType))
+        if (!TabEntryReads(m_link).inputTypes(m_target.address, &m_model.InputType))
             return false;
         m_state.Link_Lost = false;
         return true;

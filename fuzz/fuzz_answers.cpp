@@ -5,12 +5,12 @@
 
 #include "config/configwriter.h"
 #include "module/identification.h"
-#include "module/tabentryreads.h"
+#include "module/registers.h"
 #include "monitor/measurements.h"
 #include "monitor/monitormodel.h"
-#include "monitor/registers.h"
 #include "monitor/statetexts.h"
 #include "monitor/tabentry.h"
+#include "monitor/tabentryreads.h"
 
 #include <QSet>
 

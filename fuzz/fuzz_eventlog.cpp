@@ -7,13 +7,13 @@
 #include "memoryport.h"
 
 #include "eventlog/eventcsv.h"
+#include "eventlog/eventlogprotocol.h"
+#include "eventlog/eventlogreader.h"
 #include "eventlog/eventrecord.h"
 #include "eventlog/eventtexts.h"
 #include "eventlog/logstatus.h"
 #include "link/link.h"
 #include "link/modbuscrc.h"
-#include "module/eventlogprotocol.h"
-#include "module/eventlogreader.h"
 #include "module/protocol.h"
 
 #include <QList>

@@ -5,10 +5,10 @@
 // wall time, its ratio to the wire time of the 201 requests and answers, and the CPU time
 // (user + system) of this process. The simulator runs in its own process and is not counted.
 
+#include "eventlog/eventlogprotocol.h"
+#include "eventlog/eventlogreader.h"
 #include "link/link.h"
 #include "link/qtserialport.h"
-#include "module/eventlogprotocol.h"
-#include "module/eventlogreader.h"
 #include "sim/modulesimulator.h"
 
 #include <QCoreApplication>

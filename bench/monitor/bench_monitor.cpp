@@ -12,9 +12,9 @@
 
 #include "access/session.h"
 #include "app/frmmain.h"
+#include "connection/portmanager.h"
 #include "link/link.h"
 #include "link/linkstate.h"
-#include "link/portmanager.h"
 #include "link/qtserialport.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"

@@ -9,9 +9,9 @@
 
 #include "access/session.h"
 #include "app/frmmain.h"
+#include "connection/portmanager.h"
 #include "link/link.h"
 #include "link/linkstate.h"
-#include "link/portmanager.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"
 #include "sim/modulesimulator.h"

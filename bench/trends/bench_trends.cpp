@@ -13,7 +13,7 @@
 
 #include "access/session.h"
 #include "app/frmmain.h"
-#include "link/portmanager.h"
+#include "connection/portmanager.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"
 #include "trends/trendcsv.h"

@@ -7,19 +7,19 @@
 
 #include "vrnversion.h"
 
+#include "connection/moduleaddress.h"
+#include "connection/portmanager.h"
 #include "editors/editorstate.h"
 #include "link/link.h"
-#include "link/moduleaddress.h"
 #include "link/portaccess.h"
-#include "link/portmanager.h"
 #include "link/qtserialport.h"
+#include "maintenance/remotecommand.h"
 #include "module/identification.h"
-#include "module/remotecommand.h"
-#include "module/tabentryreads.h"
 #include "module/whenlinefree.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"
 #include "monitor/tabentry.h"
+#include "monitor/tabentryreads.h"
 #include "ui/configmanager/configmanagerpage.h"
 #include "ui/editconfig/editconfigpage.h"
 #include "ui/eventlog/eventlogpage.h"
@@ -259,7 +259,7 @@ void FrmMain::SSTab1_Click()
                     label->setText(Identification::versionText(version));
             }
             TabEntryReads reads(link);
-            if (!reads.inputTypes(slave, &m_linkState.InputType))
+            if (!reads.inputTypes(slave, &m_context.monitor->InputType))
                 m_linkState.Link_Lost = true;
             if (!m_context.poll->Read_InOutLed())
                 m_linkState.Link_Lost = true;

@@ -1,6 +1,6 @@
 #include "windowretryprompt.h"
 
-#include "link/portmanager.h"
+#include "connection/portmanager.h"
 #include "ui/widgets/messagebox.h"
 
 #include <QCoreApplication>

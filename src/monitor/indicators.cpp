@@ -1,6 +1,6 @@
 #include "indicators.h"
 
-#include "registers.h"
+#include "module/registers.h"
 
 namespace Indicators {
 

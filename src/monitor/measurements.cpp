@@ -1,6 +1,6 @@
 #include "measurements.h"
 
-#include "registers.h"
+#include "module/registers.h"
 
 #include "module/addresses.h"
 

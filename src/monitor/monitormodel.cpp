@@ -1,6 +1,6 @@
 #include "monitormodel.h"
 
-#include "registers.h"
+#include "module/registers.h"
 #include "statetexts.h"
 
 #include <QCoreApplication>

@@ -57,6 +57,10 @@ public:
     void setTxdLamp(bool on);
     void setRxdLamp(bool on);
 
+    // Configured function (alarm-name code) of digital inputs 1 to 6, read on entering the
+    // monitoring tab; Display_Status names the input alarms by them.
+    std::array<int, 6> InputType{};
+
     const StatusView &status() const { return m_status; }
     // The last load-switching state (register 37), -1 before the first answer.
     int loadSwitching() const { return m_loadSwitching; }

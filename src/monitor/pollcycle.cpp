@@ -1,12 +1,12 @@
 #include "pollcycle.h"
 
+#include "module/registers.h"
 #include "monitormodel.h"
-#include "registers.h"
 
 #include "link/link.h"
 #include "link/linkstate.h"
 #include "module/addresses.h"
-#include "module/tabentryreads.h"
+#include "monitor/tabentryreads.h"
 
 #include <QScopedValueRollback>
 
@@ -73,7 +73,7 @@ bool PollCycle::runTick(int page)
     if (read(Protocol::Status)) {
         m_model->setRxdLamp(true);
         m_model->setTxdLamp(false);
-        m_model->Display_Status(m_link->Rxd_Buf(), m_state->InputType);
+        m_model->Display_Status(m_link->Rxd_Buf(), m_model->InputType);
         m_state->Link_Lost = false;
     } else {
         m_state->Link_Lost = true;

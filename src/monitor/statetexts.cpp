@@ -1,6 +1,6 @@
 #include "statetexts.h"
 
-#include "registers.h"
+#include "module/registers.h"
 
 #include <QCoreApplication>
 

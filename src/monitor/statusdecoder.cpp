@@ -1,7 +1,7 @@
 #include "statusdecoder.h"
 
 #include "alarmtexts.h"
-#include "registers.h"
+#include "module/registers.h"
 
 #include <QCoreApplication>
 

@@ -1,11 +1,12 @@
 #include "app/frmmain.h"
 
+#include "connection/moduleaddress.h"
+#include "connection/portmanager.h"
 #include "link/link.h"
 #include "link/linkstate.h"
-#include "link/moduleaddress.h"
-#include "link/portmanager.h"
 #include "link/requestframe.h"
 #include "link/serialport.h"
+#include "monitor/monitormodel.h"
 #include "sim/modulesimulator.h"
 #include "ui/widgets/commandregistry.h"
 
@@ -121,7 +122,7 @@ private slots:
         m_sim->state().setConfigWord(255 - 50, 0x0687); // b5 = 0x06, b6 = 0x87
         m_window->SSTab1()->setCurrentIndex(2);
         const std::array<int, 6> expected{1, 2, 5, 7, 8, 6};
-        QCOMPARE(m_window->context().linkState->InputType, expected);
+        QCOMPARE(m_window->context().monitor->InputType, expected);
     }
 
     void failedEntryReadMarksTheLinkLost_data()

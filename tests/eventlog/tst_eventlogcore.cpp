@@ -2,11 +2,11 @@
 #include "scriptedretry.h"
 
 #include "eventlog/eventcsv.h"
+#include "eventlog/eventlogreader.h"
 #include "eventlog/eventrecord.h"
 #include "eventlog/eventtexts.h"
 #include "eventlog/logstatus.h"
 #include "link/link.h"
-#include "module/eventlogreader.h"
 
 #include <QTemporaryDir>
 #include <QTest>

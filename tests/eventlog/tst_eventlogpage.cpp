@@ -1,6 +1,6 @@
 #include "access/session.h"
 #include "app/frmmain.h"
-#include "link/portmanager.h"
+#include "connection/portmanager.h"
 #include "sim/eventlogfill.h"
 #include "sim/modulesimulator.h"
 #include "ui/eventlog/eventlogpage.h"

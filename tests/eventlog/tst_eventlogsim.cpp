@@ -1,11 +1,11 @@
 #include "../cli/simprocess.h"
 
+#include "eventlog/eventlogreader.h"
 #include "eventlog/eventrecord.h"
 #include "eventlog/eventtexts.h"
 #include "link/link.h"
 #include "link/qtserialport.h"
 #include "link/requestframe.h"
-#include "module/eventlogreader.h"
 #include "sim/enginemodel.h"
 #include "sim/eventlogfill.h"
 #include "sim/modulesimulator.h"

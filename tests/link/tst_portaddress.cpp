@@ -1,7 +1,7 @@
 #include "fakeport.h"
 
-#include "link/moduleaddress.h"
-#include "link/portmanager.h"
+#include "connection/moduleaddress.h"
+#include "connection/portmanager.h"
 
 #include <QSignalSpy>
 #include <QTest>

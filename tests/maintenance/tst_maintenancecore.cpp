@@ -4,12 +4,12 @@
 #include "link/link.h"
 #include "link/modbuscrc.h"
 #include "maintenance/calibrationreadings.h"
+#include "maintenance/clockservice.h"
+#include "maintenance/counterservice.h"
 #include "maintenance/moduleclock.h"
 #include "maintenance/modulepassword.h"
+#include "maintenance/remotecommand.h"
 #include "maintenance/runcounters.h"
-#include "module/clockservice.h"
-#include "module/counterservice.h"
-#include "module/remotecommand.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "module/addresses.h"
 #include "module/identification.h"
 #include "module/moduleread.h"
-#include "module/tabentryreads.h"
+#include "monitor/tabentryreads.h"
 #include "sim/modulesimulator.h"
 
 #include <QtTest>

@@ -2,8 +2,8 @@
 
 #include "access/session.h"
 #include "app/frmmain.h"
+#include "connection/portmanager.h"
 #include "link/linkstate.h"
-#include "link/portmanager.h"
 #include "link/requestframe.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"

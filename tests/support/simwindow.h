@@ -4,7 +4,7 @@
 
 #include "access/session.h"
 #include "app/frmmain.h"
-#include "link/portmanager.h"
+#include "connection/portmanager.h"
 #include "sim/modulesimulator.h"
 
 #include <memory>

@@ -6,7 +6,7 @@
 
 #include "access/session.h"
 #include "app/frmmain.h"
-#include "link/portmanager.h"
+#include "connection/portmanager.h"
 #include "sim/enginemodel.h"
 #include "sim/modulesimulator.h"
 

@@ -6,11 +6,11 @@
 #include "compare/comparisonprintout.h"
 #include "compare/configsources.h"
 #include "config/configmessages.h"
+#include "connection/moduleaddress.h"
+#include "connection/portmanager.h"
 #include "editors/editorstate.h"
 #include "eventlog/eventcsv.h"
 #include "link/link.h"
-#include "link/moduleaddress.h"
-#include "link/portmanager.h"
 #include "ui/printing/printjob.h"
 
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 
 #include "pagekit.h"
 
+#include "connection/moduleaddress.h"
 #include "editors/editorstate.h"
-#include "link/moduleaddress.h"
 #include "ui/widgets/controlbinder.h"
 
 #include <QCheckBox>

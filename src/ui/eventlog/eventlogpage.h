@@ -1,7 +1,7 @@
 #pragma once
 
+#include "eventlog/eventlogreader.h"
 #include "eventlog/eventrecord.h"
-#include "module/eventlogreader.h"
 #include "ui/widgets/appcontext.h"
 
 #include <QList>

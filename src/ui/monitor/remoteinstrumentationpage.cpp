@@ -4,8 +4,8 @@
 #include "monitorpages.h"
 #include "monitorwidgets.h"
 
+#include "connection/moduleaddress.h"
 #include "editors/optionlists.h"
-#include "link/moduleaddress.h"
 #include "monitor/monitormodel.h"
 #include "trends/trendrecorder.h"
 #include "ui/eventlog/eventlogpage.h"

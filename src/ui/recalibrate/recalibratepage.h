@@ -1,7 +1,7 @@
 #pragma once
 
-#include "module/calibrationservice.h"
-#include "module/counterservice.h"
+#include "maintenance/calibrationservice.h"
+#include "maintenance/counterservice.h"
 
 #include "ui/widgets/appcontext.h"
 

@@ -1,10 +1,10 @@
 #include "modulepasswordpage.h"
 
 #include "access/session.h"
+#include "connection/moduleaddress.h"
 #include "editors/editorstate.h"
-#include "link/moduleaddress.h"
 #include "maintenance/modulepassword.h"
-#include "module/modulesettings.h"
+#include "maintenance/modulesettings.h"
 #include "module/whenlinefree.h"
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/statusline.h"

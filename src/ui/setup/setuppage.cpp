@@ -4,7 +4,7 @@
 #include "modulepasswordpage.h"
 
 #include "access/session.h"
-#include "link/portmanager.h"
+#include "connection/portmanager.h"
 #include "ui/widgets/commandregistry.h"
 
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "counterservice.h"
 
 #include "maintenanceprotocol.h"
-#include "registerread.h"
+#include "module/registerread.h"
 
 #include "link/link.h"
-#include "maintenance/runcounters.h"
 #include "monitor/measurements.h"
+#include "runcounters.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "portmanager.h"
 
-#include "serialport.h"
+#include "link/serialport.h"
 
 #include <QRegularExpression>
 #include <QSerialPortInfo>

@@ -1,7 +1,7 @@
 #include "tabentryreads.h"
 
-#include "addresses.h"
-#include "moduleread.h"
+#include "module/addresses.h"
+#include "module/moduleread.h"
 
 bool TabEntryReads::inputTypes(quint8 slave, std::array<int, 6> *types)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol.h"
+#include "module/protocol.h"
 
 // Registers and coils of the module's clock, run counters, calibration, remote commands,
 // front-panel password and display language.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "addresses.h"
+#include "module/addresses.h"
 
-#include "maintenance/calibrationreadings.h"
+#include "calibrationreadings.h"
 
 #include <array>
 

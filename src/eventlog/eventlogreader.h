@@ -1,6 +1,6 @@
 #pragma once
 
-#include "eventlog/eventrecord.h"
+#include "eventrecord.h"
 
 #include <QObject>
 

@@ -1,10 +1,10 @@
 #include "clockservice.h"
 
 #include "maintenanceprotocol.h"
-#include "registerread.h"
+#include "module/registerread.h"
 
 #include "link/link.h"
-#include "maintenance/moduleclock.h"
+#include "moduleclock.h"
 #include "monitor/measurements.h"
 
 using namespace MaintenanceProtocol;

@@ -1,12 +1,12 @@
 #include "calibrationservice.h"
 
-#include "addresses.h"
 #include "maintenanceprotocol.h"
-#include "registerread.h"
+#include "module/addresses.h"
+#include "module/registerread.h"
 
 #include "link/link.h"
+#include "module/registers.h"
 #include "monitor/measurements.h"
-#include "monitor/registers.h"
 
 using namespace MaintenanceProtocol;
 

@@ -2,9 +2,9 @@
 
 #include "eventlogprotocol.h"
 
-#include "eventlog/eventtexts.h"
-#include "eventlog/logstatus.h"
+#include "eventtexts.h"
 #include "link/link.h"
+#include "logstatus.h"
 
 EventLogReader::EventLogReader(Link &link, QObject *parent) : QObject(parent), m_link(link)
 {

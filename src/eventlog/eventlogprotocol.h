@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol.h"
+#include "module/protocol.h"
 
 // The event log's part of the module's address space.
 namespace EventLogProtocol {

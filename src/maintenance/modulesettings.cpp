@@ -1,10 +1,10 @@
 #include "modulesettings.h"
 
 #include "maintenanceprotocol.h"
-#include "registerread.h"
+#include "module/registerread.h"
 
 #include "link/link.h"
-#include "monitor/registers.h"
+#include "module/registers.h"
 
 using namespace MaintenanceProtocol;
 
