@@ -1,6 +1,6 @@
 #include "moduleaddress.h"
 
-#include "slaveaddress.h"
+#include "link/slaveaddress.h"
 
 ModuleAddress::ModuleAddress(QObject *parent) : QObject(parent)
 {
