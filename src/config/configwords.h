@@ -6,6 +6,7 @@
 class EditorState;
 class WordDecoder;
 struct ConfigWord;
+struct QMetaObject;
 
 // Where an encoded word goes: the module write and the file differ in word 189 only.
 enum class WordTarget { Module, File };
@@ -14,6 +15,9 @@ enum class WordTarget { Module, File };
 // functions (wordcodecs.cpp, specialwords.cpp); the rows say which one a word uses.
 struct WordCodec
 {
+    // The kind of control the row's names stand for; null where the row names a value outside
+    // the editors (a curve table, a mask, the password).
+    const QMetaObject *control;
     quint16 (*encode)(const EditorState &s, const ConfigWord &row, int k, WordTarget target);
     // Checks word k and queues the steps that set the controls; false refuses the image.
     bool (*decode)(WordDecoder &d, const ConfigWord &row, int k);

@@ -18,7 +18,8 @@ namespace Codecs {
 
 // The current address (first control) hands its value to the setting only when it changes:
 // a setting moved away from an unchanged address takes the word itself. The setting is saved.
-const WordCodec ModuleAddress{[](const EditorState &s, const ConfigWord &row, int, WordTarget) {
+const WordCodec ModuleAddress{&ScrollBar::staticMetaObject,
+                              [](const EditorState &s, const ConfigWord &row, int, WordTarget) {
                                   return bar(control<ScrollBar>(s, row, 1));
                               },
                               [](WordDecoder &d, const ConfigWord &row, int k) {
@@ -27,7 +28,8 @@ const WordCodec ModuleAddress{[](const EditorState &s, const ConfigWord &row, in
                               }};
 
 // ElectrifyMode carries the word; the option buttons show it modulo 3.
-const WordCodec Electrify{[](const EditorState &s, const ConfigWord &, int, WordTarget) {
+const WordCodec Electrify{&CheckBox::staticMetaObject,
+                          [](const EditorState &s, const ConfigWord &, int, WordTarget) {
                               return clampWord(s.ElectrifyMode);
                           },
                           [](WordDecoder &d, const ConfigWord &row, int k) {
@@ -46,6 +48,7 @@ const WordCodec Electrify{[](const EditorState &s, const ConfigWord &, int, Word
 // The module takes 1 for a digital oil-pressure switch; the file keeps the level. Reading such
 // a 1 back takes only the switch and keeps the level.
 const WordCodec CrankDisconnectOnOil{
+    &ScrollBar::staticMetaObject,
     [](const EditorState &s, const ConfigWord &row, int, WordTarget target) {
         const int sender = senderList(s, row.sender)->index();
         if (target == WordTarget::Module && s.hide_Check[row.box]->isChecked() &&
@@ -66,6 +69,7 @@ const WordCodec CrankDisconnectOnOil{
 // Both ratios go out as 100 without a transformer (box off); reading 100 as the first ratio
 // unchecks the box and puts the boxes back to 111:110.
 const WordCodec VoltageTransformer{
+    &TextBox::staticMetaObject,
     [](const EditorState &s, const ConfigWord &row, int k, WordTarget) {
         if (!s.hide_Check[row.box]->isChecked())
             return quint16(100);
@@ -92,7 +96,8 @@ const WordCodec VoltageTransformer{
     }};
 
 // High byte: the ON-LINE box; low byte: 1 + the scheduler box.
-const WordCodec SchedulerSwitches{[](const EditorState &s, const ConfigWord &row, int, WordTarget) {
+const WordCodec SchedulerSwitches{&CheckBox::staticMetaObject,
+                                  [](const EditorState &s, const ConfigWord &row, int, WordTarget) {
                                       return quint16(check(control<CheckBox>(s, row, 1)) << 8 |
                                                      (check(control<CheckBox>(s, row, 0)) + 1));
                                   },
@@ -114,6 +119,7 @@ const WordCodec SchedulerSwitches{[](const EditorState &s, const ConfigWord &row
 
 // Weekly: the weekday list + 48; monthly: the day list + 129.
 const WordCodec ScheduleDay{
+    &ComboList::staticMetaObject,
     [](const EditorState &s, const ConfigWord &row, int, WordTarget) {
         if (s.Option1[0]->isChecked())
             return quint16(index(control<ComboList>(s, row, 0)) + 48);
@@ -131,6 +137,7 @@ const WordCodec ScheduleDay{
 
 // Word 206: the length in characters; then the characters packed by UI language.
 const WordCodec Description{
+    &TextBox::staticMetaObject,
     [](const EditorState &s, const ConfigWord &row, int k, WordTarget) {
         const QString d = control<TextBox>(s, row)->text().left(s.descriptionCapacity());
         if (k == row.first)

@@ -92,42 +92,46 @@ bool curveInTenths(Sender sender)
     return inTenths(sender);
 }
 
-const WordCodec Bar{encodeBar, [](WordDecoder &d, const ConfigWord &row, int k) {
+const WordCodec Bar{&ScrollBar::staticMetaObject, encodeBar,
+                    [](WordDecoder &d, const ConfigWord &row, int k) {
                         return d.value(k, control<ScrollBar>(d.s, row), d.w[k]);
                     }};
 
-const WordCodec FlagBar{encodeBar, [](WordDecoder &d, const ConfigWord &row, int k) {
-                            return decodeFlaggedBar(d, row, k, 0);
-                        }};
+const WordCodec FlagBar{
+    &ScrollBar::staticMetaObject, encodeBar,
+    [](WordDecoder &d, const ConfigWord &row, int k) { return decodeFlaggedBar(d, row, k, 0); }};
 
-const WordCodec StrippedBar{encodeBar, [](WordDecoder &d, const ConfigWord &row, int k) {
+const WordCodec StrippedBar{&ScrollBar::staticMetaObject, encodeBar,
+                            [](WordDecoder &d, const ConfigWord &row, int k) {
                                 return d.value(k, control<ScrollBar>(d.s, row), d.w[k] & 0x7FFF);
                             }};
 
-const WordCodec Offset{encodeOffset, [](WordDecoder &d, const ConfigWord &row, int k) {
-                           return decodeFlaggedBar(d, row, k, 80);
-                       }};
+const WordCodec Offset{
+    &ScrollBar::staticMetaObject, encodeOffset,
+    [](WordDecoder &d, const ConfigWord &row, int k) { return decodeFlaggedBar(d, row, k, 80); }};
 
-const WordCodec LowByteOffset{encodeOffset, [](WordDecoder &d, const ConfigWord &row, int k) {
-                                  return d.value(k, control<ScrollBar>(d.s, row),
-                                                 lowByte(d.w[k]) - 80);
-                              }};
+const WordCodec LowByteOffset{
+    &ScrollBar::staticMetaObject, encodeOffset, [](WordDecoder &d, const ConfigWord &row, int k) {
+        return d.value(k, control<ScrollBar>(d.s, row), lowByte(d.w[k]) - 80);
+    }};
 
-const WordCodec NonZeroBar{encodeBar, [](WordDecoder &d, const ConfigWord &row, int k) {
-                               return d.w[k] == 0 ||
-                                      d.value(k, control<ScrollBar>(d.s, row), d.w[k]);
-                           }};
+const WordCodec NonZeroBar{
+    &ScrollBar::staticMetaObject, encodeBar, [](WordDecoder &d, const ConfigWord &row, int k) {
+        return d.w[k] == 0 || d.value(k, control<ScrollBar>(d.s, row), d.w[k]);
+    }};
 
-const WordCodec Index{encodeIndex, [](WordDecoder &d, const ConfigWord &row, int k) {
-                          return d.w[k] <= 32767 &&
-                                 d.index(k, control<ComboList>(d.s, row), d.w[k]);
-                      }};
+const WordCodec Index{
+    &ComboList::staticMetaObject, encodeIndex, [](WordDecoder &d, const ConfigWord &row, int k) {
+        return d.w[k] <= 32767 && d.index(k, control<ComboList>(d.s, row), d.w[k]);
+    }};
 
-const WordCodec LowIndex{encodeIndex, [](WordDecoder &d, const ConfigWord &row, int k) {
+const WordCodec LowIndex{&ComboList::staticMetaObject, encodeIndex,
+                         [](WordDecoder &d, const ConfigWord &row, int k) {
                              return d.index(k, control<ComboList>(d.s, row), lowByte(d.w[k]));
                          }};
 
-const WordCodec IndexPair{[](const EditorState &s, const ConfigWord &row, int, WordTarget) {
+const WordCodec IndexPair{&ComboList::staticMetaObject,
+                          [](const EditorState &s, const ConfigWord &row, int, WordTarget) {
                               return quint16(index(control<ComboList>(s, row, 0)) * 0x8000 +
                                              index(control<ComboList>(s, row, 1)));
                           },
@@ -137,6 +141,7 @@ const WordCodec IndexPair{[](const EditorState &s, const ConfigWord &row, int, W
                           }};
 
 const WordCodec Nibbles{
+    &ComboList::staticMetaObject,
     [](const EditorState &s, const ConfigWord &row, int, WordTarget) {
         int v = 0;
         for (int i = 0; i < row.controlCount(); ++i)
@@ -151,7 +156,8 @@ const WordCodec Nibbles{
         return true;
     }};
 
-const WordCodec Bits{[](const EditorState &s, const ConfigWord &row, int, WordTarget) {
+const WordCodec Bits{&CheckBox::staticMetaObject,
+                     [](const EditorState &s, const ConfigWord &row, int, WordTarget) {
                          int v = 0;
                          for (int bit = 0; bit < row.controlCount(); ++bit) {
                              if (const CheckBox *c = control<CheckBox>(s, row, bit))
@@ -172,18 +178,21 @@ const WordCodec Bits{[](const EditorState &s, const ConfigWord &row, int, WordTa
                          return true;
                      }};
 
-const WordCodec Switch{encodeCheck, [](WordDecoder &d, const ConfigWord &row, int k) {
+const WordCodec Switch{&CheckBox::staticMetaObject, encodeCheck,
+                       [](WordDecoder &d, const ConfigWord &row, int k) {
                            CheckBox *c = control<CheckBox>(d.s, row);
                            const bool on = lowByte(d.w[k]) != 0;
                            d.then([c, on] { c->setChecked(on); });
                            return true;
                        }};
 
-const WordCodec Check{encodeCheck, [](WordDecoder &d, const ConfigWord &row, int k) {
+const WordCodec Check{&CheckBox::staticMetaObject, encodeCheck,
+                      [](WordDecoder &d, const ConfigWord &row, int k) {
                           return d.check(k, control<CheckBox>(d.s, row), d.w[k]);
                       }};
 
-const WordCodec Choice{[](const EditorState &s, const ConfigWord &row, int, WordTarget) {
+const WordCodec Choice{&CheckBox::staticMetaObject,
+                       [](const EditorState &s, const ConfigWord &row, int, WordTarget) {
                            const OptionGroup *g = groupOf(s, row);
                            const int selected = g->selected();
                            // None selected: the button count, which leaves the buttons alone on a
@@ -198,14 +207,16 @@ const WordCodec Choice{[](const EditorState &s, const ConfigWord &row, int, Word
                            return true;
                        }};
 
-const WordCodec Text{[](const EditorState &s, const ConfigWord &row, int, WordTarget) {
+const WordCodec Text{&TextBox::staticMetaObject,
+                     [](const EditorState &s, const ConfigWord &row, int, WordTarget) {
                          return number(control<TextBox>(s, row));
                      },
                      [](WordDecoder &d, const ConfigWord &row, int k) {
                          return d.text(k, control<TextBox>(d.s, row), d.w[k]);
                      }};
 
-const WordCodec FlagText{[](const EditorState &s, const ConfigWord &row, int, WordTarget) {
+const WordCodec FlagText{&TextBox::staticMetaObject,
+                         [](const EditorState &s, const ConfigWord &row, int, WordTarget) {
                              return withBox(s, row, number(control<TextBox>(s, row)));
                          },
                          [](WordDecoder &d, const ConfigWord &row, int k) {
@@ -214,6 +225,7 @@ const WordCodec FlagText{[](const EditorState &s, const ConfigWord &row, int, Wo
                          }};
 
 const WordCodec ClockTime{
+    &TextBox::staticMetaObject,
     [](const EditorState &s, const ConfigWord &row, int, WordTarget) {
         const auto [hours, minutes] = hoursAndMinutes(control<TextBox>(s, row));
         return quint16(hours * 100 + minutes);
@@ -222,10 +234,11 @@ const WordCodec ClockTime{
         return d.hourMinute(k, control<TextBox>(d.s, row), d.w[k] / 100, d.w[k] % 100, 23);
     }};
 
-const WordCodec TimeOfDay{encodeByteTime, decodeByteTime<23>};
-const WordCodec Duration{encodeByteTime, decodeByteTime<99>};
+const WordCodec TimeOfDay{&TextBox::staticMetaObject, encodeByteTime, decodeByteTime<23>};
+const WordCodec Duration{&TextBox::staticMetaObject, encodeByteTime, decodeByteTime<99>};
 
 const WordCodec Digits{
+    &TextBox::staticMetaObject,
     [](const EditorState &s, const ConfigWord &row, int k, WordTarget) {
         return RegisterMap::digitWords(control<TextBox>(s, row)->text()).at(k - row.first);
     },
@@ -239,6 +252,7 @@ const WordCodec Digits{
     }};
 
 const WordCodec CurvePoint{
+    nullptr,
     [](const EditorState &s, const ConfigWord &row, int k, WordTarget) {
         const int p = k - row.first;
         const int column = std::max(senderList(s, row.sender)->index(), 0);
@@ -262,7 +276,8 @@ const WordCodec CurvePoint{
         return true;
     }};
 
-const WordCodec AxisPoint{[](const EditorState &s, const ConfigWord &row, int k, WordTarget) {
+const WordCodec AxisPoint{nullptr,
+                          [](const EditorState &s, const ConfigWord &row, int k, WordTarget) {
                               const int p = k - row.first;
                               return withCurve(s, row.sender, [p](const auto &, const auto &axis) {
                                   return clampWord(axis[p]);
@@ -281,7 +296,8 @@ const WordCodec AxisPoint{[](const EditorState &s, const ConfigWord &row, int k,
                               return true;
                           }};
 
-const WordCodec AlarmMask{[](const EditorState &s, const ConfigWord &row, int k, WordTarget) {
+const WordCodec AlarmMask{nullptr,
+                          [](const EditorState &s, const ConfigWord &row, int k, WordTarget) {
                               return s.SmsAlarmMask[k - row.first];
                           },
                           [](WordDecoder &d, const ConfigWord &row, int k) {
@@ -291,6 +307,7 @@ const WordCodec AlarmMask{[](const EditorState &s, const ConfigWord &row, int k,
                           }};
 
 const WordCodec DetailMask{
+    nullptr,
     [](const EditorState &s, const ConfigWord &row, int k, WordTarget) {
         return s.SmsDetailMask[k - row.first];
     },
@@ -300,6 +317,7 @@ const WordCodec DetailMask{
     }};
 
 const WordCodec Password{
+    nullptr,
     [](const EditorState &s, const ConfigWord &, int, WordTarget) { return s.ModulePassword; },
     [](WordDecoder &d, const ConfigWord &, int k) {
         return setLater(d, k, [](EditorState &s, quint16 v) { s.ModulePassword = v; });

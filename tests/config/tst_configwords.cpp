@@ -47,48 +47,16 @@ void TstConfigWords::everyWordHasOneRow()
 void TstConfigWords::rowsNameControlsOfTheirCodec()
 {
     using namespace Codecs;
-    const QMap<const WordCodec *, const QMetaObject *> kind{
-        {&Bar, &ScrollBar::staticMetaObject},
-        {&FlagBar, &ScrollBar::staticMetaObject},
-        {&StrippedBar, &ScrollBar::staticMetaObject},
-        {&Offset, &ScrollBar::staticMetaObject},
-        {&LowByteOffset, &ScrollBar::staticMetaObject},
-        {&NonZeroBar, &ScrollBar::staticMetaObject},
-        {&ModuleAddress, &ScrollBar::staticMetaObject},
-        {&CrankDisconnectOnOil, &ScrollBar::staticMetaObject},
-        {&Index, &ComboList::staticMetaObject},
-        {&LowIndex, &ComboList::staticMetaObject},
-        {&IndexPair, &ComboList::staticMetaObject},
-        {&Nibbles, &ComboList::staticMetaObject},
-        {&ScheduleDay, &ComboList::staticMetaObject},
-        {&Bits, &CheckBox::staticMetaObject},
-        {&Switch, &CheckBox::staticMetaObject},
-        {&Check, &CheckBox::staticMetaObject},
-        {&Choice, &CheckBox::staticMetaObject},
-        {&Electrify, &CheckBox::staticMetaObject},
-        {&SchedulerSwitches, &CheckBox::staticMetaObject},
-        {&Text, &TextBox::staticMetaObject},
-        {&FlagText, &TextBox::staticMetaObject},
-        {&ClockTime, &TextBox::staticMetaObject},
-        {&TimeOfDay, &TextBox::staticMetaObject},
-        {&Duration, &TextBox::staticMetaObject},
-        {&Digits, &TextBox::staticMetaObject},
-        {&VoltageTransformer, &TextBox::staticMetaObject},
-        {&Description, &TextBox::staticMetaObject},
-    };
-    // Rows of values outside the editors name their arrays and need a sender where a curve.
-    const std::set<const WordCodec *> values{&CurvePoint, &AxisPoint, &AlarmMask, &DetailMask,
-                                             &Password};
     Editors e;
     for (const ConfigWord *row = ConfigWords::begin(); row != ConfigWords::end(); ++row) {
         const QString where = QStringLiteral("word %1").arg(row->first);
-        if (values.count(row->codec)) {
+        // Rows of values outside the editors name their arrays and need a sender where a curve.
+        if (!row->codec->control) {
             QCOMPARE(row->controlCount(), 1);
             QCOMPARE(row->sender != Sender::None,
                      row->codec == &CurvePoint || row->codec == &AxisPoint);
             continue;
         }
-        QVERIFY2(kind.contains(row->codec), qPrintable(where));
         QVERIFY2(row->controlCount() >= 1, qPrintable(where));
         for (int i = 0; i < row->controlCount(); ++i) {
             const QString name = row->controlName(i);
@@ -96,7 +64,7 @@ void TstConfigWords::rowsNameControlsOfTheirCodec()
                 continue;
             Control *c = e.s.controls()->find(name);
             QVERIFY2(c, qPrintable(where + QStringLiteral(": no control ") + name));
-            QVERIFY2(c->inherits(kind[row->codec]->className()),
+            QVERIFY2(c->inherits(row->codec->control->className()),
                      qPrintable(where + QStringLiteral(": ") + name));
         }
         if (row->box >= 0)

@@ -6,6 +6,7 @@
 #include "editors/curvecommands.h"
 #include "editors/editorstate.h"
 #include "ui/widgets/filedialogs.h"
+#include "ui/widgets/messagebox.h"
 #include "ui/widgets/modaldialog.h"
 
 #include <QCloseEvent>
@@ -395,7 +396,8 @@ void CurveDialog::chooseExport()
         return;
     QString why;
     if (!exportCsv(path, &why))
-        QMessageBox::warning(this, tr("Export CSV"), tr("The curve was not saved: %1").arg(why));
+        MessageBoxes::show(this, QMessageBox::Warning, tr("Export CSV"),
+                           tr("The curve was not saved: %1").arg(why));
 }
 
 void CurveDialog::chooseImport()
@@ -406,6 +408,6 @@ void CurveDialog::chooseImport()
         return;
     QString why;
     if (!importCsv(path, &why))
-        QMessageBox::warning(this, tr("Import CSV"),
-                             tr("The curve was not imported; nothing changed.\n%1").arg(why));
+        MessageBoxes::show(this, QMessageBox::Warning, tr("Import CSV"),
+                           tr("The curve was not imported; nothing changed.\n%1").arg(why));
 }

@@ -255,13 +255,13 @@ void EventLogPage::ClearLog_Command_Click()
         return;
     m_running = true;
     emit monitoringPaused(true);
-    QMessageBox box(QMessageBox::Warning, tr("WARN"),
-                    tr("This time operation will from delete all \n"
-                       "clearance logs thoroughly in the module, \n"
-                       "do you make sure to do like this?"),
-                    QMessageBox::Ok | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("ClearLogQuestion"));
-    const bool confirmed = box.exec() != QMessageBox::Cancel;
+    const bool confirmed =
+        MessageBoxes::show(this, QMessageBox::Warning, tr("WARN"),
+                           tr("This time operation will from delete all \n"
+                              "clearance logs thoroughly in the module, \n"
+                              "do you make sure to do like this?"),
+                           QMessageBox::Ok | QMessageBox::Cancel,
+                           QStringLiteral("ClearLogQuestion")) != QMessageBox::Cancel;
     whenLineFree(*m_context.link, this, [this, confirmed] {
         if (confirmed) {
             EventLogReader reader(*m_context.link);
@@ -309,8 +309,8 @@ void EventLogPage::SaveCsv_Command_Click()
     QString error;
     if (!saveCsv(path, &error)) {
         StatusLine::show(this, tr("The event log was not saved."));
-        QMessageBox::warning(this, tr("Save event log"),
-                             tr("The event log could not be saved to %1: %2").arg(path, error));
+        MessageBoxes::show(this, QMessageBox::Warning, tr("Save event log"),
+                           tr("The event log could not be saved to %1: %2").arg(path, error));
         return;
     }
     StatusLine::show(this, tr("Event log saved to %1.").arg(QDir::toNativeSeparators(path)));

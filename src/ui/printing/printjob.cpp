@@ -2,6 +2,7 @@
 
 #include "printing/pagerenderer.h"
 #include "ui/widgets/filedialogs.h"
+#include "ui/widgets/messagebox.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -86,8 +87,8 @@ void toPdf(QWidget *parent, const QString &name, const Builder &build)
         return;
     QString error;
     if (!PageRenderer::writePdf(build(PageRenderer::pdfPageTwips()), path, &error)) {
-        QMessageBox::warning(parent, PrintChoiceDialog::tr("Export PDF..."),
-                             PrintChoiceDialog::tr("The PDF could not be written: %1").arg(error));
+        MessageBoxes::show(parent, QMessageBox::Warning, PrintChoiceDialog::tr("Export PDF..."),
+                           PrintChoiceDialog::tr("The PDF could not be written: %1").arg(error));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "maintenance/runcounters.h"
 #include "module/whenlinefree.h"
 #include "ui/widgets/commandregistry.h"
+#include "ui/widgets/messagebox.h"
 #include "ui/widgets/statusline.h"
 
 #include <QDateEdit>
@@ -334,11 +335,10 @@ void RecalibratePage::setClock(bool fromPc)
                 return;
             }
             StatusLine::show(this, tr("The module clock was not set."));
-            QMessageBox box(QMessageBox::Information, tr("Error"),
-                            tr("Time setting failure! Please try again!    "),
-                            QMessageBox::Retry | QMessageBox::Cancel, this);
-            box.setObjectName(QStringLiteral("TimeSetFailure"));
-            if (box.exec() != QMessageBox::Retry)
+            if (MessageBoxes::show(this, QMessageBox::Information, tr("Error"),
+                                   tr("Time setting failure! Please try again!    "),
+                                   QMessageBox::Retry | QMessageBox::Cancel,
+                                   QStringLiteral("TimeSetFailure")) != QMessageBox::Retry)
                 return;
             // A port lost with its adapter is opened again once it is back.
             if (m_context.ports)
@@ -364,10 +364,9 @@ void RecalibratePage::presetCounters(const std::function<CounterService::Result(
         StatusLine::show(this, result.ok() ? done : CounterService::failureMessage(result));
         // A preset the module did not take must not pass for done.
         if (!result.ok()) {
-            QMessageBox box(QMessageBox::Information, tr("Error"),
-                            CounterService::failureMessage(result), QMessageBox::Ok, this);
-            box.setObjectName(QStringLiteral("CounterSetFailure"));
-            box.exec();
+            MessageBoxes::show(this, QMessageBox::Information, tr("Error"),
+                               CounterService::failureMessage(result), QMessageBox::Ok,
+                               QStringLiteral("CounterSetFailure"));
         }
     });
 }

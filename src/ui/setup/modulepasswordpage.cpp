@@ -7,6 +7,7 @@
 #include "maintenance/modulesettings.h"
 #include "module/whenlinefree.h"
 #include "ui/widgets/commandregistry.h"
+#include "ui/widgets/messagebox.h"
 #include "ui/widgets/statusline.h"
 
 #include <QComboBox>
@@ -164,10 +165,9 @@ void ModulePasswordPage::ModulePassSet_Command_Click()
         StatusLine::show(this,
                          set ? tr("Module password set.") : tr("The module password was not set."));
         if (!set) {
-            QMessageBox box(QMessageBox::Information, tr("Error"), tr("Setting failure!      "),
-                            QMessageBox::Ok, this);
-            box.setObjectName(QStringLiteral("ModulePassFailure"));
-            box.exec();
+            MessageBoxes::show(this, QMessageBox::Information, tr("Error"),
+                               tr("Setting failure!      "), QMessageBox::Ok,
+                               QStringLiteral("ModulePassFailure"));
         }
         m_passSet->setEnabled(true);
     });
