@@ -3,6 +3,7 @@
 #include "link/link.h"
 #include "link/portaccess.h"
 #include "link/qtserialport.h"
+#include "link/slaveaddress.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -33,8 +34,10 @@ void addTargetOptions(QCommandLineParser &parser)
     parser.addOption(
         {QStringLiteral("port"), QStringLiteral("Serial device."), QStringLiteral("name")});
     parser.addOption({QStringLiteral("address"),
-                      QStringLiteral("Module address 1-254 (default 1)."), QStringLiteral("n"),
-                      QStringLiteral("1")});
+                      QStringLiteral("Module address %1-%2 (default 1).")
+                          .arg(SlaveAddress::Lowest)
+                          .arg(SlaveAddress::Highest),
+                      QStringLiteral("n"), QStringLiteral("1")});
     parser.addHelpOption();
 }
 
@@ -69,8 +72,9 @@ bool parseTarget(QCommandLineParser &parser, const QStringList &args, CliTarget 
     }
     bool ok = false;
     const int address = parser.value(QStringLiteral("address")).toInt(&ok);
-    if (!ok || address < 1 || address > 254) {
-        err << "--address must be a number from 1 to 254\n";
+    if (!ok || !SlaveAddress::valid(address)) {
+        err << "--address must be a number from " << SlaveAddress::Lowest << " to "
+            << SlaveAddress::Highest << "\n";
         exitCode = 2;
         return false;
     }

@@ -27,12 +27,7 @@ const QCommandLineOption
 // The editors as the window has them after start-up, before any read.
 struct Editors
 {
-    explicit Editors(bool chinese) : state(chinese)
-    {
-        state.FillOptionLists();
-        state.StandCurve_Value();
-        state.Stand_Value();
-    }
+    explicit Editors(bool chinese) : state(chinese) { state.startUp(); }
     EditorState state;
 };
 

@@ -9,6 +9,8 @@
 #include "statuscommand.h"
 #include "vrnversion.h"
 
+#include "link/slaveaddress.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -92,7 +94,9 @@ void printUsage(QTextStream &s)
          "       vrn4750-cli COMMAND --help\n"
          "       vrn4750-cli --version\n\n"
          "The VRN4750A service tool without a window. Module commands take --port P and\n"
-         "--address A (1-254, default 1). Data goes to stdout, messages to stderr.\n\n"
+         "--address A ("
+      << SlaveAddress::Lowest << '-' << SlaveAddress::Highest
+      << ", default 1). Data goes to stdout, messages to stderr.\n\n"
          "Commands:\n";
     for (const Command &c : commands())
         s << "  " << c.name.leftJustified(17) << ' ' << c.summary << '\n';

@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int MaxInsertFile = 64 * 1024;
-constexpr int MaxCopies = 100000;
-
 const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
                                       QStringLiteral("PDF file to write."), QStringLiteral("file"));
 const QCommandLineOption chineseOption(QStringLiteral("chinese"),
@@ -51,7 +48,6 @@ bool parsePrint(QCommandLineParser &parser, const QStringList &args, const QStri
     }
     bool ok = false;
     *copies = parser.value(QStringLiteral("copies")).toInt(&ok);
-    // The print dialogs take no more either; beyond it a typo would build millions of pages.
     if (!ok || *copies < -MaxCopies || *copies > MaxCopies) {
         err << "--copies needs a whole number from -" << MaxCopies << " to " << MaxCopies << "\n";
         exitCode = 2;
@@ -113,9 +109,7 @@ int runPrintConfig(QStringList args)
 
     // The editors as the window has them after start-up, then the file loaded into them.
     EditorState state(parser.isSet(chineseOption));
-    state.FillOptionLists();
-    state.StandCurve_Value();
-    state.Stand_Value();
+    state.startUp();
     state.Module_Option_Click();
     ConfigMessages::Message failure;
     if (!ConfigFile::load(state, input, &failure)) {
@@ -144,7 +138,7 @@ int runInsertCards(QStringList args)
         err << input << ": " << file.errorString() << "; no PDF written.\n";
         return 1;
     }
-    if (file.size() > MaxInsertFile) {
+    if (file.size() > InsertCard::MaxFileBytes) {
         err << input << ": not an insert file (too large); no PDF written.\n";
         return 1;
     }

@@ -14,12 +14,7 @@ namespace {
 
 struct StartupEditors
 {
-    StartupEditors() : s(false)
-    {
-        s.FillOptionLists();
-        s.StandCurve_Value();
-        s.Stand_Value();
-    }
+    StartupEditors() : s(false) { s.startUp(); }
     EditorState s;
 };
 

@@ -7,6 +7,7 @@
 #include "modulesimulator.h"
 #include "vrnversion.h"
 
+#include "link/slaveaddress.h"
 #include "platform/signalpipe.h"
 
 #include <QCommandLineParser>
@@ -103,7 +104,9 @@ int main(int argc, char *argv[])
                                        QStringLiteral("Serve a serial device instead of a pty."),
                                        QStringLiteral("path"));
     const QCommandLineOption addressOpt(QStringLiteral("address"),
-                                        QStringLiteral("Slave address, 1 to 254 (default 1)."),
+                                        QStringLiteral("Slave address, %1 to %2 (default 1).")
+                                            .arg(SlaveAddress::Lowest)
+                                            .arg(SlaveAddress::Highest),
                                         QStringLiteral("A"), QStringLiteral("1"));
     const QCommandLineOption versionOpt(QStringLiteral("module-version"),
                                         QStringLiteral("Module version (default 2.5)."),
@@ -156,8 +159,9 @@ int main(int argc, char *argv[])
 
     bool ok = false;
     const int address = parser.value(addressOpt).toInt(&ok);
-    if (!ok || address < 1 || address > 254) {
-        err << "vrn4750-sim: the address must be 1 to 254\n";
+    if (!ok || !SlaveAddress::valid(address)) {
+        err << "vrn4750-sim: the address must be " << SlaveAddress::Lowest << " to "
+            << SlaveAddress::Highest << "\n";
         return 2;
     }
     sim.setAddress(address);

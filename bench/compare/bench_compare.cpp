@@ -22,9 +22,7 @@ namespace {
 QVector<quint16> defaults()
 {
     EditorState s(false);
-    s.FillOptionLists();
-    s.StandCurve_Value();
-    s.Stand_Value();
+    s.startUp();
     return RegisterMap(s).fileWords();
 }
 

@@ -63,9 +63,7 @@ int main(int argc, char *argv[])
     }
     Link link(&port);
     EditorState editors(false);
-    editors.FillOptionLists();
-    editors.StandCurve_Value();
-    editors.Stand_Value();
+    editors.startUp();
     editors.Text1[5]->setText(QStringLiteral("Bench configuration text")); // 12 character words
     RegisterMap map(editors);
     ConfigWriter writer(link, map);

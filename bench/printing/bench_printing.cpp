@@ -37,9 +37,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
     EditorState state(false);
-    state.FillOptionLists();
-    state.StandCurve_Value();
-    state.Stand_Value();
+    state.startUp();
     QVector<EventLogRow> rows{{"No.", "Date", "Time", "Event"}};
     for (int i = 1; i <= 200; ++i)
         rows.append({QString::number(i), "2026-01-02", "03:04:05", "Mains failure"});

@@ -1,5 +1,7 @@
 #include "connectionmemory.h"
 
+#include "link/slaveaddress.h"
+
 #include <QSettings>
 
 namespace {
@@ -16,7 +18,7 @@ int ConnectionMemory::address() const
 {
     bool ok = false;
     const int a = m_settings.value(addressKey).toInt(&ok);
-    return ok && a >= 1 && a <= 254 ? a : 0;
+    return ok && SlaveAddress::valid(a) ? a : 0;
 }
 
 void ConnectionMemory::remember(const QString &port, int address)

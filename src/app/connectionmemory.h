@@ -11,7 +11,7 @@ public:
     explicit ConnectionMemory(QSettings &settings) : m_settings(settings) {}
 
     QString port() const;
-    int address() const; // 1..254, or 0 when none is remembered
+    int address() const; // a valid slave address, or 0 when none is remembered
     void remember(const QString &port, int address);
 
 private:

@@ -187,10 +187,8 @@ void FrmMain::startUp()
     if (m_session.chinese())
         FormsChinese(*this);
     showFirstPages();
-    m_context.editor->FillOptionLists();
+    m_context.editor->startUp();
     m_context.ports->ListComPorts();
-    m_context.editor->StandCurve_Value();
-    m_context.editor->Stand_Value();
     m_linkState.Link_Lost = false;
     offerRememberedConnection();
     m_commands.applyAccessLevel(m_session.AccessLevel);

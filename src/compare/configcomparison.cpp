@@ -19,9 +19,7 @@ namespace {
 std::unique_ptr<EditorState> decoded(const QVector<quint16> &words, bool chinese, QString *error)
 {
     auto s = std::make_unique<EditorState>(chinese);
-    s->FillOptionLists();
-    s->StandCurve_Value();
-    s->Stand_Value();
+    s->startUp();
     QVector<quint16> full = words.mid(0, ConfigImage::Words);
     full.resize(ConfigImage::Words);
     if (!RegisterMap(*s).decode(full, error))

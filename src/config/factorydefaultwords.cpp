@@ -7,8 +7,6 @@
 QVector<quint16> factoryDefaultWords()
 {
     EditorState state(false);
-    state.FillOptionLists();
-    state.StandCurve_Value();
-    state.Stand_Value();
+    state.startUp();
     return RegisterMap(state).fileWords();
 }

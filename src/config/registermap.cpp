@@ -6,6 +6,7 @@
 #include "worddecoder.h"
 
 #include "editors/editorstate.h"
+#include "editors/editreadyoff.h"
 
 const int RegisterMap::OperatorRegisters[20] = {234, 13, 14, 15, 16, 17,  364, 18, 22, 19,
                                                 20,  21, 23, 24, 25, 171, 172, 7,  8,  9};
@@ -122,9 +123,10 @@ bool RegisterMap::decode(const QVector<quint16> &words, QString *error)
             *error = decoder.error();
         return false;
     }
-    m_state.EditReady = false;
-    decoder.apply();
-    m_state.syncSpinnersToBoxes();
-    m_state.EditReady = true;
+    {
+        const EditReadyOff decoding(m_state, EditReadyOff::Ready);
+        decoder.apply();
+        m_state.syncSpinnersToBoxes();
+    }
     return true;
 }

@@ -66,7 +66,6 @@ bool VrnFile::read(const QString &path, QByteArray *text, QString *error)
             *error = tr("The file %1 could not be read: %2").arg(path, file.errorString());
         return false;
     }
-    // A configuration is 1873 characters; a much larger file is not one.
-    *text = file.read(64 * 1024);
+    *text = file.read(ReadLimit);
     return true;
 }

@@ -14,6 +14,8 @@ public:
     static constexpr char Tag[] = "VRN4750A";
     static constexpr int TagLength = 8;
     static constexpr int Length = TagLength + 373 * 5; // 1873
+    // What read() takes of a file: far more than a configuration, which a larger file is not.
+    static constexpr qint64 ReadLimit = 64 * 1024;
 
     static QByteArray SaveConfigVal1(const QVector<quint16> &words);
 

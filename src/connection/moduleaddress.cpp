@@ -1,14 +1,12 @@
 #include "moduleaddress.h"
 
-#include <QRegularExpression>
-
-#include <algorithm>
+#include "link/slaveaddress.h"
 
 ModuleAddress::ModuleAddress(QObject *parent) : QObject(parent)
 {
     for (int i = 0; i < 2; ++i) {
         Soft_Addr_HScroll[i] = m_controls.add<ScrollBar>(QStringLiteral("Soft_Addr_HScroll"), i);
-        Soft_Addr_HScroll[i]->setRange(1, 254);
+        Soft_Addr_HScroll[i]->setRange(SlaveAddress::Lowest, SlaveAddress::Highest);
         Soft_Addr_HScroll[i]->setValue(1);
         Soft_ADDR_Label[i] = m_controls.add<Label>(QStringLiteral("Soft_ADDR_Label"), i);
         Soft_ADDR_Label[i]->setCaption(QStringLiteral("1"));
@@ -18,7 +16,7 @@ ModuleAddress::ModuleAddress(QObject *parent) : QObject(parent)
     Soft_ADDR_TextBox = m_controls.add<TextBox>(QStringLiteral("Soft_ADDR_TextBox"));
     Soft_ADDR_TextBox->setText(QStringLiteral("1"));
     Soft_ADDR_UpDown = m_controls.add<ScrollBar>(QStringLiteral("Soft_ADDR_UpDown"));
-    Soft_ADDR_UpDown->setRange(1, 254);
+    Soft_ADDR_UpDown->setRange(SlaveAddress::Lowest, SlaveAddress::Highest);
     Soft_ADDR_UpDown->setValue(1);
     connect(Soft_ADDR_UpDown, &ScrollBar::valueChanged, this, [this](int v) {
         Soft_ADDR_TextBox->setText(QString::number(v)); // the spinner's buddy box
@@ -29,25 +27,12 @@ ModuleAddress::ModuleAddress(QObject *parent) : QObject(parent)
 
 quint8 ModuleAddress::current() const
 {
-    return quint8(Soft_ADDR_Label[0]->caption().toInt());
-}
-
-int ModuleAddress::clampedAddress(const QString &text)
-{
-    // The leading number of the text; no number counts as 0.
-    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?\\d+)"));
-    const QRegularExpressionMatch m = leading.match(text);
-    bool ok = false;
-    const qlonglong n = m.hasMatch() ? m.captured(1).toLongLong(&ok) : 0;
-    qlonglong value = n;
-    if (m.hasMatch() && !ok) // too long for a number: far out of range on its side
-        value = m.captured(1).startsWith(QLatin1Char('-')) ? 0 : 255;
-    return int(std::clamp<qlonglong>(value, 1, 254));
+    return quint8(Soft_Addr_HScroll[0]->value());
 }
 
 void ModuleAddress::textBoxFocusLost()
 {
-    const int value = clampedAddress(Soft_ADDR_TextBox->text());
+    const int value = SlaveAddress::clamped(Soft_ADDR_TextBox->text());
     Soft_ADDR_TextBox->setText(QString::number(value));
     Soft_ADDR_UpDown->setValue(value);
 }

@@ -13,7 +13,7 @@ class ModuleAddress : public QObject
 public:
     explicit ModuleAddress(QObject *parent = nullptr);
 
-    // The current slave address: the number shown in Soft_ADDR_Label(0).
+    // The current slave address: the value of Soft_Addr_HScroll(0).
     quint8 current() const;
 
     ScrollBar *Soft_Addr_HScroll[2];
@@ -23,9 +23,8 @@ public:
 
     ControlSet *controls() { return &m_controls; }
 
-    // Lost focus of Soft_ADDR_TextBox: the text becomes a number in 1..254.
+    // Lost focus of Soft_ADDR_TextBox: the text becomes an address in range.
     void textBoxFocusLost();
-    static int clampedAddress(const QString &text);
 
 signals:
     // The spinner moved: the tab shown is entered again so the module there is probed.

@@ -166,7 +166,7 @@ bool CurveEdit::fromCsv(const QByteArray &data, QString *why)
             *why = text;
         return false;
     };
-    if (data.size() > 64 * 1024)
+    if (data.size() > MaxCsvBytes)
         return refuse(tr("The file is too large for a curve of 16 points."));
     const QStringList lines =
         QString::fromUtf8(data).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));

@@ -62,7 +62,9 @@ public:
     // "Beyond": a curve to and from a CSV file of 16 rows of resistance and value.
     QByteArray toCsv() const;
     // The whole file is checked first; a refused file changes nothing and *why says why.
+    // Data above MaxCsvBytes is refused as too large.
     bool fromCsv(const QByteArray &data, QString *why);
+    static constexpr qint64 MaxCsvBytes = 64 * 1024;
 
 signals:
     void changed();

@@ -1,13 +1,22 @@
 #include "editorstate.h"
 
 #include "editorrules.h"
+#include "editreadyoff.h"
 #include "labelformats.h"
+
+#include "link/slaveaddress.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
+
+// The full-load spinner never goes above this, whatever the CT primary allows.
+constexpr int FullLoadHigh = 5000;
+// The VT primary box takes more than its spinner shows.
+constexpr double VtPrimaryHigh = 22000;
 
 const int senderFrames[] = {8, 9, 11, 12, 14, 15, 42, 115, 116, 119, 120};
 
@@ -33,6 +42,13 @@ EditorState::EditorState(bool chinese, QObject *parent) : QObject(parent), m_chi
     refreshLabels();
 }
 
+void EditorState::startUp()
+{
+    FillOptionLists();
+    StandCurve_Value();
+    Stand_Value();
+}
+
 ScrollBar *EditorState::addBar(const QString &name, int i, int min, int max)
 {
     auto *bar = m_controls.add<ScrollBar>(name, i);
@@ -52,7 +68,7 @@ void EditorState::buildModule()
     for (int i = 0; i < 2; ++i) {
         m_ownAddress[i] =
             new ScrollBar(ControlSet::indexedName(QStringLiteral("Soft_Addr_HScroll"), i), this);
-        m_ownAddress[i]->setRange(1, 254);
+        m_ownAddress[i]->setRange(SlaveAddress::Lowest, SlaveAddress::Highest);
         m_ownAddress[i]->setValue(1);
     }
     connect(m_ownAddress[0], &ScrollBar::valueChanged, m_ownAddress[1], &ScrollBar::setValue);
@@ -79,7 +95,7 @@ void EditorState::buildModule()
     CT_Prinary_Text = add<TextBox>(QStringLiteral("CT_Prinary_Text"));
     CT_Prinary_UpDown = addBar(QStringLiteral("CT_Prinary_UpDown"), 5, 6000);
     Gen_FullLoad_Text = add<TextBox>(QStringLiteral("Gen_FullLoad_Text"));
-    Gen_FullLoad_UpDown = addBar(QStringLiteral("Gen_FullLoad_UpDown"), 5, 5000);
+    Gen_FullLoad_UpDown = addBar(QStringLiteral("Gen_FullLoad_UpDown"), 5, FullLoadHigh);
     Time_Multiplier = add<TextBox>(QStringLiteral("Time_Multiplier"));
     UpDown7 = addBar(QStringLiteral("UpDown7"), 1, 36);
     Edit_Generator_Action_Combo = add<ComboList>(QStringLiteral("Edit_Generator_Action_Combo"));
@@ -318,8 +334,9 @@ void EditorState::connectHandlers()
     connect(FuelInSet_Alarm, &ScrollBar::valueChanged, this,
             [this](int v) { FuelInSet_Alarm_label->setCaption(LabelFormats::percentSpaced(v)); });
 
-    connect(CT_Prinary_UpDown, &ScrollBar::valueChanged, this,
-            [this](int v) { Gen_FullLoad_UpDown->setRange(5, std::min(v, 5000)); });
+    connect(CT_Prinary_UpDown, &ScrollBar::valueChanged, this, [this](int v) {
+        Gen_FullLoad_UpDown->setRange(Gen_FullLoad_UpDown->minimum(), std::min(v, FullLoadHigh));
+    });
     connect(Gen_FullLoad_UpDown, &ScrollBar::valueChanged, this,
             [this] { refreshOverCurrentLabel(true); });
 
@@ -557,8 +574,7 @@ void EditorState::Edit_Misc_ACsys_Combo_Click(int i)
 void EditorState::rescaleVoltages(int side, bool toLineToLine)
 {
     // The decoder may be running: leave EditReady as it is found, false during a decode.
-    const bool wasReady = EditReady;
-    EditReady = false;
+    const EditReadyOff rescaling(*this);
     QVector<ScrollBar *> bars;
     if (side == 0)
         bars = {Mains_VSet[0], Mains_VSet[1], Mains_VSet[2], Mains_VSet[3]};
@@ -574,7 +590,6 @@ void EditorState::rescaleVoltages(int side, bool toLineToLine)
         else
             bar->setRange(50, 360);
     }
-    EditReady = wasReady;
 }
 
 // --- Number boxes
@@ -587,7 +602,7 @@ double EditorState::numericValue(const QString &text)
     return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
 }
 
-std::array<std::pair<ScrollBar *, TextBox *>, 9> EditorState::spinnerBuddies() const
+std::array<EditorState::NumberBox, 9> EditorState::numberBoxes() const
 {
     // The CT primary before the full load: it sets the range of the full-load spinner.
     return {{{CT_Prinary_UpDown, CT_Prinary_Text},
@@ -595,28 +610,28 @@ std::array<std::pair<ScrollBar *, TextBox *>, 9> EditorState::spinnerBuddies() c
              {UpDown1, Generator},
              {UpDown2, StartNum_Text},
              {UpDown3, Magnetic_pickup},
-             {UpDown4[0], VT_Ratio_text[0]},
-             {UpDown4[1], VT_Ratio_text[1]},
+             {UpDown4[0], VT_Ratio_text[0], VtPrimaryHigh, VT_Ratio_text[1]},
+             {UpDown4[1], VT_Ratio_text[1], 0, VT_Ratio_text[0]},
              {UpDown7, Time_Multiplier},
              {UpDown8, Overshoot_text}}};
 }
 
 void EditorState::syncSpinnersToBoxes()
 {
-    for (const auto &[spinner, box] : spinnerBuddies()) {
-        const double value = numericValue(box->text());
+    for (const NumberBox &n : numberBoxes()) {
+        const double value = numericValue(n.box->text());
         const int whole = int(std::floor(value + 0.5));
-        if (whole == value && spinner->inRange(whole))
-            spinner->setValue(whole);
+        if (whole == value && n.spinner->inRange(whole))
+            n.spinner->setValue(whole);
     }
 }
 
 void EditorState::spinnerMoved(ScrollBar *spinner)
 {
-    for (const auto &[bar, box] : spinnerBuddies()) {
-        if (bar != spinner)
+    for (const NumberBox &n : numberBoxes()) {
+        if (n.spinner != spinner)
             continue;
-        box->setText(QString::number(spinner->value()));
+        n.box->setText(QString::number(spinner->value()));
         if (spinner == Gen_FullLoad_UpDown)
             refreshOverCurrentLabel(true);
     }
@@ -624,38 +639,22 @@ void EditorState::spinnerMoved(ScrollBar *spinner)
 
 void EditorState::numberBoxFocusLost(TextBox *box)
 {
-    // The box keeps its number within its own limits; a spinner takes the whole number and
-    // never writes back, so a typed fraction or a VT primary above the spinner's 5000 stays.
-    const double value = numericValue(box->text());
-    const auto clampTo = [box, value](double low, double high) {
-        const double v = std::clamp(value, low, high);
-        box->setText(QString::number(v, 'g', 15));
-        return int(std::floor(v + 0.5));
-    };
-    if (box == StartNum_Text) {
-        UpDown2->setValue(clampTo(1, 9));
-    } else if (box == Generator) {
-        UpDown1->setValue(clampTo(UpDown1->minimum(), UpDown1->maximum()));
-    } else if (box == Magnetic_pickup) {
-        UpDown3->setValue(clampTo(10, 500));
-    } else if (box == Time_Multiplier) {
-        UpDown7->setValue(clampTo(UpDown7->minimum(), UpDown7->maximum()));
-    } else if (box == Overshoot_text) {
-        UpDown8->setValue(clampTo(0, 10));
-    } else if (box == VT_Ratio_text[0] || box == VT_Ratio_text[1]) {
-        const double primary = std::clamp(numericValue(VT_Ratio_text[0]->text()), 111.0, 22000.0);
-        const double secondary = std::clamp(numericValue(VT_Ratio_text[1]->text()), 110.0, 300.0);
-        VT_Ratio_text[0]->setText(QString::number(primary, 'g', 15));
-        VT_Ratio_text[1]->setText(QString::number(secondary, 'g', 15));
-        const auto whole = [](double v) { return int(std::floor(v + 0.5)); };
-        UpDown4[0]->setValue(
-            std::clamp(whole(primary), UpDown4[0]->minimum(), UpDown4[0]->maximum()));
-        UpDown4[1]->setValue(whole(secondary));
-    } else if (box == CT_Prinary_Text) {
-        CT_Prinary_UpDown->setValue(clampTo(5, CT_Prinary_UpDown->maximum()));
-    } else if (box == Gen_FullLoad_Text) {
-        Gen_FullLoad_UpDown->setValue(clampTo(5, Gen_FullLoad_UpDown->maximum()));
-    } else {
-        box->setText(QString::number(value, 'g', 15));
+    // The box keeps its number within its limits; a spinner takes the whole number and never
+    // writes back, so a typed fraction or a VT primary above the spinner's maximum stays.
+    // Boxes first (both parts of a two-part setting), then their spinners.
+    std::vector<std::pair<ScrollBar *, int>> wholes;
+    for (const NumberBox &n : numberBoxes()) {
+        if (n.box != box && n.partner != box)
+            continue;
+        const double high = n.boxHigh > 0 ? n.boxHigh : n.spinner->maximum();
+        const double v =
+            std::clamp(numericValue(n.box->text()), double(n.spinner->minimum()), high);
+        n.box->setText(QString::number(v, 'g', 15));
+        wholes.emplace_back(n.spinner, std::clamp(int(std::floor(v + 0.5)), n.spinner->minimum(),
+                                                  n.spinner->maximum()));
     }
+    if (wholes.empty())
+        box->setText(QString::number(numericValue(box->text()), 'g', 15));
+    for (const auto &[spinner, whole] : wholes)
+        spinner->setValue(whole);
 }

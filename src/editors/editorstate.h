@@ -27,7 +27,9 @@ public:
     // Without this call the state keeps a pair of its own.
     void useAddressControls(ScrollBar *current, ScrollBar *setting);
 
-    // Start-up: lists, standard curves, factory defaults (in this order).
+    // Start-up: lists, standard curves, factory defaults (in this order). Whoever edits a
+    // configuration starts the state this way; the steps stay public for tests between them.
+    void startUp();
     void FillOptionLists();
     void StandCurve_Value();
     void Stand_Value();
@@ -226,8 +228,17 @@ signals:
     void overCurrentLabelColourChanged(bool red);
 
 private:
-    // Each spinner with the box it writes its number into when the user moves it.
-    std::array<std::pair<ScrollBar *, TextBox *>, 9> spinnerBuddies() const;
+    // A number box with its spinner. The box keeps its number within the spinner's range, up
+    // to boxHigh instead where the box takes more than the spinner shows; the partner is the
+    // other box of a two-part setting, kept in range along with it.
+    struct NumberBox
+    {
+        ScrollBar *spinner;
+        TextBox *box;
+        double boxHigh = 0;
+        TextBox *partner = nullptr;
+    };
+    std::array<NumberBox, 9> numberBoxes() const;
     template <class T> T *add(const QString &name) { return m_controls.add<T>(name); }
     template <class T> T *add(const QString &name, int i) { return m_controls.add<T>(name, i); }
     ScrollBar *addBar(const QString &name, int i, int min, int max);

@@ -1,6 +1,7 @@
 // The module's factory configuration, set into every editor at start-up.
 
 #include "editorstate.h"
+#include "editreadyoff.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void setBars(ScrollBar *const *bars, std::initializer_list<std::pair<int, int>> 
 
 void EditorState::Stand_Value()
 {
-    EditReady = false;
+    const EditReadyOff loading(*this, EditReadyOff::Ready);
 
     // In the order of the module's table: a box before the levels it governs.
     Soft_Addr_HScroll[0]->setValue(1);
@@ -153,5 +154,4 @@ void EditorState::Stand_Value()
 
     // Labels of bars that kept their value still need their text.
     refreshLabels();
-    EditReady = true;
 }

@@ -1,6 +1,7 @@
 #include "orderingrules.h"
 
 #include "editorstate.h"
+#include "editreadyoff.h"
 #include "flick.h"
 
 #include <algorithm>
@@ -335,8 +336,7 @@ void OrderingRules::applyRows(Group group, int index)
 void OrderingRules::settle(Group group)
 {
     ScrollBar *const *b = bars(group);
-    const bool ready = m_state.EditReady;
-    m_state.EditReady = false;
+    const EditReadyOff settling(m_state);
     for (const Chain &chain : table(group).chains) {
         if (!boxesMatch(chain.on, chain.off))
             continue;
@@ -350,5 +350,4 @@ void OrderingRules::settle(Group group)
             bar->setValue(clampTo(bar, std::min(bar->value(), b[c[i + 1]]->value() - chain.gap)));
         }
     }
-    m_state.EditReady = ready;
 }

@@ -30,6 +30,8 @@ struct InsertCard
     // Applies a record: whatever the fixed columns hold, leading blanks dropped. A size that is
     // no positive number keeps the current size.
     void LoadInsert(const QString &record);
+    // Far above one record: a larger file is not an insert file and is not read.
+    static constexpr qint64 MaxFileBytes = 64 * 1024;
 
     // Colour as the file keeps it: red in the low byte.
     static quint32 colourValue(const QColor &c);

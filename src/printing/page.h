@@ -82,6 +82,10 @@ struct Page
 
 using Pages = QVector<Page>;
 
+// The most copies a print takes (as a negative or positive count); beyond it a typo would
+// build millions of pages.
+constexpr int MaxCopies = 100000;
+
 // `copies` times the whole document, collated (1 2 3, 1 2 3); fewer than one gives none.
 inline Pages collated(const Pages &one, int copies)
 {

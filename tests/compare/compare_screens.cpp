@@ -28,9 +28,7 @@ int main(int argc, char *argv[])
     simWindow.sim.state().setConfigWords(factoryDefaultWords());
     FrmMain &window = simWindow.show();
     EditorState &s = *window.context().editor;
-    s.FillOptionLists();
-    s.StandCurve_Value();
-    s.Stand_Value();
+    s.startUp();
     // An engineer's changes in the editors, not yet written.
     s.Start_Timers_HScroll[1]->setValue(s.Start_Timers_HScroll[1]->value() + 20);
     s.Gen_OVSet[2]->setValue(s.Gen_OVSet[2]->value() - 4);

@@ -15,12 +15,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -71,9 +71,7 @@ void TstCompareUi::init()
     m_window = &m_sim->show();
     // The editors as start-up leaves them: the factory defaults the module holds too.
     EditorState &editor = *m_window->context().editor;
-    editor.FillOptionLists();
-    editor.StandCurve_Value();
-    editor.Stand_Value();
+    editor.startUp();
     m_page = m_window->findChild<ConfigManagerPage *>();
     QVERIFY(m_page);
 }

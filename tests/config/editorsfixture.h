@@ -6,12 +6,7 @@
 // The editors as start-up leaves them, with their codec.
 struct Editors
 {
-    explicit Editors(bool chinese = false) : s(chinese), map(s)
-    {
-        s.FillOptionLists();
-        s.StandCurve_Value();
-        s.Stand_Value();
-    }
+    explicit Editors(bool chinese = false) : s(chinese), map(s) { s.startUp(); }
     QVector<quint16> words() const { return map.fileWords(); }
     EditorState s;
     RegisterMap map;

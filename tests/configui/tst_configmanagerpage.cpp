@@ -136,9 +136,7 @@ void TstConfigManagerPage::init()
     m_context.editor = new EditorState(false);
     m_context.editor->useAddressControls(m_context.address->Soft_Addr_HScroll[0],
                                          m_context.address->Soft_Addr_HScroll[1]);
-    m_context.editor->FillOptionLists();
-    m_context.editor->StandCurve_Value();
-    m_context.editor->Stand_Value();
+    m_context.editor->startUp();
     m_main = new QMainWindow;
     m_page = new ConfigManagerPage(m_context);
     m_main->setCentralWidget(m_page);

@@ -47,9 +47,7 @@ void TstEditConfigPages::init()
     m_state = new EditorState(chinese);
     m_context.editor = m_state;
     m_page = new EditConfigPage(m_context);
-    m_state->FillOptionLists();
-    m_state->StandCurve_Value();
-    m_state->Stand_Value();
+    m_state->startUp();
     m_page->resize(980, 640);
     m_page->show();
 }

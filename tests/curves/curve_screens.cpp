@@ -23,9 +23,7 @@ int main(int argc, char *argv[])
     const QString suffix = options.suffix();
 
     EditorState s(options.chinese);
-    s.FillOptionLists();
-    s.StandCurve_Value();
-    s.Stand_Value();
+    s.startUp();
     s.Edit_OilIn_Combo[0]->setIndex(4);
     s.Edit_FuelIn_Combo->setIndex(3);
 

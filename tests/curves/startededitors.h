@@ -5,11 +5,6 @@
 // The editors as start-up leaves them, in English.
 struct StartedEditors
 {
-    StartedEditors() : s(false)
-    {
-        s.FillOptionLists();
-        s.StandCurve_Value();
-        s.Stand_Value();
-    }
+    StartedEditors() : s(false) { s.startUp(); }
     EditorState s;
 };

@@ -21,12 +21,7 @@ namespace {
 
 struct Editors
 {
-    Editors() : s(false), map(s)
-    {
-        s.FillOptionLists();
-        s.StandCurve_Value();
-        s.Stand_Value();
-    }
+    Editors() : s(false), map(s) { s.startUp(); }
     EditorState s;
     RegisterMap map;
 };

@@ -14,9 +14,7 @@ struct Editors
     {
         rules = EditorRules::attach(s);
         rules->setAccessLevel(accessLevel);
-        s.FillOptionLists();
-        s.StandCurve_Value();
-        s.Stand_Value();
+        s.startUp();
     }
     ScrollBar *bar(const QString &group, int i) const
     {

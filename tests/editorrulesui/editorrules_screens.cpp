@@ -38,9 +38,7 @@ int main(int argc, char **argv)
     AppContext context;
     context.editor = &state;
     EditConfigPage page(context);
-    state.FillOptionLists();
-    state.StandCurve_Value();
-    state.Stand_Value();
+    state.startUp();
     page.resize(1000, 700);
     page.show();
 

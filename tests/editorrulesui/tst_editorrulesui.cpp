@@ -44,9 +44,7 @@ void TstEditorRulesUi::init()
     m_state = new EditorState(false);
     m_context.editor = m_state;
     m_page = new EditConfigPage(m_context);
-    m_state->FillOptionLists();
-    m_state->StandCurve_Value();
-    m_state->Stand_Value();
+    m_state->startUp();
     m_page->resize(980, 640);
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page));

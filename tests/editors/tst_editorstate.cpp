@@ -9,12 +9,7 @@
 // The editors as start-up leaves them: lists, standard curves, factory defaults.
 struct StartedEditors
 {
-    explicit StartedEditors(bool chinese = false) : s(chinese)
-    {
-        s.FillOptionLists();
-        s.StandCurve_Value();
-        s.Stand_Value();
-    }
+    explicit StartedEditors(bool chinese = false) : s(chinese) { s.startUp(); }
     EditorState s;
 };
 
@@ -35,6 +30,7 @@ private slots:
     void acSystemRescalingRoundTrips();
     void numberBoxesClampOnFocusLoss_data();
     void numberBoxesClampOnFocusLoss();
+    void twoPartAndLoneNumberBoxes();
     void spinnersWriteTheirBoxOnlyWhenMoved();
     void controlsFoundByName();
 };
@@ -678,6 +674,36 @@ void TstEditorState::numberBoxesClampOnFocusLoss_data()
     QTest::newRow("vt secondary fraction") << "VT_Ratio_text(1)"
                                            << "150.7"
                                            << "150.7" << 199 << 151;
+    QTest::newRow("poles above") << "Generator"
+                                 << "20"
+                                 << "16" << 348 << 16;
+    QTest::newRow("time multiplier below") << "Time_Multiplier"
+                                           << "0"
+                                           << "1" << 185 << 1;
+    QTest::newRow("full load below") << "Gen_FullLoad_Text"
+                                     << "-3"
+                                     << "5" << 184 << 5;
+}
+
+void TstEditorState::twoPartAndLoneNumberBoxes()
+{
+    // The two boxes of the ratio are one setting: leaving either brings both into range.
+    for (int left : {0, 1}) {
+        StartedEditors e;
+        EditorState &s = e.s;
+        s.VT_Ratio_text[0]->setText(QStringLiteral("30000"));
+        s.VT_Ratio_text[1]->setText(QStringLiteral("20"));
+        s.numberBoxFocusLost(s.VT_Ratio_text[left]);
+        QCOMPARE(s.VT_Ratio_text[0]->text(), QStringLiteral("22000"));
+        QCOMPARE(s.VT_Ratio_text[1]->text(), QStringLiteral("110"));
+        QCOMPARE(s.UpDown4[0]->value(), s.UpDown4[0]->maximum());
+        QCOMPARE(s.UpDown4[1]->value(), 110);
+    }
+    // A box without a spinner only becomes its number.
+    StartedEditors e;
+    e.s.Text1[6]->setText(QStringLiteral(" 12.50h"));
+    e.s.numberBoxFocusLost(e.s.Text1[6]);
+    QCOMPARE(e.s.Text1[6]->text(), QStringLiteral("12.5"));
 }
 
 void TstEditorState::numberBoxesClampOnFocusLoss()

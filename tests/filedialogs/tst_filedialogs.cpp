@@ -26,12 +26,7 @@ namespace {
 // The editors as start-up leaves them.
 struct Editors
 {
-    Editors() : s(false)
-    {
-        s.FillOptionLists();
-        s.StandCurve_Value();
-        s.Stand_Value();
-    }
+    Editors() : s(false) { s.startUp(); }
     EditorState s;
 };
 

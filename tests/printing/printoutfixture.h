@@ -9,9 +9,7 @@
 inline std::unique_ptr<EditorState> startedEditors(bool chinese)
 {
     auto state = std::make_unique<EditorState>(chinese);
-    state->FillOptionLists();
-    state->StandCurve_Value();
-    state->Stand_Value();
+    state->startUp();
     state->Module_Option_Click();
     return state;
 }

@@ -385,7 +385,7 @@ bool CurveDialog::importCsv(const QString &path, QString *why)
         return false;
     }
     // One byte more than a curve file may hold tells an oversized file.
-    return m_edit->fromCsv(file.read(64 * 1024 + 1), why);
+    return m_edit->fromCsv(file.read(CurveEdit::MaxCsvBytes + 1), why);
 }
 
 void CurveDialog::chooseExport()

@@ -24,8 +24,7 @@
 
 namespace {
 
-constexpr int MaxInsertFile = 64 * 1024; // far above one record: anything larger is not ours
-constexpr double TwipsPerPixel = 15;     // at 96 dots to the inch
+constexpr double TwipsPerPixel = 15; // at 96 dots to the inch
 constexpr int BoxWidth = 200;
 constexpr int BoxCentre[4] = {30, 80, 130, 180}; // vertical centres, pixels
 
@@ -53,7 +52,7 @@ int numberIn(const QString &text)
         ++end;
     bool ok = false;
     const qint64 v = t.left(end).toLongLong(&ok);
-    return ok ? int(std::clamp<qint64>(v, -100000, 100000)) : 0;
+    return ok ? int(std::clamp<qint64>(v, -MaxCopies, MaxCopies)) : 0;
 }
 
 } // namespace
@@ -307,7 +306,7 @@ void TextInsertDialog::LoadInsert_Click()
     if (path.isEmpty())
         return;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxInsertFile)
+    if (!file.open(QIODevice::ReadOnly) || file.size() > InsertCard::MaxFileBytes)
         return;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError)
