@@ -29,3 +29,14 @@ if(VRN_FUZZ)
   # the fuzz targets themselves.
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+
+# lld links a test program in about a quarter of the CPU time the default linker takes, and the
+# build links over a hundred programs. The default linker stays where lld is missing.
+option(VRN_LLD "Link with lld when the compiler can use it" ON)
+if(VRN_LLD)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-fuse-ld=lld" VRN_HAVE_LLD)
+  if(VRN_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()

@@ -51,3 +51,45 @@ function(vrn_library_pch target sources)
   endif()
   target_precompile_headers(${target} PRIVATE ${_headers})
 endfunction()
+
+# A program of one source (a test, a benchmark, a fuzz replay, a screenshot program) parses the
+# same Qt headers as the tests: it shares their precompiled header. It links the Qt modules the
+# header was built with, so that the Qt module definitions match.
+function(vrn_share_test_pch target)
+  if(NOT VRN_PCH)
+    return()
+  endif()
+  set(_qt ${VRN_TEST_QT})
+  list(REMOVE_ITEM _qt Qt6::Test)
+  target_link_libraries(${target} PRIVATE ${_qt})
+  target_precompile_headers(${target} REUSE_FROM vrn_test_pch)
+  target_compile_options(${target} PRIVATE -Wno-error=invalid-pch)
+  # It includes its own .moc, so AUTOMOC leaves it an empty mocs_compilation.cpp: loading the
+  # header for that costs more CPU than the rest of the file (about 2.7 s against milliseconds).
+  get_target_property(_dir ${target} AUTOGEN_BUILD_DIR)
+  if(NOT _dir)
+    get_target_property(_bin ${target} BINARY_DIR)
+    set(_dir "${_bin}/${target}_autogen")
+  endif()
+  set_source_files_properties("${_dir}/mocs_compilation.cpp" TARGET_DIRECTORY ${target}
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# Every program of one source under dir that does not share the header yet.
+function(vrn_share_test_pch_under dir)
+  get_property(_targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(_t IN LISTS _targets)
+    get_target_property(_type ${_t} TYPE)
+    get_target_property(_reuse ${_t} PRECOMPILE_HEADERS_REUSE_FROM)
+    get_target_property(_sources ${_t} SOURCES)
+    list(FILTER _sources INCLUDE REGEX "\\.cpp$")
+    list(LENGTH _sources _n)
+    if(_type STREQUAL "EXECUTABLE" AND NOT _reuse AND _n EQUAL 1 AND NOT _t STREQUAL "vrn_test_pch")
+      vrn_share_test_pch(${_t})
+    endif()
+  endforeach()
+  get_property(_subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(_d IN LISTS _subdirs)
+    vrn_share_test_pch_under("${_d}")
+  endforeach()
+endfunction()

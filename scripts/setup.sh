@@ -15,6 +15,7 @@ packages=(
   libqpdf-dev      # rewrites the text maps of the PDFs the tool writes
   poppler-utils    # pdftotext: the tests read the text of those PDFs back
   ccache           # compiler cache: a rebuild compiles only what changed
+  lld              # a faster linker for the many test programs (cmake/VrnOptions.cmake)
   dpkg-dev file    # the Debian package (scripts/package.sh): dpkg-shlibdeps finds its libraries
   lintian desktop-file-utils appstream bash-completion  # the package test checks with them
 )
