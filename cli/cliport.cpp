@@ -29,10 +29,15 @@ QString commandHelpText(const QCommandLineParser &parser)
     return text;
 }
 
-void addTargetOptions(QCommandLineParser &parser)
+void addPortOption(QCommandLineParser &parser)
 {
     parser.addOption(
         {QStringLiteral("port"), QStringLiteral("Serial device."), QStringLiteral("name")});
+}
+
+void addTargetOptions(QCommandLineParser &parser)
+{
+    addPortOption(parser);
     parser.addOption({QStringLiteral("address"),
                       QStringLiteral("Module address %1-%2 (default 1).")
                           .arg(SlaveAddress::Lowest)

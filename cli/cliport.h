@@ -17,6 +17,8 @@ struct CliTarget
 void setCommandName(const QString &name);
 QString commandHelpText(const QCommandLineParser &parser);
 
+// --port alone, for a command that picks its own addresses.
+void addPortOption(QCommandLineParser &parser);
 void addTargetOptions(QCommandLineParser &parser);
 // Parses args (the command's own, without the program name); on a usage error (to stderr) or
 // --help (to stdout) prints it and returns false with exitCode set.
