@@ -51,6 +51,7 @@ int runScan(const QStringList &args)
     parser.addOption({QStringLiteral("to"),
                       QStringLiteral("Last address (default %1).").arg(SlaveAddress::Highest),
                       QStringLiteral("B"), QString::number(SlaveAddress::Highest)});
+    addTraceOption(parser);
     parser.addHelpOption();
     int exitCode = 0;
     if (!parseArguments(parser, args, exitCode))

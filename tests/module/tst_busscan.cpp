@@ -10,8 +10,6 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(BusScan::End)
-
 namespace {
 
 using Found = QVector<BusScan::Module>;
