@@ -7,8 +7,8 @@
 #include "ui/setup/findmodulesdialog.h"
 #include "ui/setup/setuppage.h"
 
+#include <QEventLoop>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -30,13 +30,14 @@ int main(int argc, char *argv[])
     window.findChild<QPushButton *>(QStringLiteral("FindModules_Command"))->click();
     auto *dialog = window.findChild<FindModulesDialog *>();
     dialog->setRange(1, 20);
-    QSignalSpy finished(&dialog->scan(), &BusScan::finished);
+    QEventLoop untilEnd;
+    QObject::connect(&dialog->scan(), &BusScan::finished, &untilEnd, &QEventLoop::quit);
     dialog->startScan();
     // Mid-scan, then at the end with the second module chosen.
     waitMs(2000);
     showAndSave(dialog, options.outDir + QStringLiteral("/scan_running%1.png").arg(suffix));
-    if (!finished.wait(60000))
-        qWarning("the scan did not end");
+    if (dialog->scan().isRunning())
+        untilEnd.exec();
     dialog->list()->setCurrentItem(dialog->list()->topLevelItem(1));
     showAndSave(dialog, options.outDir + QStringLiteral("/scan_done%1.png").arg(suffix));
     return 0;

@@ -25,13 +25,12 @@ public:
     BusScan &scan() { return m_scan; }
     QTreeWidget *list() const { return m_list; }
     QString statusText() const;
+    // Close: mid-scan, cancels and closes once the probe on the line is over.
+    void reject() override;
 
 signals:
     // What happened, for the main window's status line.
     void message(const QString &text);
-
-protected:
-    void reject() override;
 
 private:
     void addModule(int address, int versionTenths);
