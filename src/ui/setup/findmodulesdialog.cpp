@@ -70,6 +70,8 @@ FindModulesDialog::FindModulesDialog(Link &link, ModuleAddress &address, QWidget
     layout->addWidget(m_status);
     layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
+    // Wide enough for the status line of either language on two lines at most.
+    setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60);
 
     connect(m_start, &QPushButton::clicked, this, &FindModulesDialog::startScan);
     connect(m_cancel, &QPushButton::clicked, &m_scan, &BusScan::cancel);
