@@ -6,6 +6,7 @@
 #include "maintenancecommands.h"
 #include "printcommands.h"
 #include "probecommand.h"
+#include "scancommand.h"
 #include "statuscommand.h"
 #include "vrnversion.h"
 
@@ -59,6 +60,7 @@ const std::vector<Command> &commands()
     // clang-format off
     static const std::vector<Command> table = {
         {QStringLiteral("probe"), "Check that the module answers and show its version.", runProbe},
+        {QStringLiteral("scan"), "Find the modules on the line and their addresses.", runScan},
         {QStringLiteral("read-config"), "Read the module's configuration into a file.", runReadConfig},
         {QStringLiteral("write-config"), "Write a configuration file to the module.", runWriteConfig},
         {QStringLiteral("defaults"), "Save the factory default configuration (no port).", runDefaults},

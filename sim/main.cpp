@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -75,6 +76,19 @@ bool applyFault(ModuleSimulator &sim, const QString &name)
     return true;
 }
 
+// "4,17": one address or several, each in range and named once.
+bool parseAddresses(const QString &text, QVector<int> *addresses)
+{
+    for (const QString &part : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int a = part.trimmed().toInt(&ok);
+        if (!ok || !SlaveAddress::valid(a) || addresses->contains(a))
+            return false;
+        addresses->append(a);
+    }
+    return true;
+}
+
 // "--version" alone asks for the program's version; followed by a value it is the older
 // spelling of --module-version.
 bool asksProgramVersion(const QStringList &args)
@@ -103,11 +117,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption deviceOpt(QStringLiteral("device"),
                                        QStringLiteral("Serve a serial device instead of a pty."),
                                        QStringLiteral("path"));
-    const QCommandLineOption addressOpt(QStringLiteral("address"),
-                                        QStringLiteral("Slave address, %1 to %2 (default 1).")
-                                            .arg(SlaveAddress::Lowest)
-                                            .arg(SlaveAddress::Highest),
-                                        QStringLiteral("A"), QStringLiteral("1"));
+    const QCommandLineOption addressOpt(
+        QStringLiteral("address"),
+        QStringLiteral("Slave address, %1 to %2 (default 1); several modules on the "
+                       "line: a comma list such as 4,17.")
+            .arg(SlaveAddress::Lowest)
+            .arg(SlaveAddress::Highest),
+        QStringLiteral("A"), QStringLiteral("1"));
     const QCommandLineOption versionOpt(QStringLiteral("module-version"),
                                         QStringLiteral("Module version (default 2.5)."),
                                         QStringLiteral("major.minor"), QStringLiteral("2.5"));
@@ -158,13 +174,12 @@ int main(int argc, char *argv[])
     ModuleSimulator sim;
 
     bool ok = false;
-    const int address = parser.value(addressOpt).toInt(&ok);
-    if (!ok || !SlaveAddress::valid(address)) {
-        err << "vrn4750-sim: the address must be " << SlaveAddress::Lowest << " to "
-            << SlaveAddress::Highest << "\n";
+    QVector<int> addresses;
+    if (!parseAddresses(parser.value(addressOpt), &addresses)) {
+        err << "vrn4750-sim: each address must be " << SlaveAddress::Lowest << " to "
+            << SlaveAddress::Highest << ", several separated by commas, each once\n";
         return 2;
     }
-    sim.setAddress(address);
 
     static const QRegularExpression versionRe(QStringLiteral("^(\\d{1,3})\\.(\\d)$"));
     const auto v = versionRe.match(parser.isSet(oldVersionOpt) ? parser.value(oldVersionOpt)
@@ -205,6 +220,8 @@ int main(int argc, char *argv[])
         }
         fillEventLog(sim.state(), events);
     }
+    // The other modules copy the first one as set up so far: version, event log, kept words.
+    sim.setAddresses(addresses);
 
     if (parser.isSet(linkOpt)) {
         if (parser.isSet(deviceOpt)) {
@@ -252,10 +269,12 @@ int main(int argc, char *argv[])
     std::fprintf(stdout, "%s\n", qPrintable(sim.masterPath()));
     std::fflush(stdout);
 
-    std::unique_ptr<EngineModel> engine;
+    std::vector<std::unique_ptr<EngineModel>> engines;
     if (!parser.isSet(staticOpt)) {
-        engine = std::make_unique<EngineModel>(sim.state());
-        engine->start();
+        for (int a : addresses) {
+            engines.push_back(std::make_unique<EngineModel>(*sim.module(a)));
+            engines.back()->start();
+        }
     }
 
     const int rc = app.exec();

@@ -226,6 +226,34 @@ void ModuleSimulator::removeLink()
         QFile::remove(m_linkPath);
 }
 
+void ModuleSimulator::setAddresses(const QVector<int> &addresses)
+{
+    m_others.clear();
+    if (addresses.isEmpty())
+        return;
+    m_address = addresses.first();
+    for (int a : addresses) {
+        if (a != m_address)
+            m_others.try_emplace(a, m_state);
+    }
+}
+
+QVector<int> ModuleSimulator::addresses() const
+{
+    QVector<int> all{m_address};
+    for (const auto &[address, state] : m_others)
+        all.append(address);
+    return all;
+}
+
+ModuleState *ModuleSimulator::module(int address)
+{
+    if (address == m_address || address == 0)
+        return &m_state;
+    const auto it = m_others.find(address);
+    return it == m_others.end() ? nullptr : &it->second;
+}
+
 bool ModuleSimulator::isOpen() const
 {
     return m_masterFd >= 0 || m_serial;
@@ -299,8 +327,8 @@ void ModuleSimulator::receive(const QByteArray &bytes)
 void ModuleSimulator::handleRequest(const QByteArray &request)
 {
     log(SimFrame::Received, request);
-    const int address = quint8(request.at(0));
-    if (address != m_address && address != 0)
+    ModuleState *const state = module(quint8(request.at(0)));
+    if (!state)
         return;
     if (m_unplugAfter > 0 && --m_unplugAfter == 0) {
         unplug(); // heard, never answered
@@ -310,7 +338,7 @@ void ModuleSimulator::handleRequest(const QByteArray &request)
     // A silent module does not act on what it did not hear.
     const QByteArray answer = m_faults.isOn(FaultSwitches::Silent)
                                   ? QByteArray()
-                                  : SlaveProtocol::answer(m_state, request);
+                                  : SlaveProtocol::answer(*state, request);
     const FaultSwitches::Outcome out = m_faults.apply(request, answer);
     if (out.answer.isEmpty())
         return;

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVector>
 
+#include <map>
+
 class QSerialPort;
 class QSocketNotifier;
 
@@ -64,11 +66,20 @@ public:
     QString portName() const { return m_portName; }
     QString errorString() const { return m_errorString; }
 
+    // The first module on the line.
     ModuleState &state() { return m_state; }
     const ModuleState &state() const { return m_state; }
     int address() const { return m_address; }
     // The module also answers address 0 as its own.
-    void setAddress(int address) { m_address = address; }
+    void setAddress(int address) { setAddresses({address}); }
+    // Several modules on the one line, each answering as itself. The first is the module of
+    // state() and alone answers address 0 (requests to 0 carry the configuration writes, which
+    // would collide if all answered); the others start as copies of state() as it is now.
+    // Repeated addresses count once.
+    void setAddresses(const QVector<int> &addresses);
+    QVector<int> addresses() const;
+    // The module answering at address, or nullptr when none does.
+    ModuleState *module(int address);
 
     // Holds each answer back for the time request and answer take on a 9600-baud 8N2 line.
     void setWireTimeEmulation(bool on) { m_wireTime = on; }
@@ -100,6 +111,7 @@ private:
     void removeLink();
 
     ModuleState m_state;
+    std::map<int, ModuleState> m_others; // by address; node-based, so references stay valid
     FaultSwitches m_faults;
     int m_address = 1;
     bool m_wireTime = false;

@@ -199,6 +199,73 @@
     </message>
 </context>
 <context>
+    <name>FindModulesDialog</name>
+    <message>
+        <source>Find modules</source>
+        <translation>查找模块</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Addresses from</source>
+        <translation>地址从</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>Each address is asked for the module&apos;s identification; an address nobody answers takes the full time-out.</source>
+        <translation>逐个地址询问模块标识；无应答的地址需等待完整的超时时间。</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Use this address</source>
+        <translation>使用此地址</translation>
+    </message>
+    <message>
+        <source>Cancel scan</source>
+        <translation>取消扫描</translation>
+    </message>
+    <message>
+        <source>Cancelling after the address being asked...</source>
+        <translation>正在询问的地址结束后取消...</translation>
+    </message>
+    <message>
+        <source>Asking address %1...</source>
+        <translation>正在询问地址 %1...</translation>
+    </message>
+    <message>
+        <source>Asking address %1 (%2 of %3); modules found so far: %4</source>
+        <translation>正在询问地址 %1（第 %2 个，共 %3 个）；已找到模块：%4</translation>
+    </message>
+    <message>
+        <source>Addresses %1 to %2 asked; modules found: %3.</source>
+        <translation>已询问地址 %1 到 %2；找到模块：%3。</translation>
+    </message>
+    <message>
+        <source>Scan cancelled after %1 of %2 addresses; modules found: %3.</source>
+        <translation>扫描在 %2 个地址中的 %1 个之后取消；找到模块：%3。</translation>
+    </message>
+    <message>
+        <source>The scan stopped: the port is not open or failed. Modules found: %1.</source>
+        <translation>扫描已停止：端口未打开或出现故障。找到模块：%1。</translation>
+    </message>
+    <message>
+        <source>Module address set to %1.</source>
+        <translation>模块地址已设为 %1。</translation>
+    </message>
+</context>
+<context>
     <name>SetupPage</name>
     <message>
         <source>Communications / security</source>
@@ -235,6 +302,14 @@
     <message>
         <source>Stop bits :</source>
         <translation>停止位：</translation>
+    </message>
+    <message>
+        <source>Find modules...</source>
+        <translation>查找模块...</translation>
+    </message>
+    <message>
+        <source>Module address :</source>
+        <translation>模块地址 :</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@ class TstSimExecutable : public QObject
 private slots:
     void initTestCase();
     void answersAtItsAddressAndEndsOnSigterm();
+    void severalAddressesOnOneLine();
     void faultOption_data();
     void faultOption();
     void badOptionsRefused_data();
@@ -81,6 +82,24 @@ void TstSimExecutable::answersAtItsAddressAndEndsOnSigterm()
     QVERIFY2(log.contains(QLatin1String("-> 07 11 03 01")), qPrintable(log));
 }
 
+void TstSimExecutable::severalAddressesOnOneLine()
+{
+    QProcess sim;
+    const QString path = start(sim, {QStringLiteral("--address"), QStringLiteral("4,17"),
+                                     QStringLiteral("--module-version"), QStringLiteral("3.1")});
+    QVERIFY2(path.startsWith(QLatin1String("/dev/")), qPrintable(sim.readAllStandardError()));
+    QtSerialPort port;
+    QCOMPARE(port.open(path), SerialPort::OpenResult::Opened);
+    Link link(&port);
+    // The version option holds for every module on the line.
+    for (quint8 address : {4, 17}) {
+        QVERIFY2(link.Read(address, 17, 0, 1, 6), qPrintable(QString::number(address)));
+        QCOMPARE(link.Rxd_Buf().mid(0, 4), QByteArray::fromHex("110301").prepend(char(address)));
+    }
+    QVERIFY(!link.Read(5, 17, 0, 1, 6));
+    QVERIFY(endWithSigterm(sim));
+}
+
 void TstSimExecutable::faultOption_data()
 {
     QTest::addColumn<QString>("fault");
@@ -118,6 +137,9 @@ void TstSimExecutable::badOptionsRefused_data()
     QTest::addColumn<QStringList>("args");
     QTest::newRow("address 0") << QStringList{"--address", "0"};
     QTest::newRow("address 255") << QStringList{"--address", "255"};
+    QTest::newRow("address list with 255") << QStringList{"--address", "4,255"};
+    QTest::newRow("address list ending in a comma") << QStringList{"--address", "4,"};
+    QTest::newRow("address twice") << QStringList{"--address", "4,17,4"};
     QTest::newRow("version") << QStringList{"--version", "two"};
     QTest::newRow("fault") << QStringList{"--fault", "sometimes"};
     QTest::newRow("device") << QStringList{"--device", "/nonexistent/tty"};

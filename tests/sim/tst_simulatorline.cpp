@@ -40,6 +40,7 @@ private slots:
     void pauseDiscardsPartialFrame();
     void splitFrameWithoutPauseIsOne();
     void otherSlaveIsNotAnswered();
+    void severalModulesEachAnswerAsThemselves();
     void limitedFaultCountsRequests();
     void ptySurvivesClientClosing();
 
@@ -139,6 +140,34 @@ void TstSimulatorLine::otherSlaveIsNotAnswered()
     // Only the own request's answer comes back, and nothing after it.
     QCOMPARE(exchange(other + own, 7, 300).toHex(' '), frame("01110205").toHex(' '));
     QCOMPARE(m_sim->receivedRequests(), (QVector<QByteArray>{other, own}));
+}
+
+void TstSimulatorLine::severalModulesEachAnswerAsThemselves()
+{
+    m_sim->state().setVersion(2, 5);
+    m_sim->setAddresses({4, 17});
+    QCOMPARE(m_sim->addresses(), (QVector<int>{4, 17}));
+    QCOMPARE(m_sim->address(), 4);
+    // A module of its own: a change to one leaves the other as it was.
+    m_sim->module(17)->setVersion(1, 3);
+    QCOMPARE(m_sim->state().versionMajor(), quint8(2));
+    QVERIFY(!m_sim->module(5));
+
+    QCOMPARE(exchange(frame("041100000001"), 7).toHex(' '), frame("04110205").toHex(' '));
+    QCOMPARE(exchange(frame("111100000001"), 7).toHex(' '), frame("11110103").toHex(' '));
+    // Nobody at 5; address 0 gets one answer, the first module's, not a collision.
+    QVERIFY(exchange(frame("051100000001"), 7, 300).isEmpty());
+    QCOMPARE(exchange(frame("001100000001"), 8, 300).toHex(' '), frame("00110205").toHex(' '));
+    // A write reaches only the module addressed: the year of 17's clock is set, 4's is not.
+    const QByteArray setYear = frame("110600000030"); // function 6, register 0, BCD 30
+    QCOMPARE(exchange(setYear, 8), setYear);
+    QCOMPARE(m_sim->module(17)->moduleTime().date().year(), 2030);
+    QVERIFY(m_sim->state().moduleTime().date().year() != 2030);
+
+    // Back to one address: the others are gone.
+    m_sim->setAddress(9);
+    QCOMPARE(m_sim->addresses(), (QVector<int>{9}));
+    QVERIFY(!m_sim->module(17));
 }
 
 void TstSimulatorLine::limitedFaultCountsRequests()

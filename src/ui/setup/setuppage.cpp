@@ -1,11 +1,14 @@
 #include "setuppage.h"
 
 #include "changepasswordframe.h"
+#include "findmodulesdialog.h"
 #include "modulepasswordpage.h"
 
 #include "access/session.h"
+#include "connection/moduleaddress.h"
 #include "connection/portmanager.h"
 #include "ui/widgets/commandregistry.h"
+#include "ui/widgets/statusline.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -57,6 +61,22 @@ QWidget *SetupPage::buildCommunications()
     form->addRow(tr("Data bits :"), new QLabel(QStringLiteral("8")));
     form->addRow(tr("Parity :"), new QLabel(tr("No")));
     form->addRow(tr("Stop bits :"), new QLabel(QStringLiteral("2")));
+    if (m_context.address && m_context.link) {
+        // The module address every request goes to, and the way to find it on the line.
+        ScrollBar *current = m_context.address->Soft_Addr_HScroll[0];
+        m_addressLabel = new QLabel(QString::number(current->value()));
+        m_addressLabel->setObjectName(QStringLiteral("Setup_Addr_Label"));
+        connect(current, &ScrollBar::valueChanged, m_addressLabel,
+                [this](int v) { m_addressLabel->setText(QString::number(v)); });
+        auto *find = new QPushButton(tr("Find modules..."));
+        find->setObjectName(QStringLiteral("FindModules_Command"));
+        connect(find, &QPushButton::clicked, this, &SetupPage::openFindModules);
+        auto *addressRow = new QHBoxLayout;
+        addressRow->addWidget(m_addressLabel);
+        addressRow->addSpacing(12);
+        addressRow->addWidget(find);
+        form->addRow(tr("Module address :"), addressRow);
+    }
     m_commsLayout->addWidget(frame);
     auto *security = new QGroupBox(tr("Security settings"));
     security->setObjectName(QStringLiteral("Security_Frame"));
@@ -99,4 +119,19 @@ void SetupPage::refreshPorts()
         m_combo->addItems(ports->entries());
     }
     m_combo->setCurrentIndex(ports->index());
+}
+
+FindModulesDialog *SetupPage::openFindModules()
+{
+    if (!m_findModules) {
+        m_findModules = new FindModulesDialog(*m_context.link, *m_context.address, this);
+        // Modal to the window: the port and the address stay as they are while it scans.
+        m_findModules->setWindowModality(Qt::WindowModal);
+        connect(m_findModules, &FindModulesDialog::message, this,
+                [this](const QString &text) { StatusLine::show(this, text); });
+    }
+    m_findModules->show();
+    m_findModules->raise();
+    m_findModules->activateWindow();
+    return m_findModules;
 }

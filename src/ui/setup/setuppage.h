@@ -7,7 +7,10 @@
 class QCheckBox;
 class QComboBox;
 class QTabWidget;
+class QLabel;
+class QPushButton;
 class QVBoxLayout;
+class FindModulesDialog;
 class ModulePasswordPage;
 
 // "Setup": the serial port, the tool's passwords and the module's password and language.
@@ -21,6 +24,8 @@ public:
     // "Remote control enabled": the remote-control panel is shown exactly while it is ticked.
     QCheckBox *Control_Check() const { return m_controlCheck; }
     ModulePasswordPage *modulePasswordPage() const { return m_modulePassword; }
+    // "Find modules...": opens the scan dialog (made on first use).
+    FindModulesDialog *openFindModules();
 
 private:
     QWidget *buildCommunications();
@@ -29,6 +34,8 @@ private:
     AppContext &m_context;
     QTabWidget *m_tabs;
     QComboBox *m_combo = nullptr;
+    QLabel *m_addressLabel = nullptr;
+    FindModulesDialog *m_findModules = nullptr;
     QVBoxLayout *m_commsLayout = nullptr;
     QCheckBox *m_controlCheck = nullptr;
     ModulePasswordPage *m_modulePassword = nullptr;
