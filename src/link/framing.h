@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trafficrecord.h"
+
 #include <QByteArray>
 
 struct Transaction;
@@ -26,4 +28,8 @@ public:
     // decode it (slave, function, byte count, data).
     virtual Verdict answer(const QByteArray &received, const Transaction &t,
                            QByteArray *answer) const = 0;
+    // What the bytes received for t amount to, for the traffic record; *exceptionCode set for
+    // TrafficRecord::Outcome::Exception.
+    virtual TrafficRecord::Outcome diagnose(const QByteArray &received, const Transaction &t,
+                                            quint8 *exceptionCode) const = 0;
 };
