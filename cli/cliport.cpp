@@ -1,5 +1,7 @@
 #include "cliport.h"
 
+#include "clitrace.h"
+
 #include "link/link.h"
 #include "link/portaccess.h"
 #include "link/qtserialport.h"
@@ -10,6 +12,8 @@
 
 namespace {
 QString g_commandName;
+bool g_traceOffered = false; // the command took addTargetOptions
+TraceRequest g_trace;
 } // namespace
 
 void setCommandName(const QString &name)
@@ -38,12 +42,29 @@ void addTargetOptions(QCommandLineParser &parser)
                           .arg(SlaveAddress::Lowest)
                           .arg(SlaveAddress::Highest),
                       QStringLiteral("n"), QStringLiteral("1")});
+    // Taken out of the arguments before Qt parses them (see takeTraceOption): a parser option
+    // either always or never has a value. Listed here for --help.
+    parser.addOption({QStringLiteral("trace"),
+                      QStringLiteral("Write one line per transaction (time, slave, function, "
+                                     "start, value, TX and RX hex, outcome, ms) to stderr, or "
+                                     "to FILE with --trace FILE or --trace=FILE. The word after "
+                                     "--trace is FILE unless it begins with '-': put --trace "
+                                     "last or before another option to trace to stderr.")});
+    g_traceOffered = true;
     parser.addHelpOption();
 }
 
 bool parseArguments(QCommandLineParser &parser, const QStringList &args, int &exitCode)
 {
     QStringList all = args;
+    if (g_traceOffered) {
+        g_trace = takeTraceOption(all);
+        if (g_trace.missingFile) {
+            QTextStream(stderr) << "--trace= needs a file name\n";
+            exitCode = 2;
+            return false;
+        }
+    }
     all.prepend(QStringLiteral("vrn4750-cli"));
     if (!parser.parse(all)) {
         QTextStream(stderr) << parser.errorText() << '\n';
@@ -102,7 +123,11 @@ bool parseTargetWord(QCommandLineParser &parser, const QStringList &args, CliTar
         return false;
     const QStringList words = parser.positionalArguments();
     if (words.size() != 1) {
-        QTextStream(stderr) << "expected one argument, got " << words.size() << '\n';
+        QTextStream err(stderr);
+        err << "expected one argument, got " << words.size() << '\n';
+        if (words.isEmpty() && g_trace.fileFromNextWord)
+            err << "(--trace took \"" << g_trace.file
+                << "\" as its file: put --trace last or before another option)\n";
         exitCode = 2;
         return false;
     }
@@ -112,6 +137,7 @@ bool parseTargetWord(QCommandLineParser &parser, const QStringList &args, CliTar
 
 CliConnection::~CliConnection()
 {
+    delete m_trace;
     delete link;
     delete port;
 }
@@ -121,6 +147,15 @@ bool CliConnection::open(const QString &portName)
     port = new QtSerialPort;
     link = new Link(port);
     m_name = portName;
+    if (g_trace.on) {
+        m_trace = new CliTrace;
+        QString error;
+        if (!m_trace->open(g_trace, &error)) {
+            QTextStream(stderr) << "vrn4750-cli: " << error << '\n';
+            return false;
+        }
+        m_trace->attach(link);
+    }
     const SerialPort::OpenResult r = port->open(portName);
     if (r == SerialPort::OpenResult::Opened) {
         m_opened = true;

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QString>
 
+class CliTrace;
 class QtSerialPort;
 class Link;
 
@@ -17,6 +18,7 @@ struct CliTarget
 void setCommandName(const QString &name);
 QString commandHelpText(const QCommandLineParser &parser);
 
+// --port, --address, --trace and --help.
 void addTargetOptions(QCommandLineParser &parser);
 // Parses args (the command's own, without the program name); on a usage error (to stderr) or
 // --help (to stdout) prints it and returns false with exitCode set.
@@ -37,6 +39,7 @@ struct CliConnection
     QtSerialPort *port = nullptr;
     Link *link = nullptr;
     ~CliConnection();
+    // Also starts the --trace of the command line, if it asked for one.
     bool open(const QString &portName);
     // True when the open port went away (an adapter pulled out) and then prints, once, the
     // line that says so on stderr. Every command asks before it reports a result or writes a
@@ -47,6 +50,7 @@ private:
     QString m_name;
     bool m_opened = false;
     bool m_reported = false;
+    CliTrace *m_trace = nullptr;
 };
 
 // The line printed when the port given as portName goes away mid-command.

@@ -2,13 +2,16 @@
 // the time-out, so they land in a later transaction), doubled, from a foreign slave, exception
 // answers, a port that fails. Whatever arrives, a transaction is Ok only when exactly the
 // expected number of bytes arrived after its request (with a good CRC where it is checked),
-// Rxd_Buf holds only such an answer, and the link is free again afterwards.
+// Rxd_Buf holds only such an answer, and the link is free again afterwards. Each transaction,
+// refused ones included, leaves one traffic record that agrees with its result and holds the
+// bytes that went out and came back.
 #include "fuzzsupport.h"
 #include "memoryport.h"
 
 #include "link/link.h"
 #include "link/modbuscrc.h"
 #include "link/requestframe.h"
+#include "link/trafficrecorder.h"
 
 #include <QList>
 #include <QTimer>
@@ -76,6 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QObject::connect(&link, &Link::finished, [&] { ++finished; });
     QObject::connect(&link, &Link::requestSent, [&] { ++sent; });
     QObject::connect(&link, &Link::answerReceived, [&] { ++received; });
+    TrafficRecorder recorder(nullptr, 8);
+    recorder.attach(&link);
+    int nestedRefused = 0;
     // A tick that fires while a transaction waits must be refused without touching the port.
     bool nestedTried = false;
     QObject::connect(&port, &SerialPort::readyRead, &link, [&] {
@@ -87,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         t.answerLength = 7;
         FUZZ_CHECK(link.transact(t) == Link::Result::Busy);
         FUZZ_CHECK(port.writes == writes);
+        ++nestedRefused;
     });
 
     for (int n = 0; n < 6 && !in.atEnd(); ++n) {
@@ -130,6 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QByteArray bufBefore = link.Rxd_Buf();
         const int writesBefore = port.writes, finishedBefore = finished;
         const int sentBefore = sent, receivedBefore = received;
+        const qint64 recordsBefore = recorder.totalAdded();
+        nestedRefused = 0;
 
         const Link::Result r = link.transact(t);
 
@@ -174,6 +183,46 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (r != Link::Result::Busy && r != Link::Result::BadArguments &&
             r != Link::Result::PortClosed)
             FUZZ_CHECK(finished == finishedBefore + 1);
+
+        using O = TrafficRecord::Outcome;
+        FUZZ_CHECK(recorder.totalAdded() - recordsBefore == 1 + nestedRefused);
+        const TrafficRecord &rec = recorder.at(recorder.size() - 1);
+        FUZZ_CHECK(rec.slave == t.slave && rec.function == t.function);
+        FUZZ_CHECK((rec.responseUs >= 0) == wrote);
+        if (wrote) {
+            FUZZ_CHECK(rec.request == port.lastRequest);
+            FUZZ_CHECK(rec.received == port.sinceRequest);
+        }
+        switch (r) {
+        case Link::Result::Ok:
+            FUZZ_CHECK(rec.outcome == O::Answered || rec.outcome == O::OtherSlave ||
+                       rec.outcome == O::Exception || (rec.outcome == O::BadCrc && !t.checkCrc));
+            break;
+        case Link::Result::BadCrc:
+            FUZZ_CHECK(rec.outcome == O::BadCrc);
+            break;
+        case Link::Result::NoAnswer:
+            FUZZ_CHECK(rec.outcome == O::NoAnswer || rec.outcome == O::TooFew ||
+                       rec.outcome == O::TooMany || rec.outcome == O::Exception ||
+                       rec.outcome == O::OtherSlave);
+            FUZZ_CHECK((rec.outcome == O::NoAnswer) == rec.received.isEmpty());
+            break;
+        case Link::Result::PortFailed:
+        case Link::Result::PortClosed:
+            FUZZ_CHECK(rec.outcome == O::PortFailed);
+            break;
+        case Link::Result::Busy:
+            FUZZ_CHECK(rec.outcome == O::Busy);
+            break;
+        case Link::Result::BadArguments:
+            FUZZ_CHECK(rec.outcome == O::Unsendable && rec.request.isEmpty());
+            break;
+        }
+        if (rec.outcome == O::Exception) {
+            FUZZ_CHECK(rec.received.size() == 5 && quint8(rec.received.at(0)) == t.slave);
+            FUZZ_CHECK(quint8(rec.received.at(1)) == (t.function | 0x80));
+            FUZZ_CHECK(rec.exceptionCode == quint8(rec.received.at(2)));
+        }
     }
     return 0;
 }

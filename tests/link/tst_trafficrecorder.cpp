@@ -1,6 +1,9 @@
 // The recorder's ring and counters on scripted series of records with known times.
 
+#include "link/trafficformat.h"
 #include "link/trafficrecorder.h"
+
+#include <QDateTime>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -32,6 +35,8 @@ private slots:
     void ringKeepsTheLastRecords();
     void lastMinuteWindow();
     void clearStartsAfresh();
+    void formattedColumns_data();
+    void formattedColumns();
 };
 
 void TstTrafficRecorder::percentilesByNearestRank_data()
@@ -178,6 +183,71 @@ void TstTrafficRecorder::clearStartsAfresh()
     QCOMPARE(rec.size(), 1);
     QCOMPARE(rec.at(0).outcome, Outcome::TooMany);
     QCOMPARE(rec.sinceStart().requests, qint64(1));
+}
+
+void TstTrafficRecorder::formattedColumns_data()
+{
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<int>("exceptionCode");
+    QTest::addColumn<int>("responseUs");
+    QTest::addColumn<QString>("outcomeText");
+    QTest::addColumn<QString>("ms");
+    const QByteArray answer = QByteArray::fromHex("0103020005b843");
+    QTest::newRow("answered, rounded to 0.1 ms")
+        << int(Outcome::Answered) << answer << 0 << 21'349 << "answered"
+        << "21.3";
+    QTest::newRow("rounds up") << int(Outcome::Answered) << answer << 0 << 21'350 << "answered"
+                               << "21.4";
+    QTest::newRow("nothing came") << int(Outcome::NoAnswer) << QByteArray() << 0 << 400'012
+                                  << "no answer"
+                                  << "400.0";
+    QTest::newRow("known exception") << int(Outcome::Exception) << QByteArray::fromHex("018302c0f1")
+                                     << 2 << 400'000 << "exception 2 (illegal data address)"
+                                     << "400.0";
+    QTest::newRow("other exception") << int(Outcome::Exception) << QByteArray::fromHex("01830b")
+                                     << 11 << 400'000 << "exception 11"
+                                     << "400.0";
+    QTest::newRow("names the other slave")
+        << int(Outcome::OtherSlave) << QByteArray::fromHex("0703020005") << 0 << 9'000
+        << "answer from slave 7"
+        << "9.0";
+    QTest::newRow("refused, never sent")
+        << int(Outcome::Busy) << QByteArray() << 0 << -1 << "refused: line busy"
+        << "";
+}
+
+// The columns and the line the trace and the traffic view show, for each kind of outcome.
+void TstTrafficRecorder::formattedColumns()
+{
+    QFETCH(int, outcome);
+    QFETCH(QByteArray, received);
+    QFETCH(int, exceptionCode);
+    QFETCH(int, responseUs);
+    QFETCH(QString, outcomeText);
+    QFETCH(QString, ms);
+    TrafficRecord r;
+    r.wallMs = QDateTime(QDate(2024, 5, 6), QTime(13, 4, 5, 67)).toMSecsSinceEpoch();
+    r.slave = 1;
+    r.function = 3;
+    r.start = 246;
+    r.value = 1;
+    r.request = QByteArray::fromHex("010300f600016438");
+    r.received = received;
+    r.outcome = Outcome(outcome);
+    r.exceptionCode = quint8(exceptionCode);
+    r.responseUs = responseUs;
+
+    const QString rx = QString::fromLatin1(received.toHex(' ').toUpper());
+    const QStringList expected{"13:04:05.067", "1", "3", "246", "1", "01 03 00 F6 00 01 64 38", rx,
+                               outcomeText,    ms};
+    QCOMPARE(TrafficFormat::fields(r), expected);
+    QCOMPARE(TrafficFormat::headers().size(), expected.size());
+    QCOMPARE(TrafficFormat::line(r),
+             QStringLiteral("13:04:05.067  slave 1  fn 3  start 246  value 1  "
+                            "TX 01 03 00 F6 00 01 64 38  RX %1  %2  %3")
+                 .arg(rx.isEmpty() ? QStringLiteral("-") : rx, outcomeText,
+                      ms.isEmpty() ? QStringLiteral("-") : ms + QStringLiteral(" ms")));
 }
 
 QTEST_GUILESS_MAIN(TstTrafficRecorder)
