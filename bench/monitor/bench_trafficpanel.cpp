@@ -3,8 +3,9 @@
 // The "Line traffic" panel shown and following while N records (default 10000) are added to
 // its recorder, in bursts of 20 with the table brought up to date and painted after each
 // burst; then N more, which the ring makes room for by dropping the oldest. Prints the time per
-// record. Then scrolls the full table from top to bottom, one row and one page at a time,
-// painting each step, and prints the time per step; and the time to switch "Only failures".
+// record, and how much of it goes to recording, the table, the counters and painting. Then scrolls
+// the full table from top to bottom, one row and one page at a time, painting each step, and prints
+// the time per step; and the time to switch "Only failures".
 
 #include "link/trafficrecorder.h"
 #include "ui/traffic/trafficpanel.h"
@@ -43,21 +44,33 @@ TrafficRecord record(qint64 n)
     return r;
 }
 
-// Adds n records in bursts, each burst followed by the panel's update and a paint; the time
-// per record.
-double fill(TrafficRecorder &recorder, TrafficPanel &panel, qint64 first, int n)
+// Adds n records in bursts, each burst followed by the panel's update, its counters and a
+// paint; prints the time per record in all and of each part.
+void fill(TrafficRecorder &recorder, TrafficPanel &panel, qint64 first, int n, const char *what)
 {
     QElapsedTimer t;
-    t.start();
+    qint64 addNs = 0, updateNs = 0, countersNs = 0, paintNs = 0;
     for (int i = 0; i < n; ++i) {
+        t.start();
         recorder.add(record(first + i));
+        addNs += t.nsecsElapsed();
         if (i % 20 == 19) {
+            t.start();
             panel.model()->update();
+            updateNs += t.nsecsElapsed();
+            t.start();
             panel.refreshCounters();
+            countersNs += t.nsecsElapsed();
+            t.start();
             panel.table()->viewport()->repaint();
+            paintNs += t.nsecsElapsed();
         }
     }
-    return t.nsecsElapsed() / 1e3 / n;
+    const auto us = [n](qint64 ns) { return QString::number(ns / 1e3 / n, 'f', 2); };
+    out << "fill: " << n << " records " << what << ": "
+        << us(addNs + updateNs + countersNs + paintNs) << " us per record (recording " << us(addNs)
+        << ", table update " << us(updateNs) << ", counters " << us(countersNs) << ", painting "
+        << us(paintNs) << "); rows " << panel.model()->rowCount() << '\n';
 }
 
 // Scrolls from top to bottom by step, painting each position; ms per step.
@@ -89,14 +102,8 @@ int main(int argc, char *argv[])
     panel.show();
     QApplication::processEvents();
 
-    const double firstUs = fill(recorder, panel, 0, n);
-    out << "fill: " << n << " records into the open panel, following: "
-        << QString::number(firstUs, 'f', 1) << " us per record; rows " << panel.model()->rowCount()
-        << '\n';
-    const double againUs = fill(recorder, panel, n, n);
-    out << "fill: " << n << " more, the ring dropping the oldest: "
-        << QString::number(againUs, 'f', 1) << " us per record; rows "
-        << panel.model()->rowCount() << '\n';
+    fill(recorder, panel, 0, n, "into the open panel, following");
+    fill(recorder, panel, n, n, "more, the ring dropping the oldest");
 
     panel.setPaused(true);
     QTableView *table = panel.table();
@@ -118,9 +125,8 @@ int main(int argc, char *argv[])
     t.restart();
     panel.model()->setOnlyFailures(false);
     table->viewport()->repaint();
-    out << "filter: only failures on (" << failures << " rows) "
-        << QString::number(onMs, 'f', 2) << " ms, off "
-        << QString::number(t.nsecsElapsed() / 1e6, 'f', 2) << " ms\n";
+    out << "filter: only failures on (" << failures << " rows) " << QString::number(onMs, 'f', 2)
+        << " ms, off " << QString::number(t.nsecsElapsed() / 1e6, 'f', 2) << " ms\n";
     out.flush();
     return 0;
 }

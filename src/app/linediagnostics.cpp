@@ -14,9 +14,9 @@
 
 LineDiagnostics::LineDiagnostics(QMainWindow *window, Link *link, PortManager *ports,
                                  MonitorModel *monitor)
-    : QObject(window), m_recorder(new TrafficRecorder(this)), m_silence(new SilenceWatcher(this)),
-      m_panel(new TrafficPanel(m_recorder, window)), m_monitor(monitor),
-      m_silenceLabel(new QLabel), m_panelButton(new QToolButton)
+    : QObject(window), m_window(window), m_recorder(new TrafficRecorder(this)),
+      m_silence(new SilenceWatcher(this)), m_panel(new TrafficPanel(m_recorder, window)),
+      m_monitor(monitor), m_silenceLabel(new QLabel), m_panelButton(new QToolButton)
 {
     m_recorder->attach(link);
     m_silence->watch(m_recorder);
@@ -45,6 +45,10 @@ LineDiagnostics::LineDiagnostics(QMainWindow *window, Link *link, PortManager *p
     window->statusBar()->addPermanentWidget(m_silenceLabel);
     window->statusBar()->addPermanentWidget(m_panelButton);
 
+    connect(m_panel, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            panelShown();
+    });
     connect(m_silence, &SilenceWatcher::silenceChanged, this, &LineDiagnostics::showSilence);
     connect(m_silence, &SilenceWatcher::failureSeen, this, &LineDiagnostics::showSilence);
     // Another port: nothing is known of the module behind it yet.
@@ -55,6 +59,15 @@ void LineDiagnostics::openPanel()
 {
     m_panel->show();
     m_panel->raise();
+}
+
+void LineDiagnostics::panelShown()
+{
+    // The first time, room for a screenful of rows under the tabs.
+    if (m_panelSized || m_panel->isFloating())
+        return;
+    m_panelSized = true;
+    m_window->resizeDocks({m_panel}, {m_window->height() * 2 / 5}, Qt::Vertical);
 }
 
 void LineDiagnostics::showSilence()

@@ -30,11 +30,14 @@ public:
 
 private:
     void showSilence();
+    void panelShown();
 
+    QMainWindow *m_window;
     TrafficRecorder *m_recorder;
     SilenceWatcher *m_silence;
     TrafficPanel *m_panel;
     MonitorModel *m_monitor;
     QLabel *m_silenceLabel;
     QToolButton *m_panelButton;
+    bool m_panelSized = false;
 };

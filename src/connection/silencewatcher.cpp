@@ -32,7 +32,9 @@ Meaning meaningOf(TrafficRecord::Outcome outcome)
 
 } // namespace
 
-SilenceWatcher::SilenceWatcher(QObject *parent) : QObject(parent) {}
+SilenceWatcher::SilenceWatcher(QObject *parent) : QObject(parent)
+{
+}
 
 void SilenceWatcher::watch(TrafficRecorder *recorder)
 {

@@ -30,7 +30,8 @@ public:
     qint64 sinceWallMs() const { return m_sinceWallMs; }
     const TrafficRecord &lastFailure() const { return m_last; }
 
-    // "No answer from module N on PORT since HH:MM:SS (last transaction: wrong CRC)", or "" when not silent.
+    // "No answer from module N on PORT since HH:MM:SS (last transaction: wrong CRC)", or "" when
+    // not silent.
     QString text() const;
 
 signals:

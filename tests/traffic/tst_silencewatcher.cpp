@@ -106,18 +106,17 @@ private slots:
 
     void tellsModulePortTimeAndOutcome()
     {
-        const qint64 at =
-            QDateTime(QDate(2026, 3, 9), QTime(12, 34, 56)).toMSecsSinceEpoch();
+        const qint64 at = QDateTime(QDate(2026, 3, 9), QTime(12, 34, 56)).toMSecsSinceEpoch();
         SilenceWatcher watcher;
         watcher.observe(record(O::Answered, at - 500));
         watcher.observe(record(O::NoAnswer, at));
-        QCOMPARE(watcher.text(),
-                 QStringLiteral("No answer from module 5 on /dev/ttyUSB0 since 12:34:56 (last transaction: no answer)"));
+        QCOMPARE(watcher.text(), QStringLiteral("No answer from module 5 on /dev/ttyUSB0 since "
+                                                "12:34:56 (last transaction: no answer)"));
         QSignalSpy again(&watcher, &SilenceWatcher::failureSeen);
         watcher.observe(record(O::BadCrc, at + 61000));
         QCOMPARE(again.count(), 1);
-        QCOMPARE(watcher.text(),
-                 QStringLiteral("No answer from module 5 on /dev/ttyUSB0 since 12:34:56 (last transaction: wrong CRC)"));
+        QCOMPARE(watcher.text(), QStringLiteral("No answer from module 5 on /dev/ttyUSB0 since "
+                                                "12:34:56 (last transaction: wrong CRC)"));
     }
 
     // Another address or port tried while silent: its silence starts with its own first failure.

@@ -60,9 +60,16 @@ int main(int argc, char *argv[])
         sim.faults().set(f, 2);
         waitMs(1500);
     }
-    waitMs(1000);
+    sim.faults().set(FaultSwitches::BadCrc, 1);
+    waitMs(700);
     window.grab().save(
         QStringLiteral("%1/traffic_panel%2.png").arg(options.outDir, options.suffix()));
+    auto *onlyFailures = window.findChild<QCheckBox *>(QStringLiteral("TrafficOnlyFailures_Check"));
+    onlyFailures->setChecked(true);
+    waitMs(300);
+    window.grab().save(
+        QStringLiteral("%1/traffic_panel_failures%2.png").arg(options.outDir, options.suffix()));
+    onlyFailures->setChecked(false);
 
     // A wrong address: nobody answers; the values stay as they were, greyed.
     window.lineDiagnostics()->panel()->hide();
@@ -75,7 +82,7 @@ int main(int argc, char *argv[])
     window.grab().save(
         QStringLiteral("%1/wrong_address_mimic%2.png").arg(options.outDir, options.suffix()));
     window.lineDiagnostics()->openPanel();
-    window.findChild<QCheckBox *>(QStringLiteral("TrafficOnlyFailures_Check"))->setChecked(true);
+    onlyFailures->setChecked(true);
     waitMs(800);
     window.grab().save(
         QStringLiteral("%1/wrong_address_failures%2.png").arg(options.outDir, options.suffix()));

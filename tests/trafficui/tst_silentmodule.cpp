@@ -41,8 +41,8 @@ private:
     // The values of the pages and the status frame, and a lamp of the mimic's own.
     bool valuesGreyed() const
     {
-        return greyed("Gen_ULN_Label(0)") && greyed("SuperState(0)") &&
-               greyed("NORMAL_Text(1)") && greyed("Mimic");
+        return greyed("Gen_ULN_Label(0)") && greyed("SuperState(0)") && greyed("NORMAL_Text(1)") &&
+               greyed("Mimic");
     }
     bool valuesClear() const
     {
@@ -89,8 +89,8 @@ private slots:
         m_window->SSTab1()->setCurrentIndex(FrmMain::MonitoringTab);
         QTRY_VERIFY_WITH_TIMEOUT(silenceLine()->isVisible(), 3000);
         const QString text = silenceLine()->text();
-        QVERIFY2(text.contains(QStringLiteral("No answer from module 9 on %1 since ")
-                                   .arg(m_sim->portName())),
+        QVERIFY2(text.contains(
+                     QStringLiteral("No answer from module 9 on %1 since ").arg(m_sim->portName())),
                  qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("(last transaction: no answer)")), qPrintable(text));
         QVERIFY(m_window->context().monitor->isStale());
@@ -115,8 +115,10 @@ private slots:
         QTest::addColumn<QString>("outcome");
         QTest::newRow("silent") << int(FaultSwitches::Silent) << "(last transaction: no answer)";
         QTest::newRow("wrong CRC") << int(FaultSwitches::BadCrc) << "(last transaction: wrong CRC)";
-        QTest::newRow("a byte too many") << int(FaultSwitches::ExtraByte) << "(last transaction: too many bytes)";
-        QTest::newRow("a byte short") << int(FaultSwitches::ShortByte) << "(last transaction: too few bytes)";
+        QTest::newRow("a byte too many")
+            << int(FaultSwitches::ExtraByte) << "(last transaction: too many bytes)";
+        QTest::newRow("a byte short")
+            << int(FaultSwitches::ShortByte) << "(last transaction: too few bytes)";
     }
     void faultyAnswersAreNamed()
     {

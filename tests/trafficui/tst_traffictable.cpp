@@ -2,6 +2,7 @@
 
 #include "link/trafficformat.h"
 #include "link/trafficrecorder.h"
+#include "ui/traffic/trafficcountersview.h"
 #include "ui/traffic/trafficpanel.h"
 #include "ui/traffic/traffictablemodel.h"
 
@@ -19,7 +20,7 @@ TrafficRecord record(int n, O outcome = O::Answered)
 {
     TrafficRecord r;
     r.wallMs = 1700000000000 + n * 100;
-    r.monotonicUs = n * 100000;
+    r.monotonicUs = TrafficRecord::nowMonotonicUs(); // within the last minute
     r.port = QStringLiteral("/dev/ttyUSB0");
     r.slave = 1;
     r.function = 3;
@@ -27,7 +28,8 @@ TrafficRecord record(int n, O outcome = O::Answered)
     r.value = 2;
     r.request = QByteArray::fromHex("010300000002c40b");
     if (outcome == O::Answered)
-        r.received = QByteArray::fromHex("01030400010002" "2a32");
+        r.received = QByteArray::fromHex("01030400010002"
+                                         "2a32");
     r.outcome = outcome;
     r.responseUs = outcome == O::NoAnswer ? 400000 : 21300;
     return r;
@@ -39,8 +41,8 @@ void addScript(TrafficRecorder &recorder, const QString &script, int first = 0)
     for (int i = 0; i < script.size(); ++i) {
         const QChar c = script.at(i);
         recorder.add(record(first + i, c == u'A'   ? O::Answered
-                                        : c == u'C' ? O::BadCrc
-                                                    : O::NoAnswer));
+                                       : c == u'C' ? O::BadCrc
+                                                   : O::NoAnswer));
     }
 }
 
@@ -122,8 +124,7 @@ private slots:
         QCOMPARE(cell(model, 0, TrafficFormat::Rx), QStringLiteral("01 03 04 00 01 00 02 2A 32"));
         QCOMPARE(cell(model, 0, TrafficFormat::Ms), QStringLiteral("21.3"));
         QCOMPARE(cell(model, 1, TrafficFormat::Rx), QString());
-        QCOMPARE(cell(model, 1, TrafficFormat::Outcome),
-                 TrafficFormat::outcomeText(O::NoAnswer));
+        QCOMPARE(cell(model, 1, TrafficFormat::Outcome), TrafficFormat::outcomeText(O::NoAnswer));
         // Failures stand out; answers keep the view's colours.
         QVERIFY(!model.data(model.index(0, 0), Qt::BackgroundRole).isValid());
         QVERIFY(model.data(model.index(1, 0), Qt::BackgroundRole).isValid());
@@ -171,8 +172,7 @@ private slots:
         addScript(recorder, QStringLiteral("AAAAAAC"), 3);
         model.update();
         QCOMPARE(startsShown(model), (QList<int>{0, 1, 2}));
-        QCOMPARE(cell(model, 1, TrafficFormat::Outcome),
-                 TrafficFormat::outcomeText(O::NoAnswer));
+        QCOMPARE(cell(model, 1, TrafficFormat::Outcome), TrafficFormat::outcomeText(O::NoAnswer));
         model.setOnlyFailures(true); // over what was frozen
         QCOMPARE(startsShown(model), QList<int>{1});
         model.setPaused(false);
@@ -181,20 +181,40 @@ private slots:
         QCOMPARE(startsShown(model), (QList<int>{5, 6, 7, 8, 9}));
     }
 
+    // The panel's figures are the recorder's, since the start and over the last minute.
+    void countersShowTheRecorder()
+    {
+        TrafficRecorder recorder;
+        TrafficPanel panel(&recorder);
+        addScript(recorder, QStringLiteral("ANAC"));
+        panel.refreshCounters();
+        const TrafficCountersView *counters = panel.counters();
+        for (int period : {0, 1}) {
+            QCOMPARE(counters->cell(period, 0), QStringLiteral("4")); // requests
+            QCOMPARE(counters->cell(period, 1), QStringLiteral("50.0 %"));
+            QCOMPARE(counters->cell(period, 2), QStringLiteral("21.3")); // min ms
+            // After the summary, one figure per outcome in the order of the outcomes.
+            QCOMPARE(counters->cell(period, 6 + int(O::Answered)), QStringLiteral("2"));
+            QCOMPARE(counters->cell(period, 6 + int(O::NoAnswer)), QStringLiteral("1"));
+            QCOMPARE(counters->cell(period, 6 + int(O::BadCrc)), QStringLiteral("1"));
+        }
+        recorder.clear();
+        panel.refreshCounters();
+        QCOMPARE(counters->cell(0, 0), QStringLiteral("0"));
+        QCOMPARE(counters->cell(0, 1), QStringLiteral("-"));
+    }
+
     // "Save as..." writes what the table shows, as text lines or CSV rows after the titles.
     void savesWhatIsShown_data()
     {
         QTest::addColumn<bool>("onlyFailures");
         QTest::addColumn<int>("format");
         QTest::addColumn<QList<int>>("starts");
-        QTest::newRow("text, all") << false << int(TrafficPanel::Format::Text)
-                                   << QList<int>{0, 1, 2};
-        QTest::newRow("text, failures") << true << int(TrafficPanel::Format::Text)
-                                        << QList<int>{1};
-        QTest::newRow("csv, all") << false << int(TrafficPanel::Format::Csv)
-                                  << QList<int>{0, 1, 2};
-        QTest::newRow("csv, failures") << true << int(TrafficPanel::Format::Csv)
-                                       << QList<int>{1};
+        QTest::newRow("text, all")
+            << false << int(TrafficPanel::Format::Text) << QList<int>{0, 1, 2};
+        QTest::newRow("text, failures") << true << int(TrafficPanel::Format::Text) << QList<int>{1};
+        QTest::newRow("csv, all") << false << int(TrafficPanel::Format::Csv) << QList<int>{0, 1, 2};
+        QTest::newRow("csv, failures") << true << int(TrafficPanel::Format::Csv) << QList<int>{1};
     }
     void savesWhatIsShown()
     {

@@ -4,8 +4,10 @@
 #include "link/trafficrecorder.h"
 
 #include <QFontDatabase>
-#include <QGridLayout>
-#include <QLabel>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -16,64 +18,88 @@ QString ms(qint64 us)
 
 } // namespace
 
-TrafficCountersView::TrafficCountersView(QWidget *parent) : QWidget(parent)
+TrafficCountersView::TrafficCountersView(QWidget *parent)
+    : QWidget(parent), m_table(new QTableWidget(this))
 {
     setObjectName(QStringLiteral("TrafficCounters"));
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(2);
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(m_table);
 
-    QStringList heads{tr("Requests")};
+    // One row per figure; the long outcome names are cut short, whole in their tooltips.
+    // The summary first, in sight however short the panel.
+    QStringList names{tr("Requests"),  tr("Success"), tr("Min ms"),
+                      tr("Median ms"), tr("95 % ms"), tr("Max ms")};
     for (int o = 0; o < TrafficCounters::OutcomeCount; ++o)
-        heads << TrafficFormat::outcomeText(TrafficRecord::Outcome(o));
-    heads << tr("Success") << tr("Min ms") << tr("Median ms") << tr("95 % ms") << tr("Max ms");
-    for (int c = 0; c < heads.size(); ++c) {
-        auto *head = new QLabel(heads.at(c));
-        head->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-        head->setWordWrap(true);
-        grid->addWidget(head, 0, c + 1);
-    }
+        names << TrafficFormat::outcomeText(TrafficRecord::Outcome(o));
+    m_table->setColumnCount(3);
+    m_table->setRowCount(int(names.size()));
+    m_table->setHorizontalHeaderLabels({QString(), tr("Since start"), tr("Last minute")});
+    m_table->verticalHeader()->hide();
+    m_table->setShowGrid(false);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setFocusPolicy(Qt::NoFocus);
+    m_table->setWordWrap(false);
+    m_table->setTextElideMode(Qt::ElideRight);
+    const QFontMetrics metrics(font());
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(metrics.height() + 2);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    const QString rows[] = {tr("Since start"), tr("Last minute")};
-    for (int r = 0; r < 2; ++r) {
-        grid->addWidget(new QLabel(rows[r]), r + 1, 0);
-        m_cells.emplace_back();
-        for (int c = 0; c < heads.size(); ++c) {
-            auto *value = new QLabel;
+    for (int r = 0; r < names.size(); ++r) {
+        auto *name = new QTableWidgetItem(names.at(r));
+        name->setToolTip(names.at(r));
+        m_table->setItem(r, 0, name);
+        for (int c = 1; c < 3; ++c) {
+            auto *value = new QTableWidgetItem;
             value->setFont(fixed);
-            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grid->addWidget(value, r + 1, c + 1);
-            m_cells.back().push_back(value);
+            value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_table->setItem(r, c, value);
         }
     }
-    grid->setColumnStretch(int(heads.size()) + 1, 1);
+    const int figure = QFontMetrics(fixed).horizontalAdvance(QStringLiteral("100000.0 %")) + 12;
+    const int name = metrics.horizontalAdvance(QStringLiteral("too many bytes")) + 16;
+    m_table->setColumnWidth(0, name);
+    for (int c = 1; c < 3; ++c) {
+        m_table->setColumnWidth(
+            c, qMax(figure, m_table->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                m_table->horizontalHeaderItem(c)->text()) +
+                                16));
+    }
+    m_table->setFixedWidth(m_table->columnWidth(0) + m_table->columnWidth(1) +
+                           m_table->columnWidth(2) + m_table->frameWidth() * 2 +
+                           m_table->verticalScrollBar()->sizeHint().width());
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     showCounters(TrafficCounters(), TrafficCounters());
 }
 
-void TrafficCountersView::showCounters(const TrafficCounters &sinceStart, const TrafficCounters &lastMinute)
+void TrafficCountersView::showCounters(const TrafficCounters &sinceStart,
+                                       const TrafficCounters &lastMinute)
 {
-    showRow(0, sinceStart);
-    showRow(1, lastMinute);
+    showPeriod(0, sinceStart);
+    showPeriod(1, lastMinute);
 }
 
-QString TrafficCountersView::cell(int row, int column) const
+QString TrafficCountersView::cell(int period, int figure) const
 {
-    return m_cells.at(size_t(row)).at(size_t(column))->text();
+    return m_table->item(figure, period + 1)->text();
 }
 
-void TrafficCountersView::showRow(int row, const TrafficCounters &c)
+void TrafficCountersView::showPeriod(int period, const TrafficCounters &c)
 {
-    QStringList texts{QString::number(c.requests)};
+    QStringList texts{QString::number(c.requests),
+                      c.requests ? QStringLiteral("%1 %").arg(c.successPercent, 0, 'f', 1)
+                                 : QStringLiteral("-"),
+                      ms(c.minUs),
+                      ms(c.medianUs),
+                      ms(c.p95Us),
+                      ms(c.maxUs)};
     for (int o = 0; o < TrafficCounters::OutcomeCount; ++o)
         texts << QString::number(c.byOutcome[o]);
-    texts << (c.requests ? QStringLiteral("%1 %").arg(c.successPercent, 0, 'f', 1)
-                         : QStringLiteral("-"))
-          << ms(c.minUs) << ms(c.medianUs) << ms(c.p95Us) << ms(c.maxUs);
-    const std::vector<QLabel *> &cells = m_cells.at(size_t(row));
-    for (size_t i = 0; i < cells.size(); ++i) {
-        // Unchanged texts cost no relayout.
-        if (cells[i]->text() != texts.at(qsizetype(i)))
-            cells[i]->setText(texts.at(qsizetype(i)));
+    for (int r = 0; r < texts.size(); ++r) {
+        QTableWidgetItem *item = m_table->item(r, period + 1);
+        // Unchanged texts cost no repaint.
+        if (item->text() != texts.at(r))
+            item->setText(texts.at(r));
     }
 }

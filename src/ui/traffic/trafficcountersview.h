@@ -2,12 +2,10 @@
 
 #include <QWidget>
 
-#include <vector>
-
-class QLabel;
+class QTableWidget;
 struct TrafficCounters;
 
-// The running figures of the line above the traffic table: requests, each outcome, success
+// The running figures of the line beside the traffic table: requests, each outcome, success
 // and response times, since the start and over the last minute.
 class TrafficCountersView : public QWidget
 {
@@ -16,11 +14,12 @@ public:
     explicit TrafficCountersView(QWidget *parent = nullptr);
 
     void showCounters(const TrafficCounters &sinceStart, const TrafficCounters &lastMinute);
-    // The text in a cell (row 0: since the start, 1: the last minute), for tests.
-    QString cell(int row, int column) const;
+    // The text of a figure (requests, success, min, median, 95 %, max, then each outcome)
+    // since the start (period 0) or over the last minute (1), for tests.
+    QString cell(int period, int figure) const;
 
 private:
-    void showRow(int row, const TrafficCounters &c);
+    void showPeriod(int period, const TrafficCounters &c);
 
-    std::vector<std::vector<QLabel *>> m_cells;
+    QTableWidget *m_table;
 };

@@ -37,7 +37,7 @@ TrafficPanel::TrafficPanel(TrafficRecorder *recorder, QWidget *parent)
             m_table->scrollToBottom();
     });
     // The figures of the last minute age by themselves: refreshed while the panel shows.
-    m_countersTimer.setInterval(500);
+    m_countersTimer.setInterval(1000);
     connect(&m_countersTimer, &QTimer::timeout, this, &TrafficPanel::refreshCounters);
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible) {
@@ -52,9 +52,11 @@ TrafficPanel::TrafficPanel(TrafficRecorder *recorder, QWidget *parent)
 void TrafficPanel::build()
 {
     auto *content = new QWidget;
-    auto *v = new QVBoxLayout(content);
+    auto *h = new QHBoxLayout(content);
     m_counters = new TrafficCountersView;
-    v->addWidget(m_counters);
+    h->addWidget(m_counters);
+    auto *v = new QVBoxLayout;
+    h->addLayout(v, 1);
 
     auto *buttons = new QHBoxLayout;
     m_pause = new QPushButton(tr("Pause"));
@@ -98,12 +100,23 @@ void TrafficPanel::build()
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
-    const char *widest[] = {"00:00:00.000 ", "000 ", "000 ", "00000 ", "000000 ",
-                            "00 00 00 00 00 00 00 00 ", "00 00 00 00 00 00 00 00 00 ",
-                            "answer from another slave ", "0000.0 "};
-    for (int c = 0; c < TrafficFormat::ColumnCount; ++c)
-        m_table->setColumnWidth(c, metrics.horizontalAdvance(QLatin1String(widest[c])) + 8);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    const char *widest[] = {"00:00:00.000 ",
+                            "000 ",
+                            "000 ",
+                            "00000 ",
+                            "000000 ",
+                            "00 00 00 00 00 00 00 00 ",
+                            "00 00 00 00 00 00 00 00 00 ",
+                            "answer from another slave ",
+                            "0000.0 "};
+    const QStringList heads = TrafficFormat::headers();
+    for (int c = 0; c < TrafficFormat::ColumnCount; ++c) {
+        const int sample = metrics.horizontalAdvance(QLatin1String(widest[c]));
+        const int head = m_table->horizontalHeader()->fontMetrics().horizontalAdvance(heads.at(c));
+        m_table->setColumnWidth(c, qMax(sample, head + 16) + 8);
+    }
+    // The answer takes the room left; its full bytes are in the tooltip.
+    m_table->horizontalHeader()->setSectionResizeMode(TrafficFormat::Rx, QHeaderView::Stretch);
     v->addWidget(m_table, 1);
     setWidget(content);
 }
@@ -181,10 +194,10 @@ void TrafficPanel::saveAs()
                                                    tr("Text files (*.txt);;CSV files (*.csv)"));
     if (path.isEmpty())
         return;
-    const Format format = QFileInfo(path).suffix().compare(QLatin1String("csv"),
-                                                           Qt::CaseInsensitive) == 0
-                              ? Format::Csv
-                              : Format::Text;
+    const Format format =
+        QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0
+            ? Format::Csv
+            : Format::Text;
     const QString error = saveTo(path, format);
     StatusLine::show(this, error.isEmpty()
                                ? tr("%n transaction(s) saved to %1.", nullptr, m_model->rowCount())

@@ -99,6 +99,14 @@ QVariant TrafficTableModel::data(const QModelIndex &index, int role) const
             return TrafficFormat::milliseconds(*r);
         }
         break;
+    case Qt::ToolTipRole:
+        if (index.column() == TrafficFormat::Tx)
+            return TrafficFormat::hex(r->request);
+        if (index.column() == TrafficFormat::Rx)
+            return TrafficFormat::hex(r->received);
+        if (index.column() == TrafficFormat::Outcome)
+            return TrafficFormat::outcomeText(*r);
+        break;
     case Qt::TextAlignmentRole:
         if ((index.column() >= TrafficFormat::Slave && index.column() <= TrafficFormat::Value) ||
             index.column() == TrafficFormat::Ms)

@@ -31,10 +31,9 @@ QString saveFileName(QWidget *parent, const QString &caption, const QString &sta
     // The dialog adds it before it asks about replacing a file of that name; with several
     // filters, the one chosen gives it.
     dialog.setDefaultSuffix(extensionOf(filter));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString &chosen) {
-                         dialog.setDefaultSuffix(extensionOf(chosen));
-                     });
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString &chosen) { dialog.setDefaultSuffix(extensionOf(chosen)); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     // A system dialog that leaves the name as typed gets it here.
