@@ -1,9 +1,10 @@
-// bench_monitor [cpu SECONDS [PAGE]] | [ticks N]
+// bench_monitor [cpu SECONDS [PAGE]] | [cpu-traffic SECONDS [PAGE]] | [ticks N]
 //
 // cpu:   the main window on "Remote instrumentation", page PAGE (default 4), polling a
 //        vrn4750-sim process for SECONDS (default 60); prints the process CPU time (user +
 //        system) against the wall time. The simulator runs in its own process, so its work
 //        is not counted.
+// cpu-traffic: the same with the "Line traffic" panel open and following.
 // ticks: N poll ticks (default 30) of the engine page through the poll cycle alone against
 //        vrn4750-sim --wire-time (9600 baud emulated); prints each tick's duration against
 //        the wire time its requests and answers need.
@@ -12,12 +13,15 @@
 
 #include "access/session.h"
 #include "app/frmmain.h"
+#include "app/linediagnostics.h"
 #include "connection/portmanager.h"
 #include "link/link.h"
 #include "link/linkstate.h"
 #include "link/qtserialport.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"
+#include "ui/traffic/trafficpanel.h"
+#include "ui/traffic/traffictablemodel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -63,7 +67,7 @@ QString startSimulator(QProcess &sim, const QStringList &args)
     return QString::fromLocal8Bit(sim.readLine()).trimmed();
 }
 
-int cpuRun(int seconds, int page)
+int cpuRun(int seconds, int page, bool trafficPanel)
 {
     QProcess sim;
     const QString pty = startSimulator(sim, {});
@@ -79,12 +83,16 @@ int cpuRun(int seconds, int page)
     window.show();
     window.SSTab1()->setCurrentIndex(2);
     window.findChild<QTabWidget *>(QStringLiteral("SSTab9"))->setCurrentIndex(page);
+    TrafficPanel *panel = window.lineDiagnostics()->panel();
+    if (trafficPanel)
+        window.lineDiagnostics()->openPanel();
     int ticks = 0;
     QObject::connect(window.context().poll, &PollCycle::tickFinished, [&ticks] { ++ticks; });
     waitMs(1000); // settle after the tab entry
 
     const double cpu0 = cpuSeconds();
     const int ticks0 = ticks;
+    const int rows0 = panel->model()->rowCount();
     QElapsedTimer wall;
     wall.start();
     waitMs(seconds * 1000);
@@ -92,6 +100,9 @@ int cpuRun(int seconds, int page)
     const double elapsed = wall.elapsed() / 1000.0;
     out << "cpu: page " << page << ", " << elapsed << " s wall, " << (ticks - ticks0)
         << " ticks, link lost: " << (window.context().linkState->Link_Lost ? "yes" : "no") << '\n';
+    if (trafficPanel)
+        out << "cpu: traffic panel open and following, " << panel->model()->rowCount() - rows0
+            << " rows added\n";
     out << "cpu: " << QString::number(cpu, 'f', 3)
         << " s CPU = " << QString::number(100.0 * cpu / elapsed, 'f', 2) << " % of one core\n";
     window.SSTab1()->setCurrentIndex(0);
@@ -170,7 +181,10 @@ int main(int argc, char *argv[])
         rc |= tickRun(mode.isEmpty() ? 30 : args.value(1, QStringLiteral("30")).toInt());
     if (mode.isEmpty() || mode == QLatin1String("cpu"))
         rc |= cpuRun(mode.isEmpty() ? 60 : args.value(1, QStringLiteral("60")).toInt(),
-                     args.value(2, QStringLiteral("4")).toInt());
+                     args.value(2, QStringLiteral("4")).toInt(), false);
+    if (mode.isEmpty() || mode == QLatin1String("cpu-traffic"))
+        rc |= cpuRun(mode.isEmpty() ? 60 : args.value(1, QStringLiteral("60")).toInt(),
+                     args.value(2, QStringLiteral("4")).toInt(), true);
     out.flush();
     return rc;
 }

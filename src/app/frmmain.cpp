@@ -2,6 +2,7 @@
 
 #include "aboutpage.h"
 #include "connectionmemory.h"
+#include "linediagnostics.h"
 #include "windowretryprompt.h"
 
 #include "vrnversion.h"
@@ -136,6 +137,7 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
         if (!m_context.link->isHeld())
             SSTab1_Click();
     });
+    m_diagnostics = new LineDiagnostics(this, m_context.link, m_context.ports, m_context.monitor);
 }
 
 FrmMain::~FrmMain()

@@ -20,6 +20,7 @@ class RecalibratePage;
 class AboutPage;
 class WindowRetryPrompt;
 class ConnectionMemory;
+class LineDiagnostics;
 
 // The main window: six tabs, the timers, and what entering a tab does to the port and the
 // module timers.
@@ -41,6 +42,8 @@ public:
     ~FrmMain() override;
 
     AppContext &context() { return m_context; }
+    // The traffic panel and the silent-module line.
+    LineDiagnostics *lineDiagnostics() const { return m_diagnostics; }
     QTabWidget *SSTab1() const { return m_tabs; }
 
     // Ports given on the command line are listed first and chosen.
@@ -95,6 +98,7 @@ private:
     CommandRegistry m_commands;
     WindowRetryPrompt *m_retryPrompt;
     QLabel *m_portLost = nullptr; // a lost port, or one this user may not open
+    LineDiagnostics *m_diagnostics = nullptr;
 
     QTabWidget *m_tabs = nullptr;
     ConfigManagerPage *m_configManager = nullptr;

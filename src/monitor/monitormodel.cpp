@@ -298,3 +298,11 @@ void MonitorModel::setRxdLamp(bool on)
 {
     indicator(QStringLiteral("RXD_Lamp"))->setChecked(on);
 }
+
+void MonitorModel::setStale(bool stale)
+{
+    if (m_stale == stale)
+        return;
+    m_stale = stale;
+    emit staleChanged(stale);
+}

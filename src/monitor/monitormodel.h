@@ -68,6 +68,10 @@ public:
     // monitoring tab; Display_Status names the input alarms by them.
     std::array<int, 6> InputType{};
 
+    // The values shown are old: the module has stopped answering. The pages draw them grey.
+    void setStale(bool stale);
+    bool isStale() const { return m_stale; }
+
     const StatusView &status() const { return m_status; }
     // The last load-switching state (register 37), -1 before the first answer.
     int loadSwitching() const { return m_loadSwitching; }
@@ -78,6 +82,7 @@ signals:
     void loadSwitchingChanged(int state);
     // A poll has put new measurements on the labels (the trends take their samples now).
     void measurementsShown();
+    void staleChanged(bool stale);
 
 private:
     void setText(const QString &name, const QString &text);
@@ -92,4 +97,5 @@ private:
     bool m_atsSwitchShown = false;
     bool m_bannerPhase = false;
     int m_loadSwitching = -1;
+    bool m_stale = false;
 };

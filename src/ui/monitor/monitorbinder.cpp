@@ -23,12 +23,14 @@ std::function<void()> visibilityOf(Control *c, QWidget *w)
 
 } // namespace
 
-void bindMonitorControls(QWidget *root, ControlSet *controls)
+QList<QWidget *> bindMonitorControls(QWidget *root, ControlSet *controls)
 {
+    QList<QWidget *> bound;
     for (Control *c : controls->all()) {
         QWidget *w = root->findChild<QWidget *>(c->name());
         if (!w)
             continue;
+        bound << w;
         if (auto *box = qobject_cast<CheckBox *>(c)) {
             const auto refresh = [box, w] {
                 if (auto *lamp = qobject_cast<LampWidget *>(w)) {
@@ -67,4 +69,5 @@ void bindMonitorControls(QWidget *root, ControlSet *controls)
             follow(c, w, visibilityOf(c, w));
         }
     }
+    return bound;
 }

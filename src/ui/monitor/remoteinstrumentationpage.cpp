@@ -3,6 +3,7 @@
 #include "monitorbinder.h"
 #include "monitorpages.h"
 #include "monitorwidgets.h"
+#include "staleeffect.h"
 
 #include "connection/moduleaddress.h"
 #include "editors/optionlists.h"
@@ -22,6 +23,8 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 RemoteInstrumentationPage::RemoteInstrumentationPage(AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context)
@@ -47,12 +50,25 @@ RemoteInstrumentationPage::RemoteInstrumentationPage(AppContext &context, QWidge
         // Recording starts with the first measurements, whether the window is open or not.
         m_trends = new TrendRecorder(model, 0, this);
         model->setFunctionLists(OptionLists::inputFunctions(), OptionLists::outputFunctions());
-        bindMonitorControls(this, model->controls());
+        // The values grey while the module does not answer; the activity lamps show the
+        // tool's own requests and stay as they are.
+        for (QWidget *w : bindMonitorControls(this, model->controls())) {
+            const QString name = w->objectName();
+            if (name != QLatin1String("TXD_Lamp") && name != QLatin1String("RXD_Lamp"))
+                m_values << w;
+        }
         connect(model, &MonitorModel::bannerPhaseChanged, this,
                 &RemoteInstrumentationPage::colourBanners);
         colourBanners(model->BannerPhase());
         auto *mimic = findChild<MimicWidget *>(QStringLiteral("Mimic"));
         connect(model, &MonitorModel::loadSwitchingChanged, mimic, &MimicWidget::setLoadSwitching);
+        // The mimic greys as a whole, its lamps with it.
+        m_values.erase(std::remove_if(m_values.begin(), m_values.end(),
+                                      [mimic](QWidget *w) { return mimic->isAncestorOf(w); }),
+                       m_values.end());
+        m_values << mimic;
+        connect(model, &MonitorModel::staleChanged, this, &RemoteInstrumentationPage::showStale);
+        showStale(model->isStale());
     }
     for (const char *name : {"WARN_Text(1)", "SHUTDOWN_Text(1)", "TRIP_Text(1)", "WARN_Text(2)",
                              "SHUTDOWN_Text(2)", "TRIP_Text(2)"}) {
@@ -221,6 +237,12 @@ void RemoteInstrumentationPage::colourBanners(bool phaseB)
                                     : QStringLiteral("background: white; color: %1;").arg(colour);
         banner->setStyleSheet(colours + QStringLiteral("font-weight: bold; padding: 2px 8px;"));
     }
+}
+
+void RemoteInstrumentationPage::showStale(bool stale)
+{
+    for (QWidget *w : std::as_const(m_values))
+        w->setGraphicsEffect(stale ? new StaleEffect : nullptr);
 }
 
 void RemoteInstrumentationPage::showPcTime()

@@ -29,6 +29,9 @@ public:
     // What the status line calls ModuleMode_Command(index); empty for no such command.
     QString moduleCommandName(int index) const;
 
+    // The module's values drawn grey (stale) or as usual; follows the monitor model.
+    void showStale(bool stale);
+
     // Tick of PCTime_Timer: the PC date and time on the status frame.
     void showPcTime();
 
@@ -53,6 +56,7 @@ private:
     EventLogPage *m_eventLog = nullptr;
     QWidget *m_remoteControlBox = nullptr;
     QHash<int, QPushButton *> m_moduleCommands;
+    QList<QWidget *> m_values; // what greys while the values are stale
     QLabel *m_pcDate = nullptr;
     QLabel *m_pcTime = nullptr;
     TrendRecorder *m_trends = nullptr;

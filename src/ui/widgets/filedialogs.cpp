@@ -28,12 +28,18 @@ QString saveFileName(QWidget *parent, const QString &caption, const QString &sta
     dialog.setObjectName(QStringLiteral("SaveFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // The dialog adds it before it asks about replacing a file of that name.
+    // The dialog adds it before it asks about replacing a file of that name; with several
+    // filters, the one chosen gives it.
     dialog.setDefaultSuffix(extensionOf(filter));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString &chosen) { dialog.setDefaultSuffix(extensionOf(chosen)); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     // A system dialog that leaves the name as typed gets it here.
-    return withExtension(dialog.selectedFiles().first(), extensionOf(filter));
+    const QString chosen = dialog.selectedNameFilter();
+    return withExtension(dialog.selectedFiles().first(),
+                         extensionOf(chosen.isEmpty() ? filter : chosen));
 }
 
 QString openFileName(QWidget *parent, const QString &caption, const QString &start,
