@@ -1,8 +1,10 @@
 #include "cliport.h"
 
+#include "link/lineport.h"
 #include "link/link.h"
+#include "link/networkport.h"
+#include "link/networkportname.h"
 #include "link/portaccess.h"
-#include "link/qtserialport.h"
 #include "link/slaveaddress.h"
 
 #include <QCoreApplication>
@@ -10,6 +12,9 @@
 
 namespace {
 QString g_commandName;
+// --net-allowance of the command being run, for the connection it opens.
+int g_netAllowanceMs = NetworkPort::DefaultAllowanceMs;
+constexpr int MaxNetAllowanceMs = 60000;
 } // namespace
 
 void setCommandName(const QString &name)
@@ -31,13 +36,20 @@ QString commandHelpText(const QCommandLineParser &parser)
 
 void addTargetOptions(QCommandLineParser &parser)
 {
-    parser.addOption(
-        {QStringLiteral("port"), QStringLiteral("Serial device."), QStringLiteral("name")});
+    parser.addOption({QStringLiteral("port"),
+                      QStringLiteral("Serial device, tcp://HOST:PORT (serial device server) or "
+                                     "mbtcp://HOST:PORT (Modbus TCP gateway)."),
+                      QStringLiteral("name")});
     parser.addOption({QStringLiteral("address"),
                       QStringLiteral("Module address %1-%2 (default 1).")
                           .arg(SlaveAddress::Lowest)
                           .arg(SlaveAddress::Highest),
                       QStringLiteral("n"), QStringLiteral("1")});
+    parser.addOption({QStringLiteral("net-allowance"),
+                      QStringLiteral("Milliseconds added to every answer time-out on a network "
+                                     "port (default %1).")
+                          .arg(NetworkPort::DefaultAllowanceMs),
+                      QStringLiteral("ms"), QString::number(NetworkPort::DefaultAllowanceMs)});
     parser.addHelpOption();
 }
 
@@ -79,6 +91,15 @@ bool parseTarget(QCommandLineParser &parser, const QStringList &args, CliTarget 
         return false;
     }
     target.address = quint8(address);
+    const int allowance = parser.value(QStringLiteral("net-allowance")).toInt(&ok);
+    if (!ok || allowance < 0 || allowance > MaxNetAllowanceMs) {
+        err << "--net-allowance must be a number of milliseconds from 0 to " << MaxNetAllowanceMs
+            << "\n";
+        exitCode = 2;
+        return false;
+    }
+    target.netAllowanceMs = allowance;
+    g_netAllowanceMs = allowance;
     return true;
 }
 
@@ -118,7 +139,8 @@ CliConnection::~CliConnection()
 
 bool CliConnection::open(const QString &portName)
 {
-    port = new QtSerialPort;
+    port = new LinePort;
+    port->setNetworkAllowanceMs(g_netAllowanceMs);
     link = new Link(port);
     m_name = portName;
     const SerialPort::OpenResult r = port->open(portName);
@@ -140,6 +162,8 @@ bool CliConnection::open(const QString &portName)
 
 QString portLostMessage(const QString &portName)
 {
+    if (NetworkPortName::isNetwork(portName))
+        return QStringLiteral("vrn4750-cli: the connection to %1 was lost").arg(portName);
     return QStringLiteral("vrn4750-cli: the serial port %1 was lost (adapter unplugged?)")
         .arg(portName);
 }

@@ -3,14 +3,15 @@
 #include <QCommandLineParser>
 #include <QString>
 
-class QtSerialPort;
+class LinePort;
 class Link;
 
-// The options every module command shares: --port P [--address A].
+// The options every module command shares: --port P [--address A] [--net-allowance MS].
 struct CliTarget
 {
-    QString port;
+    QString port; // a serial device, tcp://HOST:PORT or mbtcp://HOST:PORT
     quint8 address = 1;
+    int netAllowanceMs = 0; // added to the answer time-outs on a network port
 };
 
 // The command being run, for its --help ("Usage: vrn4750-cli COMMAND [options]").
@@ -34,7 +35,7 @@ bool parseTargetWord(QCommandLineParser &parser, const QStringList &args, CliTar
 // An open port and a link on it, or an error printed to stderr.
 struct CliConnection
 {
-    QtSerialPort *port = nullptr;
+    LinePort *port = nullptr;
     Link *link = nullptr;
     ~CliConnection();
     bool open(const QString &portName);
@@ -49,7 +50,8 @@ private:
     bool m_reported = false;
 };
 
-// The line printed when the port given as portName goes away mid-command.
+// The line printed when the port given as portName (a serial port or a connection) goes away
+// mid-command.
 QString portLostMessage(const QString &portName);
 
 // parseTarget, then the connection, for a command with no checks of its own in between.

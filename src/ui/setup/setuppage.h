@@ -6,11 +6,13 @@
 
 class QCheckBox;
 class QComboBox;
+class QSpinBox;
 class QTabWidget;
 class QVBoxLayout;
 class ModulePasswordPage;
 
-// "Setup": the serial port, the tool's passwords and the module's password and language.
+// "Setup": the serial port (or a network port typed into its list), the tool's passwords and
+// the module's password and language.
 class SetupPage : public QWidget
 {
     Q_OBJECT
@@ -25,10 +27,13 @@ public:
 private:
     QWidget *buildCommunications();
     void refreshPorts();
+    // The text typed into the port list, taken on Enter.
+    void takeTypedPort();
 
     AppContext &m_context;
     QTabWidget *m_tabs;
     QComboBox *m_combo = nullptr;
+    QSpinBox *m_allowance = nullptr;
     QVBoxLayout *m_commsLayout = nullptr;
     QCheckBox *m_controlCheck = nullptr;
     ModulePasswordPage *m_modulePassword = nullptr;
