@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trafficrecord.h"
+
 #include <QByteArray>
 
 struct Transaction;
@@ -18,12 +20,19 @@ public:
 
     virtual ~Framing() = default;
 
-    // The bytes of t's request, or an empty array when t's fields do not fit the frame.
+    // The bytes of t's request, or an empty array when t's fields do not fit the frame. Also
+    // built for a request that is then refused unsent.
     virtual QByteArray request(const Transaction &t) const = 0;
+    // The request went out: the answers judged from now on are for it.
+    virtual void sent(const QByteArray &) {}
     // True when the bytes received so far end the wait before its time-out.
     virtual bool complete(const QByteArray &received, const Transaction &t) const = 0;
     // Judges what arrived; unless the length is wrong, *answer gets the answer as the readers
     // decode it (slave, function, byte count, data).
     virtual Verdict answer(const QByteArray &received, const Transaction &t,
                            QByteArray *answer) const = 0;
+    // What the bytes received for t amount to, for the traffic record; *exceptionCode set for
+    // TrafficRecord::Outcome::Exception.
+    virtual TrafficRecord::Outcome diagnose(const QByteArray &received, const Transaction &t,
+                                            quint8 *exceptionCode) const = 0;
 };

@@ -5,8 +5,12 @@
 #include "rtuframing.h"
 #include "serialport.h"
 
+#include <QDateTime>
 #include <QEventLoop>
+#include <QMetaMethod>
 #include <QScopeGuard>
+
+#include <optional>
 
 Link::Link(SerialPort *port, QObject *parent)
     : QObject(parent), m_port(port), m_framing(std::make_unique<RtuFraming>())
@@ -99,11 +103,39 @@ QString Link::resultText(Result r)
     return QString();
 }
 
+namespace {
+
+void stamp(TrafficRecord &record)
+{
+    record.monotonicUs = TrafficRecord::nowMonotonicUs();
+    record.wallMs = QDateTime::currentMSecsSinceEpoch();
+}
+
+} // namespace
+
 Link::Result Link::run(const Transaction &t)
 {
-    if (m_state != State::Idle || (t.background && m_holds > 0))
-        return Result::Busy;
-    if (m_port->lineFraming() != m_lineFraming) {
+    // Without a listener no record is built: the link costs what it did before.
+    static const QMetaMethod recordSignal = QMetaMethod::fromSignal(&Link::trafficRecorded);
+    std::optional<TrafficRecord> record;
+    if (isSignalConnected(recordSignal)) {
+        record.emplace();
+        stamp(*record);
+        record->port = m_port->portName();
+        record->slave = t.slave;
+        record->function = t.function;
+        record->start = t.startAddress;
+        record->value = t.countOrValue;
+    }
+    const auto refuse = [&](Result r, TrafficRecord::Outcome outcome) {
+        if (record) {
+            record->outcome = outcome;
+            emit trafficRecorded(*record);
+        }
+        return r;
+    };
+
+    if (m_state == State::Idle && m_port->lineFraming() != m_lineFraming) {
         // Another kind of line since the last request: the framing follows the port.
         m_lineFraming = m_port->lineFraming();
         if (m_lineFraming == SerialPort::LineFraming::Mbap)
@@ -112,28 +144,35 @@ Link::Result Link::run(const Transaction &t)
             m_framing = std::make_unique<RtuFraming>();
     }
     const QByteArray request = m_framing->request(t);
+    if (record)
+        record->request = request;
+    if (m_state != State::Idle || (t.background && m_holds > 0))
+        return refuse(Result::Busy, TrafficRecord::Outcome::Busy);
     if (request.isEmpty())
-        return Result::BadArguments;
+        return refuse(Result::BadArguments, TrafficRecord::Outcome::Unsendable);
     if (!m_port->isOpen())
-        return Result::PortClosed;
+        return refuse(Result::PortClosed, TrafficRecord::Outcome::PortFailed);
 
     m_state = State::Sending;
-    const auto done = qScopeGuard([this] {
+    const auto done = qScopeGuard([this, &record] {
         if (m_port->isOpen())
             m_port->clearInput();
         m_received.clear();
         m_state = State::Idle;
+        if (record)
+            emit trafficRecorded(*record);
         emit finished();
     });
     m_rxdTimer.stop();
     m_port->clearInput();
-    return exchange(t, request);
+    return exchange(t, request, record ? &*record : nullptr);
 }
 
-Link::Result Link::exchange(const Transaction &t, const QByteArray &request)
+Link::Result Link::exchange(const Transaction &t, const QByteArray &request, TrafficRecord *record)
 {
     QEventLoop loop;
     bool portFailed = false;
+    qint64 sentUs = -1;
     const QMetaObject::Connection c1 = connect(m_port, &SerialPort::readyRead, &loop, [&] {
         const QByteArray bytes = m_port->readAll();
         if (m_state != State::Waiting)
@@ -165,6 +204,11 @@ Link::Result Link::exchange(const Transaction &t, const QByteArray &request)
                 return;
             }
             m_state = State::Waiting;
+            m_framing->sent(request);
+            if (record) {
+                stamp(*record);
+                sentUs = record->monotonicUs;
+            }
             emit requestSent();
             m_rxdTimeout = false;
             m_rxdTimer.start(t.timeoutMs + m_port->timeAllowanceMs());
@@ -178,9 +222,21 @@ Link::Result Link::exchange(const Transaction &t, const QByteArray &request)
     disconnect(c2);
     disconnect(c3);
 
-    if (portFailed || !m_port->isOpen())
+    if (record) {
+        if (sentUs >= 0)
+            record->responseUs = int(TrafficRecord::nowMonotonicUs() - sentUs);
+        record->outcome = TrafficRecord::Outcome::PortFailed;
+    }
+    if (portFailed || !m_port->isOpen()) {
+        if (record)
+            record->received = m_received;
         return Result::PortFailed;
+    }
     m_received += m_port->readAll();
+    if (record) {
+        record->received = m_received;
+        record->outcome = m_framing->diagnose(m_received, t, &record->exceptionCode);
+    }
     QByteArray answer;
     const Framing::Verdict verdict = m_framing->answer(m_received, t, &answer);
     if (verdict == Framing::Verdict::WrongLength)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "serialport.h"
+#include "trafficrecord.h"
 #include "transaction.h"
 
 #include <QByteArray>
@@ -93,10 +94,14 @@ signals:
     void answerReceived();
     // A transaction ended, well or not: the line is free again.
     void finished();
+    // What a transaction did on the line, refused ones included; emitted just before
+    // finished(). Records are built only while something is connected here.
+    void trafficRecorded(const TrafficRecord &record);
 
 private:
     Result run(const Transaction &t);
-    Result exchange(const Transaction &t, const QByteArray &request);
+    // record: null unless someone listens to trafficRecorded.
+    Result exchange(const Transaction &t, const QByteArray &request, TrafficRecord *record);
 
     SerialPort *m_port;
     RetryPrompt *m_prompt = nullptr;

@@ -22,8 +22,14 @@ QByteArray MbapFraming::request(const Transaction &t) const
     const QByteArray rtu = RtuFraming().request(t);
     if (rtu.isEmpty())
         return rtu;
-    ++m_transactionId;
-    return Mbap::wrap(m_transactionId, rtu.chopped(RtuCrcSize));
+    return Mbap::wrap(quint16(m_transactionId + 1), rtu.chopped(RtuCrcSize));
+}
+
+void MbapFraming::sent(const QByteArray &request)
+{
+    Mbap::Header h;
+    if (Mbap::readHeader(request, 0, &h))
+        m_transactionId = h.transactionId;
 }
 
 MbapFraming::Found MbapFraming::find(const QByteArray &received) const

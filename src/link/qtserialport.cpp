@@ -13,6 +13,7 @@ SerialPort::OpenResult QtSerialPort::open(const QString &portName)
     if (m_port.isOpen())
         m_port.close();
     m_port.setPortName(portName);
+    m_name = portName;
     if (!m_port.open(QIODevice::ReadWrite)) {
         // Qt reports a port locked or held elsewhere and a forbidden device alike.
         if (m_port.error() != QSerialPort::PermissionError)
@@ -44,7 +45,7 @@ bool QtSerialPort::isOpen() const
 
 QString QtSerialPort::portName() const
 {
-    return m_port.portName();
+    return m_name;
 }
 
 qint64 QtSerialPort::bytesAvailable() const

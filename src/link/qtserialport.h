@@ -13,7 +13,7 @@ public:
     OpenResult open(const QString &portName) override;
     void close() override;
     bool isOpen() const override;
-    QString portName() const override;
+    QString portName() const override; // the name open() was given
     qint64 bytesAvailable() const override;
     void clearInput() override;
     bool write(const QByteArray &bytes) override;
@@ -24,4 +24,5 @@ private:
     void onError(QSerialPort::SerialPortError error);
 
     QSerialPort m_port;
+    QString m_name; // as given to open(): Qt drops the /dev/ of a device path
 };

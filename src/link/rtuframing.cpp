@@ -33,3 +33,29 @@ Framing::Verdict RtuFraming::answer(const QByteArray &received, const Transactio
     *answer = received;
     return t.checkCrc && !ModbusCrc::checks(received) ? Verdict::BadChecksum : Verdict::Ok;
 }
+
+TrafficRecord::Outcome RtuFraming::diagnose(const QByteArray &received, const Transaction &t,
+                                            quint8 *exceptionCode) const
+{
+    using Outcome = TrafficRecord::Outcome;
+    if (received.isEmpty())
+        return Outcome::NoAnswer;
+    // Address, function | 0x80, code, CRC: the link waits for a longer answer and times out,
+    // but the line did carry a reason.
+    const bool fromSlave = quint8(received.at(0)) == t.slave;
+    if (received.size() == 5 && quint8(received.at(1)) == (t.function | 0x80) &&
+        ModbusCrc::checks(received)) {
+        if (!fromSlave)
+            return Outcome::OtherSlave;
+        *exceptionCode = quint8(received.at(2));
+        return Outcome::Exception;
+    }
+    if (received.size() < t.answerLength)
+        return Outcome::TooFew;
+    if (received.size() > t.answerLength)
+        return Outcome::TooMany;
+    // Judged even where the link does not check it (writes): the record tells the line's state.
+    if (!ModbusCrc::checks(received))
+        return Outcome::BadCrc;
+    return fromSlave ? Outcome::Answered : Outcome::OtherSlave;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 #include <QtGlobal>
 
@@ -34,4 +35,10 @@ struct TrafficRecord
     int responseUs = -1; // request out to wait's end; -1 when nothing was sent
 
     bool failed() const { return outcome != Outcome::Answered; }
+
+    // The monotonic clock of monotonicUs, in microseconds.
+    static qint64 nowMonotonicUs()
+    {
+        return QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs() / 1000;
+    }
 };

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <map>
 #include <vector>
 
 class Link;
@@ -11,14 +12,19 @@ class Link;
 // Running figures over a set of records.
 struct TrafficCounters
 {
+    static constexpr int OutcomeCount = int(TrafficRecord::Outcome::Unsendable) + 1;
+
     qint64 requests = 0;
-    qint64 byOutcome[10] = {}; // indexed by TrafficRecord::Outcome
+    qint64 byOutcome[OutcomeCount] = {}; // indexed by TrafficRecord::Outcome
     double successPercent = 0; // answered / requests sent (Busy and Unsendable not counted)
-    // Response times of the answered transactions, in microseconds; -1 with none.
+    // Response times of the answered transactions, in microseconds; -1 with none. Median and
+    // 95th percentile by nearest rank: the smallest time that many percent are not above.
     qint64 minUs = -1;
     qint64 medianUs = -1;
     qint64 p95Us = -1;
     qint64 maxUs = -1;
+
+    qint64 count(TrafficRecord::Outcome outcome) const { return byOutcome[int(outcome)]; }
 };
 
 // Keeps the last records of a link in a ring of bounded size and counts them, since the start
@@ -44,11 +50,25 @@ public:
     qint64 totalAdded() const;
 
     TrafficCounters sinceStart() const;
-    // Over the minute before nowMonotonicUs (the monotonic clock of TrafficRecord).
+    // Over the minute before nowMonotonicUs (the monotonic clock of TrafficRecord), counted
+    // from the records the ring still holds.
     TrafficCounters lastMinute(qint64 nowMonotonicUs) const;
+    TrafficCounters lastMinute() const { return lastMinute(TrafficRecord::nowMonotonicUs()); }
 
 signals:
     // A record was added (the oldest may have been dropped to make room).
     void added();
     void cleared();
+
+private:
+    int m_capacity;
+    std::vector<TrafficRecord> m_ring; // grows to m_capacity, then m_oldest wraps around it
+    int m_oldest = 0;
+    qint64 m_totalAdded = 0;
+    qint64 m_requests = 0;
+    qint64 m_byOutcome[TrafficCounters::OutcomeCount] = {};
+    // Response time (us) -> how many answered transactions took it: exact, and bounded by
+    // the spread of the times rather than by how long the recorder runs.
+    std::map<int, qint64> m_responseTimes;
+    qint64 m_answered = 0;
 };

@@ -13,7 +13,7 @@ public:
     struct Answer
     {
         QList<QByteArray> chunks; // empty: silence
-        bool failPort = false;    // the device goes away instead of answering
+        bool failPort = false;    // the device goes away after the chunks
     };
 
     bool write(const QByteArray &bytes) override
@@ -23,13 +23,12 @@ public:
         written.append(bytes);
         const Answer a = answers.isEmpty() ? Answer{} : answers.takeFirst();
         int delay = 5;
-        if (a.failPort) {
-            QTimer::singleShot(delay, this, [this] { fail(); });
-        }
         for (const QByteArray &chunk : a.chunks) {
             QTimer::singleShot(delay, this, [this, chunk] { receive(chunk); });
             delay += 5;
         }
+        if (a.failPort)
+            QTimer::singleShot(delay, this, [this] { fail(); });
         return true;
     }
     QList<Answer> answers;

@@ -5,6 +5,7 @@
 #include "link/modbuscrc.h"
 #include "link/requestframe.h"
 #include "link/retryprompt.h"
+#include "link/trafficrecorder.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -48,11 +49,22 @@ public:
         *answer = received.chopped(1);
         return received.startsWith("OK") ? Verdict::Ok : Verdict::BadChecksum;
     }
+    TrafficRecord::Outcome diagnose(const QByteArray &received, const Transaction &,
+                                    quint8 *) const override
+    {
+        if (received.isEmpty())
+            return TrafficRecord::Outcome::NoAnswer;
+        if (!received.endsWith('\n'))
+            return TrafficRecord::Outcome::TooFew;
+        return received.startsWith("OK") ? TrafficRecord::Outcome::Answered
+                                         : TrafficRecord::Outcome::BadCrc;
+    }
 };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Link::Result)
+Q_DECLARE_METATYPE(TrafficRecord::Outcome)
 Q_DECLARE_METATYPE(QList<FakePort::Answer>)
 
 class TestLink : public QObject
@@ -91,31 +103,45 @@ private slots:
 
     void readAnswers_data()
     {
+        using O = TrafficRecord::Outcome;
         QTest::addColumn<QList<QByteArray>>("chunks");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<bool>("endedByTimeout");
+        QTest::addColumn<O>("outcome");
+        QTest::addColumn<int>("exceptionCode");
 
         const QByteArray good = withCrc("010302002a"); // register value 42
         QByteArray swapped = good;
         std::swap(swapped[5], swapped[6]);
-        QTest::newRow("exact") << QList<QByteArray>{good} << true << false;
-        QTest::newRow("in pieces")
-            << QList<QByteArray>{good.left(2), good.mid(2, 3), good.mid(5)} << true << false;
-        QTest::newRow("short") << QList<QByteArray>{good.left(6)} << false << true;
+        QTest::newRow("exact") << QList<QByteArray>{good} << true << false << O::Answered << 0;
+        QTest::newRow("in pieces") << QList<QByteArray>{good.left(2), good.mid(2, 3), good.mid(5)}
+                                   << true << false << O::Answered << 0;
+        QTest::newRow("short") << QList<QByteArray>{good.left(6)} << false << true << O::TooFew
+                               << 0;
         QTest::newRow("one byte too many")
-            << QList<QByteArray>{good + QByteArray(1, '\0')} << false << true;
-        QTest::newRow("swapped crc") << QList<QByteArray>{swapped} << false << false;
+            << QList<QByteArray>{good + QByteArray(1, '\0')} << false << true << O::TooMany << 0;
+        QTest::newRow("swapped crc")
+            << QList<QByteArray>{swapped} << false << false << O::BadCrc << 0;
+        // Taken as before; the record tells who answered.
         QTest::newRow("other slave, good crc")
-            << QList<QByteArray>{withCrc("070302002a")} << true << false;
-        QTest::newRow("exception answer") << QList<QByteArray>{withCrc("018302")} << false << true;
-        QTest::newRow("silence") << QList<QByteArray>{} << false << true;
+            << QList<QByteArray>{withCrc("070302002a")} << true << false << O::OtherSlave << 0;
+        QTest::newRow("exception answer")
+            << QList<QByteArray>{withCrc("018302")} << false << true << O::Exception << 2;
+        QTest::newRow("exception from another slave")
+            << QList<QByteArray>{withCrc("098302")} << false << true << O::OtherSlave << 0;
+        QTest::newRow("silence") << QList<QByteArray>{} << false << true << O::NoAnswer << 0;
     }
     void readAnswers()
     {
         QFETCH(QList<QByteArray>, chunks);
         QFETCH(bool, accepted);
         QFETCH(bool, endedByTimeout);
+        QFETCH(TrafficRecord::Outcome, outcome);
+        QFETCH(int, exceptionCode);
         m_port->answers = {FakePort::Answer{chunks}};
+        TrafficRecorder recorder;
+        recorder.attach(m_link);
+        QSignalSpy finished(m_link, &Link::finished);
 
         QCOMPARE(m_link->Read(1, 3, 100, 1, 7), accepted);
         QCOMPARE(m_port->written, QList<QByteArray>{RequestFrame::build(1, 3, 100, 1)});
@@ -123,6 +149,57 @@ private slots:
         if (accepted)
             QCOMPARE(quint8(m_link->Rxd_Buf().at(4)), quint8(42));
         QCOMPARE(m_port->bytesAvailable(), 0); // nothing left for the next transaction
+
+        QCOMPARE(recorder.size(), 1);
+        const TrafficRecord &r = recorder.at(0);
+        QCOMPARE(r.outcome, outcome);
+        QCOMPARE(int(r.exceptionCode), exceptionCode);
+        QCOMPARE(r.port, QStringLiteral("fake"));
+        QCOMPARE(r.slave, quint8(1));
+        QCOMPARE(r.function, quint8(3));
+        QCOMPARE(r.start, 100);
+        QCOMPARE(r.value, qint64(1));
+        QCOMPARE(r.request, m_port->written.at(0));
+        QCOMPARE(r.received, chunks.isEmpty() ? QByteArray() : chunks.join());
+        QVERIFY(r.responseUs > 0);
+        // A wait to the time-out lasts it; an answer ends it early.
+        QCOMPARE(r.responseUs >= Transaction::DefaultTimeoutMs * 1000 - 1000, endedByTimeout);
+        QVERIFY(r.wallMs > 0 && r.monotonicUs > 0);
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void refusedAndFailedTransactionsAreRecorded()
+    {
+        using O = TrafficRecord::Outcome;
+        TrafficRecorder recorder;
+        recorder.attach(m_link);
+        m_port->answers = {FakePort::Answer{{withCrc("010302002a")}}};
+        // Fires while the outer Read waits, as a poll tick would.
+        QTimer::singleShot(1, m_link, [&] { m_link->Read(1, 1, 0, 104, 18); });
+        QVERIFY(m_link->Read(1, 3, 100, 1, 7));
+        QVERIFY(!m_link->Read(1, 3, 40000, 1, 7)); // start beyond the frame
+        m_port->answers = {FakePort::Answer{{QByteArray::fromHex("0103")}, true}};
+        QVERIFY(!m_link->Read(2, 3, 5, 1, 7)); // two bytes, then the device goes away
+        QVERIFY(!m_link->Read(3, 3, 6, 1, 7)); // closed by now
+
+        QCOMPARE(recorder.size(), 5);
+        // In the order they ended: the refused tick before the transaction it interrupted.
+        const QList<O> outcomes{O::Busy, O::Answered, O::Unsendable, O::PortFailed, O::PortFailed};
+        for (int i = 0; i < recorder.size(); ++i)
+            QCOMPARE(recorder.at(i).outcome, outcomes.at(i));
+        const TrafficRecord &busy = recorder.at(0);
+        QCOMPARE(busy.function, quint8(1));
+        QCOMPARE(busy.request, RequestFrame::build(1, 1, 0, 104)); // what it would have sent
+        QCOMPARE(busy.responseUs, -1);
+        QVERIFY(busy.received.isEmpty());
+        QCOMPARE(recorder.at(2).start, 40000);
+        QVERIFY(recorder.at(2).request.isEmpty());
+        QCOMPARE(recorder.at(2).responseUs, -1);
+        QCOMPARE(recorder.at(3).received, QByteArray::fromHex("0103"));
+        QVERIFY(recorder.at(3).responseUs >= 0);
+        QCOMPARE(recorder.at(4).slave, quint8(3));
+        QCOMPARE(recorder.at(4).responseUs, -1);
+        QCOMPARE(recorder.sinceStart().successPercent, 100.0 / 3.0);
     }
 
     void argumentsTheFrameCannotCarry_data()

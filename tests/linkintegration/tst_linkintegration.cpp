@@ -5,6 +5,7 @@
 #include "link/link.h"
 #include "link/qtserialport.h"
 #include "link/requestframe.h"
+#include "link/trafficrecorder.h"
 #include "sim/modulesimulator.h"
 
 #include <QScopeGuard>
@@ -16,6 +17,7 @@
 
 Q_DECLARE_METATYPE(Link::Result)
 Q_DECLARE_METATYPE(FaultSwitches::Fault)
+Q_DECLARE_METATYPE(TrafficRecord::Outcome)
 
 namespace {
 
@@ -70,6 +72,8 @@ private slots:
     void faultsFail();
     void delay_data();
     void delay();
+    void trafficOutcomeOfEachFault_data();
+    void trafficOutcomeOfEachFault();
     void lateAnswerDoesNotLeakIntoNextRead();
     void wireTimeEmulation();
     void retryResendsIdenticalFrame();
@@ -250,6 +254,68 @@ void TstLinkIntegration::delay()
     QFETCH(bool, taken);
     m_sim->faults().setDelay(delayMs, 1);
     QCOMPARE(m_link->Read(1, 3, 0, 43, 91), taken);
+}
+
+void TstLinkIntegration::trafficOutcomeOfEachFault_data()
+{
+    using O = TrafficRecord::Outcome;
+    QTest::addColumn<int>("fault"); // -1: none
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<Link::Result>("result");
+    QTest::addColumn<O>("outcome");
+    QTest::newRow("none") << -1 << 0 << Link::Result::Ok << O::Answered;
+    QTest::newRow("silent") << int(FaultSwitches::Silent) << 0 << Link::Result::NoAnswer
+                            << O::NoAnswer;
+    QTest::newRow("wrong CRC") << int(FaultSwitches::BadCrc) << 0 << Link::Result::BadCrc
+                               << O::BadCrc;
+    QTest::newRow("extra byte") << int(FaultSwitches::ExtraByte) << 0 << Link::Result::NoAnswer
+                                << O::TooMany;
+    QTest::newRow("short byte") << int(FaultSwitches::ShortByte) << 0 << Link::Result::NoAnswer
+                                << O::TooFew;
+    QTest::newRow("cut short") << int(FaultSwitches::CutShort) << 0 << Link::Result::NoAnswer
+                               << O::TooFew;
+    QTest::newRow("exception") << int(FaultSwitches::Exception) << 0 << Link::Result::NoAnswer
+                               << O::Exception;
+    QTest::newRow("delayed within the time-out")
+        << int(FaultSwitches::Delay) << 150 << Link::Result::Ok << O::Answered;
+    QTest::newRow("delayed beyond the time-out")
+        << int(FaultSwitches::Delay) << 500 << Link::Result::NoAnswer << O::NoAnswer;
+}
+
+// The record of each fault the simulator can put on the line, with the bytes it sent.
+void TstLinkIntegration::trafficOutcomeOfEachFault()
+{
+    QFETCH(int, fault);
+    QFETCH(int, delayMs);
+    QFETCH(Link::Result, result);
+    QFETCH(TrafficRecord::Outcome, outcome);
+    if (fault == FaultSwitches::Delay)
+        m_sim->faults().setDelay(delayMs, 1);
+    else if (fault >= 0)
+        m_sim->faults().set(FaultSwitches::Fault(fault), 1);
+    TrafficRecorder recorder;
+    recorder.attach(m_link.get());
+
+    QCOMPARE(m_link->transact(registerRead(35, 8)), result);
+    QCOMPARE(recorder.size(), 1);
+    const TrafficRecord &r = recorder.at(0);
+    QCOMPARE(r.outcome, outcome);
+    QCOMPARE(r.port, m_sim->portName());
+    QCOMPARE(r.request, RequestFrame::build(1, 3, 35, 8));
+    QCOMPARE(int(r.exceptionCode),
+             outcome == TrafficRecord::Outcome::Exception ? int(ModuleState::DeviceFailure) : 0);
+    // What came back is what the simulator sent within the time-out.
+    const QVector<SimFrame> &frames = m_sim->frames();
+    QByteArray sent;
+    if (outcome != TrafficRecord::Outcome::NoAnswer) {
+        QCOMPARE(frames.size(), 2);
+        QCOMPARE(frames.at(1).direction, SimFrame::Sent);
+        sent = frames.at(1).bytes;
+    }
+    QCOMPARE(r.received, sent);
+    QVERIFY(r.responseUs >= qMin(delayMs, Transaction::DefaultTimeoutMs) * 1000 - 1000);
+    QCOMPARE(recorder.sinceStart().successPercent,
+             outcome == TrafficRecord::Outcome::Answered ? 100.0 : 0.0);
 }
 
 void TstLinkIntegration::lateAnswerDoesNotLeakIntoNextRead()

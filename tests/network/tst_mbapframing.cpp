@@ -24,25 +24,35 @@ void TestMbapFraming::requests()
 {
     MbapFraming f;
     const Transaction read = Transaction::read(1, 3, 246, 1, 7);
-    QCOMPARE(f.request(read).toHex(), QByteArray("000100000006010300f60001"));
+    const QByteArray first = f.request(read);
+    QCOMPARE(first.toHex(), QByteArray("000100000006010300f60001"));
+    f.sent(first);
+    QCOMPARE(f.transactionId(), quint16(1));
+
     Transaction write;
     write.slave = 0;
     write.function = 6;
     write.startAddress = 300;
     write.countOrValue = 65535;
     write.answerLength = 8;
+    // Built but refused unsent (the line busy): the id is not used up, and the answer awaited
+    // is still the first request's.
     QCOMPARE(f.request(write).toHex(), QByteArray("0002000000060006012cffff"));
+    QCOMPARE(f.transactionId(), quint16(1));
+    const QByteArray second = f.request(write);
+    QCOMPARE(second.toHex(), QByteArray("0002000000060006012cffff"));
+    f.sent(second);
     QCOMPARE(f.transactionId(), quint16(2));
 
-    // What does not fit an RTU frame does not fit here either, and uses up no id.
+    // What does not fit an RTU frame does not fit here either.
     Transaction tooFar = read;
     tooFar.startAddress = 40000;
     QVERIFY(f.request(tooFar).isEmpty());
-    QCOMPARE(f.transactionId(), quint16(2));
 
     // The id wraps round after 65535.
     for (int i = 2; i < 65535; ++i)
-        f.request(read);
+        f.sent(f.request(read));
+    QCOMPARE(f.transactionId(), quint16(65535));
     QCOMPARE(f.request(read).left(2).toHex(), QByteArray("0000"));
 }
 
@@ -120,7 +130,9 @@ void TestMbapFraming::answers()
     MbapFraming f;
     Transaction t = Transaction::read(1, 3, 246, 1, 7);
     t.wait = wait;
-    QVERIFY(!f.request(t).isEmpty());
+    const QByteArray request = f.request(t);
+    QVERIFY(!request.isEmpty());
+    f.sent(request);
     const QByteArray bytes = QByteArray::fromHex(received);
 
     QCOMPARE(f.complete(bytes, t), complete);
