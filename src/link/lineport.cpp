@@ -19,6 +19,10 @@ LinePort::LinePort(QObject *parent) : SerialPort(parent)
 
 SerialPort::OpenResult LinePort::open(const QString &portName)
 {
+    // Asked again from the event loop that a connection attempt runs (a timer reopening a lost
+    // port): that attempt goes on. A port chosen anew is closed first, which gives it up.
+    if (m_network.isConnecting())
+        return OpenResult::Failed;
     close();
     m_active = NetworkPortName::isNetwork(portName) ? static_cast<SerialPort *>(&m_network)
                                                     : static_cast<SerialPort *>(&m_serial);

@@ -41,12 +41,14 @@ SerialPort::OpenResult NetworkPort::open(const QString &name)
     if (m_socket.state() != QAbstractSocket::ConnectedState &&
         m_socket.state() != QAbstractSocket::UnconnectedState) {
         limit.start(ConnectTimeoutMs);
+        m_connecting = true;
         loop.exec();
     }
     if (attempt != m_attempt) {
         m_error = tr("the connection was given up");
         return OpenResult::Failed;
     }
+    m_connecting = false;
     if (m_socket.state() != QAbstractSocket::ConnectedState) {
         m_error = m_socket.state() == QAbstractSocket::UnconnectedState
                       ? m_socket.errorString()
@@ -66,6 +68,7 @@ void NetworkPort::close()
 {
     ++m_attempt;
     m_open = false;
+    m_connecting = false;
     if (m_socket.state() != QAbstractSocket::UnconnectedState)
         m_socket.abort();
 }

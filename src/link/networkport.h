@@ -30,6 +30,8 @@ public:
     int timeAllowanceMs() const override { return m_allowanceMs; }
 
     void setTimeAllowanceMs(int ms) { m_allowanceMs = qMax(0, ms); }
+    // open() waits for its connection (the event loop running meanwhile).
+    bool isConnecting() const { return m_connecting; }
 
 private:
     void onLost();
@@ -40,6 +42,7 @@ private:
     LineFraming m_framing = LineFraming::Rtu;
     int m_allowanceMs = DefaultAllowanceMs;
     bool m_open = false;
+    bool m_connecting = false;
     // Counts open() and close() calls: a connection still being made when another open or a
     // close comes (from the event loop that open() runs) is given up.
     quint64 m_attempt = 0;
