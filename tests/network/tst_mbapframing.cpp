@@ -91,7 +91,7 @@ void TestMbapFraming::answers_data()
                                        << QByteArray("000100010005"
                                                      "0103021234")
                                        << false << false << Outcome::BadCrc << 0;
-    QTest::newRow("length 0") << until << QByteArray("000100000000") << false << false
+    QTest::newRow("length 0") << until << QByteArray("00010000000001") << false << false
                               << Outcome::BadCrc << 0;
     QTest::newRow("length past the largest PDU")
         << until << QByteArray("000100000100") + QByteArray(256 * 2, '0') << false << false

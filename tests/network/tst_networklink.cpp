@@ -78,7 +78,7 @@ void TestNetworkLink::allowanceLengthensTheWait_data()
     QTest::addColumn<TcpLine::Kind>("kind");
     QTest::addColumn<int>("allowanceMs");
     QTest::addColumn<Link::Result>("result");
-    // The module answers 650 ms after a request whose time-out is 400 ms.
+    // The module answers 800 ms after a request whose time-out is 400 ms.
     QTest::newRow("tcp, default allowance") << TcpLine::Kind::Raw << -1 << Link::Result::NoAnswer;
     QTest::newRow("tcp, 600 ms") << TcpLine::Kind::Raw << 600 << Link::Result::Ok;
     QTest::newRow("tcp, none") << TcpLine::Kind::Raw << 0 << Link::Result::NoAnswer;
@@ -93,7 +93,7 @@ void TestNetworkLink::allowanceLengthensTheWait()
     QFETCH(Link::Result, result);
     ModuleSimulator sim;
     QVERIFY(sim.listen(QHostAddress::LocalHost, 0, kind));
-    sim.faults().setDelay(650);
+    sim.faults().setDelay(800);
     LinePort port;
     if (allowanceMs >= 0)
         port.setNetworkAllowanceMs(allowanceMs);
