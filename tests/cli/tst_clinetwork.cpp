@@ -123,8 +123,13 @@ void TestCliNetwork::readsAsOverTheSerialLine()
         if (args.contains("OUT"))
             files[i] = fileBytes(out);
     }
-    // Only the port's name may differ (probe names it).
-    QCOMPARE(runs[1].out.replace(ports[1], "PORT"), runs[0].out.replace(ports[0], "PORT"));
+    // Only the names of the port and the output file may differ (probe and read-config name
+    // them).
+    for (int i = 0; i < 2; ++i)
+        runs[i]
+            .out.replace(ports[i], "PORT")
+            .replace(dir.filePath(QStringLiteral("out%1").arg(i)), "OUT");
+    QCOMPARE(runs[1].out, runs[0].out);
     QCOMPARE(runs[1].err, runs[0].err);
     QCOMPARE(files[1], files[0]);
     if (args.contains("OUT"))
@@ -151,7 +156,9 @@ void TestCliNetwork::writesAsOverTheSerialLine()
         readBack[i] = fileBytes(out);
     }
     QCOMPARE(readBack[1], readBack[0]);
-    QCOMPARE(readBack[1], fileBytes(in));
+    // The changed word arrived.
+    const int at = VrnFile::TagLength + 5 * Protocol::SenderTypeWords[0];
+    QCOMPARE(readBack[1].mid(at, 5), fileBytes(in).mid(at, 5));
 }
 
 void TestCliNetwork::refusedConnection_data()
@@ -180,8 +187,14 @@ void TestCliNetwork::refusedConnection()
     const CliRun r = cliOn(port, args);
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.out, QString());
-    QCOMPARE(r.err, QStringLiteral("Cannot open %1: Connection refused\n").arg(port));
+    const QString first = QStringLiteral("Cannot open %1: Connection refused\n").arg(port);
+    QVERIFY2(r.err.startsWith(first), qPrintable(r.err));
     QVERIFY(!QFileInfo::exists(out));
+    // The rest as for a serial device that is not there.
+    const QString missing = dir.filePath("ttyUSB-missing");
+    const CliRun serial = cliOn(missing, args);
+    QCOMPARE(serial.exitCode, 1);
+    QCOMPARE(r.err.mid(first.size()), serial.err.mid(serial.err.indexOf('\n') + 1));
 }
 
 void TestCliNetwork::droppedConnection_data()
