@@ -2,9 +2,11 @@
 
 #include "clitrace.h"
 
+#include "link/lineport.h"
 #include "link/link.h"
+#include "link/networkport.h"
+#include "link/networkportname.h"
 #include "link/portaccess.h"
-#include "link/qtserialport.h"
 #include "link/slaveaddress.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,10 @@ namespace {
 QString g_commandName;
 bool g_traceOffered = false; // the command took addTargetOptions
 TraceRequest g_trace;
+bool g_netAllowanceOffered = false; // the command took addPortOption
+// --net-allowance of the command being run, for the connection it opens.
+int g_netAllowanceMs = NetworkPort::DefaultAllowanceMs;
+constexpr int MaxNetAllowanceMs = 60000;
 } // namespace
 
 void setCommandName(const QString &name)
@@ -35,8 +41,16 @@ QString commandHelpText(const QCommandLineParser &parser)
 
 void addPortOption(QCommandLineParser &parser)
 {
-    parser.addOption(
-        {QStringLiteral("port"), QStringLiteral("Serial device."), QStringLiteral("name")});
+    parser.addOption({QStringLiteral("port"),
+                      QStringLiteral("Serial device, tcp://HOST:PORT (serial device server) or "
+                                     "mbtcp://HOST:PORT (Modbus TCP gateway)."),
+                      QStringLiteral("name")});
+    parser.addOption({QStringLiteral("net-allowance"),
+                      QStringLiteral("Milliseconds added to every answer time-out on a network "
+                                     "port (default %1).")
+                          .arg(NetworkPort::DefaultAllowanceMs),
+                      QStringLiteral("ms"), QString::number(NetworkPort::DefaultAllowanceMs)});
+    g_netAllowanceOffered = true;
 }
 
 void addTargetOptions(QCommandLineParser &parser)
@@ -86,6 +100,17 @@ bool parseArguments(QCommandLineParser &parser, const QStringList &args, int &ex
         exitCode = 0;
         return false;
     }
+    if (g_netAllowanceOffered) {
+        bool ok = false;
+        const int allowance = parser.value(QStringLiteral("net-allowance")).toInt(&ok);
+        if (!ok || allowance < 0 || allowance > MaxNetAllowanceMs) {
+            QTextStream(stderr) << "--net-allowance must be a number of milliseconds from 0 to "
+                                << MaxNetAllowanceMs << "\n";
+            exitCode = 2;
+            return false;
+        }
+        g_netAllowanceMs = allowance;
+    }
     return true;
 }
 
@@ -110,6 +135,7 @@ bool parseTarget(QCommandLineParser &parser, const QStringList &args, CliTarget 
         return false;
     }
     target.address = quint8(address);
+    target.netAllowanceMs = g_netAllowanceMs;
     return true;
 }
 
@@ -154,7 +180,8 @@ CliConnection::~CliConnection()
 
 bool CliConnection::open(const QString &portName)
 {
-    port = new QtSerialPort;
+    port = new LinePort;
+    port->setNetworkAllowanceMs(g_netAllowanceMs);
     link = new Link(port);
     m_name = portName;
     if (g_trace.on) {
@@ -185,6 +212,8 @@ bool CliConnection::open(const QString &portName)
 
 QString portLostMessage(const QString &portName)
 {
+    if (NetworkPortName::isNetwork(portName))
+        return QStringLiteral("vrn4750-cli: the connection to %1 was lost").arg(portName);
     return QStringLiteral("vrn4750-cli: the serial port %1 was lost (adapter unplugged?)")
         .arg(portName);
 }

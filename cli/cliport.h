@@ -4,25 +4,26 @@
 #include <QString>
 
 class CliTrace;
-class QtSerialPort;
+class LinePort;
 class Link;
 
-// The options every module command shares: --port P [--address A].
+// The options every module command shares: --port P [--address A] [--net-allowance MS].
 struct CliTarget
 {
-    QString port;
+    QString port; // a serial device, tcp://HOST:PORT or mbtcp://HOST:PORT
     quint8 address = 1;
+    int netAllowanceMs = 0; // added to the answer time-outs on a network port
 };
 
 // The command being run, for its --help ("Usage: vrn4750-cli COMMAND [options]").
 void setCommandName(const QString &name);
 QString commandHelpText(const QCommandLineParser &parser);
 
-// --port alone, for a command that picks its own addresses.
+// --port and --net-allowance, for a command that picks its own addresses.
 void addPortOption(QCommandLineParser &parser);
 // --trace, for every command that uses the port.
 void addTraceOption(QCommandLineParser &parser);
-// --port, --address, --trace and --help.
+// --port, --net-allowance, --address, --trace and --help.
 void addTargetOptions(QCommandLineParser &parser);
 // Parses args (the command's own, without the program name); on a usage error (to stderr) or
 // --help (to stdout) prints it and returns false with exitCode set.
@@ -40,7 +41,7 @@ bool parseTargetWord(QCommandLineParser &parser, const QStringList &args, CliTar
 // An open port and a link on it, or an error printed to stderr.
 struct CliConnection
 {
-    QtSerialPort *port = nullptr;
+    LinePort *port = nullptr;
     Link *link = nullptr;
     ~CliConnection();
     // Also starts the --trace of the command line, if it asked for one.
@@ -57,7 +58,8 @@ private:
     CliTrace *m_trace = nullptr;
 };
 
-// The line printed when the port given as portName goes away mid-command.
+// The line printed when the port given as portName (a serial port or a connection) goes away
+// mid-command.
 QString portLostMessage(const QString &portName);
 
 // parseTarget, then the connection, for a command with no checks of its own in between.

@@ -1,6 +1,7 @@
 // vrn4750-sim: the module on a pseudo-terminal (its path is the first line printed) or on a
-// serial device, with its engine and mains model running, until SIGINT or SIGTERM. SIGUSR1
-// unplugs the line as a pulled adapter would, SIGUSR2 plugs it in again.
+// serial device, and with --tcp or --mbtcp behind TCP ports too (their URLs on the next lines),
+// with its engine and mains model running, until SIGINT or SIGTERM. SIGUSR1 unplugs the line as a
+// pulled adapter would, SIGUSR2 plugs it in again.
 
 #include "enginemodel.h"
 #include "eventlogfill.h"
@@ -12,12 +13,16 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QRegularExpression>
 #include <QTextStream>
+
+#include <QVector>
 
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -86,6 +91,25 @@ bool parseAddresses(const QString &text, QVector<int> *addresses)
             return false;
         addresses->append(a);
     }
+    return true;
+}
+
+// [HOST:]PORT of --tcp and --mbtcp; HOST an address (IPv6 in brackets) or localhost, 127.0.0.1
+// when left out. False when malformed.
+bool parseListenAddress(const QString &text, QHostAddress *address, quint16 *port)
+{
+    static const QRegularExpression re(QStringLiteral("^(?:(.+):)?(\\d{1,5})$"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch() || m.captured(2).toInt() > 65535)
+        return false;
+    QString host = m.captured(1);
+    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+        host = host.mid(1, host.size() - 2);
+    if (host.isEmpty() || host == QLatin1String("localhost"))
+        *address = QHostAddress(QHostAddress::LocalHost);
+    else if (!address->setAddress(host))
+        return false;
+    *port = quint16(m.captured(2).toInt());
     return true;
 }
 
@@ -167,7 +191,19 @@ int main(int argc, char *argv[])
         QStringLiteral("Answer writes of configuration word K as usual but keep VALUE in it "
                        "(repeatable)."),
         QStringLiteral("K=VALUE"));
+    const QCommandLineOption tcpOpt(
+        QStringLiteral("tcp"),
+        QStringLiteral("Also listen on TCP as a serial device server in raw mode: RTU frames "
+                       "over TCP, one client at a time (HOST defaults to 127.0.0.1; port 0 "
+                       "takes a free one). Its URL is printed after the line's path."),
+        QStringLiteral("[HOST:]PORT"));
+    const QCommandLineOption mbtcpOpt(
+        QStringLiteral("mbtcp"),
+        QStringLiteral("Listen on TCP as a Modbus TCP gateway (MBAP, unit id = module "
+                       "address), as --tcp does otherwise."),
+        QStringLiteral("[HOST:]PORT"));
     parser.addOptions({eventsOpt, linkOpt, unplugOpt, replugOpt, keepOpt, oldVersionOpt});
+    parser.addOptions({tcpOpt, mbtcpOpt});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -223,6 +259,26 @@ int main(int argc, char *argv[])
     // The other modules copy the first one as set up so far: version, event log, kept words.
     sim.setAddresses(addresses);
 
+    struct Listen
+    {
+        QHostAddress address;
+        quint16 port = 0;
+        TcpLine::Kind kind;
+    };
+    QVector<Listen> listens;
+    for (const auto &[option, kind] :
+         {std::pair{&tcpOpt, TcpLine::Kind::Raw}, std::pair{&mbtcpOpt, TcpLine::Kind::Gateway}}) {
+        for (const QString &value : parser.values(*option)) {
+            Listen l{QHostAddress(), 0, kind};
+            if (!parseListenAddress(value, &l.address, &l.port)) {
+                err << "vrn4750-sim: --" << option->names().first()
+                    << " takes [HOST:]PORT, HOST an IP address\n";
+                return 2;
+            }
+            listens.append(l);
+        }
+    }
+
     if (parser.isSet(linkOpt)) {
         if (parser.isSet(deviceOpt)) {
             err << "vrn4750-sim: --link works with the pseudo-terminal only\n";
@@ -255,8 +311,10 @@ int main(int argc, char *argv[])
         });
     }
 
-    const bool opened = parser.isSet(deviceOpt) ? sim.openDevice(parser.value(deviceOpt))
-                                                : sim.openPseudoTerminal();
+    bool opened = parser.isSet(deviceOpt) ? sim.openDevice(parser.value(deviceOpt))
+                                          : sim.openPseudoTerminal();
+    for (const Listen &l : listens)
+        opened = opened && sim.listen(l.address, l.port, l.kind);
     if (!opened) {
         err << "vrn4750-sim: " << sim.errorString() << '\n';
         return 1;
@@ -267,6 +325,8 @@ int main(int argc, char *argv[])
     }
 
     std::fprintf(stdout, "%s\n", qPrintable(sim.masterPath()));
+    for (const QString &url : sim.listenUrls())
+        std::fprintf(stdout, "%s\n", qPrintable(url));
     std::fflush(stdout);
 
     std::vector<std::unique_ptr<EngineModel>> engines;

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSerialPort>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -71,7 +72,8 @@ int ModuleSimulator::wireTimeMs(int bytes)
 
 bool ModuleSimulator::openPseudoTerminal()
 {
-    close();
+    closeLine();
+    m_ptyWanted = true;
 #ifdef Q_OS_UNIX
     int master = -1;
     int slave = -1;
@@ -97,7 +99,7 @@ bool ModuleSimulator::openPseudoTerminal()
     m_errorString.clear();
     if (!makeLink()) {
         const QString why = m_errorString;
-        close();
+        closeLine();
         m_errorString = why;
         return false;
     }
@@ -110,7 +112,8 @@ bool ModuleSimulator::openPseudoTerminal()
 
 bool ModuleSimulator::openDevice(const QString &path)
 {
-    close();
+    closeLine();
+    m_ptyWanted = false;
     m_serial = new QSerialPort(path, this);
     const bool ok =
         m_serial->open(QIODevice::ReadWrite) && m_serial->setBaudRate(QSerialPort::Baud9600) &&
@@ -138,7 +141,54 @@ bool ModuleSimulator::openDevice(const QString &path)
     return true;
 }
 
+bool ModuleSimulator::listen(const QHostAddress &address, quint16 port, TcpLine::Kind kind)
+{
+    m_listens.append({address, port, kind});
+    return listenOn(m_listens.last());
+}
+
+bool ModuleSimulator::listenOn(Listen &where)
+{
+    auto *line = new TcpLine(where.kind, this);
+    if (!line->listen(where.address, where.port)) {
+        fail(tr("Cannot listen on port %1: %2").arg(where.port).arg(line->errorString()));
+        delete line;
+        return false;
+    }
+    where.port = line->port(); // a free port taken stays this line's port
+    m_tcp.append(line);
+    connect(line, &TcpLine::received, this, [this, line](const QByteArray &bytes, quint32 tag) {
+        m_replyLine = line;
+        m_replyTag = tag;
+        receive(bytes);
+        m_replyLine = nullptr;
+    });
+    connect(line, &TcpLine::discarded, this,
+            [this](const QByteArray &bytes) { log(SimFrame::Discarded, bytes); });
+    return true;
+}
+
+QStringList ModuleSimulator::listenUrls() const
+{
+    QStringList urls;
+    for (const TcpLine *line : m_tcp)
+        urls.append(line->url());
+    return urls;
+}
+
 void ModuleSimulator::close()
+{
+    closeLine();
+    for (TcpLine *line : std::as_const(m_tcp)) {
+        // close() may run inside the line's own signal (a request unplugging).
+        line->dropClient();
+        line->disconnect(this);
+        line->deleteLater();
+    }
+    m_tcp.clear();
+}
+
+void ModuleSimulator::closeLine()
 {
     ++m_generation;
     if (m_notifier) {
@@ -182,8 +232,16 @@ void ModuleSimulator::unplug()
 
 bool ModuleSimulator::plugIn()
 {
-    if (!openPseudoTerminal())
+    close();
+    // The pseudo-terminal comes back unless only TCP lines were there.
+    if ((m_ptyWanted || m_listens.isEmpty()) && !openPseudoTerminal())
         return false;
+    for (Listen &where : m_listens) {
+        if (!listenOn(where)) {
+            close();
+            return false;
+        }
+    }
     emit pluggedIn();
     return true;
 }
@@ -256,7 +314,7 @@ ModuleState *ModuleSimulator::module(int address)
 
 bool ModuleSimulator::isOpen() const
 {
-    return m_masterFd >= 0 || m_serial;
+    return m_masterFd >= 0 || m_serial || !m_tcp.isEmpty();
 }
 
 QVector<QByteArray> ModuleSimulator::receivedRequests() const
@@ -346,20 +404,26 @@ void ModuleSimulator::handleRequest(const QByteArray &request)
     int delay = out.delayMs;
     if (m_wireTime)
         delay += wireTimeMs(request.size() + out.answer.size());
+    // The answer goes back on the line the request came from.
+    const QPointer<TcpLine> line = m_replyLine;
+    const quint32 tag = m_replyTag;
     if (delay <= 0) {
-        send(out.answer);
+        send(out.answer, line, tag);
         return;
     }
     const quint64 generation = m_generation;
-    QTimer::singleShot(delay, Qt::PreciseTimer, this, [this, generation, a = out.answer] {
-        if (generation == m_generation)
-            send(a);
-    });
+    QTimer::singleShot(delay, Qt::PreciseTimer, this,
+                       [this, generation, line, tag, a = out.answer] {
+                           if (generation == m_generation)
+                               send(a, line, tag);
+                       });
 }
 
-void ModuleSimulator::send(const QByteArray &answer)
+void ModuleSimulator::send(const QByteArray &answer, const QPointer<TcpLine> &line, quint32 tag)
 {
-    if (m_serial) {
+    if (line) {
+        line->send(answer, tag);
+    } else if (m_serial) {
         m_serial->write(answer);
     } else if (m_masterFd >= 0) {
 #ifdef Q_OS_UNIX

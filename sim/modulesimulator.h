@@ -2,13 +2,16 @@
 
 #include "faultswitches.h"
 #include "modulestate.h"
+#include "tcpline.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QMetaType>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <map>
@@ -44,6 +47,15 @@ public:
     bool openPseudoTerminal();
     // A real serial device at 9600 baud, 8N2.
     bool openDevice(const QString &path);
+    // The same module also behind a TCP port, beside the line: raw RTU as a serial device
+    // server carries it, or Modbus TCP as a gateway does; each answer goes back where its
+    // request came from (one master at a time). Port 0 takes a free one. Unplugging drops the
+    // clients and stops listening; plugging in listens again on the same ports.
+    bool listen(const QHostAddress &address, quint16 port, TcpLine::Kind kind);
+    // tcp://HOST:PORT or mbtcp://HOST:PORT of each TCP port listened on, in the order of
+    // listen().
+    QStringList listenUrls() const;
+    // Closes the line and the TCP ports.
     void close();
     // Takes the line away as an unplugged adapter does: the master's port fails and the link
     // path goes. With a replug delay set, the line comes back that long afterwards.
@@ -103,7 +115,16 @@ private:
     void onSerialReadable();
     void receive(const QByteArray &bytes);
     void handleRequest(const QByteArray &request);
-    void send(const QByteArray &answer);
+    struct Listen
+    {
+        QHostAddress address;
+        quint16 port = 0;
+        TcpLine::Kind kind = TcpLine::Kind::Raw;
+    };
+    bool listenOn(Listen &where);
+    void closeLine();
+    // line: the TCP line the request came on, or none for the pseudo-terminal or device.
+    void send(const QByteArray &answer, const QPointer<TcpLine> &line, quint32 tag);
     void log(SimFrame::Direction direction, const QByteArray &bytes);
     void flushDiscarded();
     void fail(const QString &what);
@@ -122,6 +143,12 @@ private:
     int m_slaveFd = -1;
     QSocketNotifier *m_notifier = nullptr;
     QSerialPort *m_serial = nullptr;
+    QVector<TcpLine *> m_tcp;
+    QVector<Listen> m_listens; // for plugging in again
+    bool m_ptyWanted = false;
+    // Where the request being handled came from, for its answer.
+    TcpLine *m_replyLine = nullptr;
+    quint32 m_replyTag = 0;
     QString m_portName;
     QString m_linkPath;
     QString m_errorString;

@@ -121,6 +121,10 @@
         <source>Remote command &quot;%1&quot; sent to module %2: no answer.</source>
         <translation>远程命令“%1”已发送到模块 %2：无应答。</translation>
     </message>
+    <message>
+        <source>The connection to %1 was lost. It is made again when the other end answers.</source>
+        <translation>与 %1 的连接已断开。对方应答后将自动重新连接。</translation>
+    </message>
 </context>
 <context>
     <name>Link</name>
@@ -147,6 +151,25 @@
     <message>
         <source>the answer&apos;s CRC is wrong</source>
         <translation>应答的CRC校验错误</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPort</name>
+    <message>
+        <source>not a network port: use tcp://HOST:PORT or mbtcp://HOST:PORT</source>
+        <translation>不是网络端口：请使用 tcp://主机:端口 或 mbtcp://主机:端口</translation>
+    </message>
+    <message>
+        <source>the connection was given up</source>
+        <translation>已放弃连接</translation>
+    </message>
+    <message>
+        <source>no connection within %1 s</source>
+        <translation>%1 秒内未能连接</translation>
+    </message>
+    <message>
+        <source>the connection was closed</source>
+        <translation>连接已关闭</translation>
     </message>
 </context>
 <context>
@@ -310,6 +333,38 @@
     <message>
         <source>Module address :</source>
         <translation>模块地址 :</translation>
+    </message>
+    <message>
+        <source>COM port, or tcp://host:port</source>
+        <translation>串口，或 tcp://主机:端口</translation>
+    </message>
+    <message>
+        <source>Choose a port, or type a device path, tcp://HOST:PORT (serial device server) or mbtcp://HOST:PORT (Modbus TCP gateway) and press Enter.</source>
+        <translation>选择一个端口，或输入设备路径、tcp://主机:端口（串口服务器）或 mbtcp://主机:端口（Modbus TCP 网关）后按回车。</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> 毫秒</translation>
+    </message>
+    <message>
+        <source>Added to every answer time-out on a network port</source>
+        <translation>网络端口上每次应答超时的附加时间</translation>
+    </message>
+    <message>
+        <source>Network allowance :</source>
+        <translation>网络附加时间：</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a port: type a device path, tcp://HOST:PORT or mbtcp://HOST:PORT.</source>
+        <translation>“%1”不是端口：请输入设备路径、tcp://主机:端口 或 mbtcp://主机:端口。</translation>
+    </message>
+    <message>
+        <source>Port %1 opened.</source>
+        <translation>端口 %1 已打开。</translation>
+    </message>
+    <message>
+        <source>Port %1 could not be opened.</source>
+        <translation>端口 %1 无法打开。</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 class QSettings;
 
-// The port and module address of the last run, offered first at the next start.
+// The port and module address of the last run, offered first at the next start; the network
+// ports the user typed in and the time allowance of network ports.
 class ConnectionMemory
 {
 public:
@@ -13,6 +14,12 @@ public:
     QString port() const;
     int address() const; // a valid slave address, or 0 when none is remembered
     void remember(const QString &port, int address);
+
+    QStringList networkPorts() const;
+    void rememberNetworkPorts(const QStringList &ports);
+    // A stored allowance, or fallback when none is stored or it is not a number from 0 on.
+    int networkAllowanceMs(int fallback) const;
+    void rememberNetworkAllowanceMs(int ms);
 
 private:
     QSettings &m_settings;

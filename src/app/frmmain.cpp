@@ -10,9 +10,10 @@
 #include "connection/moduleaddress.h"
 #include "connection/portmanager.h"
 #include "editors/editorstate.h"
+#include "link/lineport.h"
 #include "link/link.h"
+#include "link/networkportname.h"
 #include "link/portaccess.h"
-#include "link/qtserialport.h"
 #include "maintenance/remotecommand.h"
 #include "module/whenlinefree.h"
 #include "monitor/monitoringentry.h"
@@ -43,7 +44,7 @@
 #include <QTabWidget>
 
 FrmMain::FrmMain(const Session &session, QWidget *parent)
-    : QMainWindow(parent), m_session(session), m_port(new QtSerialPort(this))
+    : QMainWindow(parent), m_session(session), m_port(new LinePort(this))
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("VRN4750A"));
@@ -106,6 +107,16 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
             [this](bool paused) { paused ? m_pollTimers.stop() : m_pollTimers.start(); });
 
     connect(m_context.ports, &PortManager::portChosen, &Sample_Timer, &QTimer::stop);
+    m_port->setNetworkAllowanceMs(m_context.ports->networkAllowanceMs());
+    connect(m_context.ports, &PortManager::networkAllowanceChanged, this, [this](int ms) {
+        m_port->setNetworkAllowanceMs(ms);
+        if (m_connectionMemory)
+            m_connectionMemory->rememberNetworkAllowanceMs(ms);
+    });
+    connect(m_context.ports, &PortManager::networkPortAdded, this, [this] {
+        if (m_connectionMemory)
+            m_connectionMemory->rememberNetworkPorts(m_context.ports->networkPorts());
+    });
     connect(m_context.ports, &PortManager::openFailed, this, &FrmMain::showPortError);
 
     // The status line tells what every command did. A pulled adapter is told beside it, in a
@@ -174,6 +185,16 @@ void FrmMain::addExtraPort(const QString &name)
 {
     m_portGiven = true;
     m_context.ports->addExtraPort(name);
+}
+
+void FrmMain::useConnectionMemory(ConnectionMemory *memory)
+{
+    m_connectionMemory = nullptr; // what it holds is not stored again while it is read
+    PortManager *ports = m_context.ports;
+    for (const QString &name : memory->networkPorts())
+        ports->addNetworkPort(name);
+    ports->setNetworkAllowanceMs(memory->networkAllowanceMs(ports->networkAllowanceMs()));
+    m_connectionMemory = memory;
 }
 
 void FrmMain::showFirstPages()
@@ -309,6 +330,9 @@ void FrmMain::showPortError(const QString &entry)
 
 QString FrmMain::portLostText(const QString &entry)
 {
+    if (NetworkPortName::isNetwork(entry))
+        return tr("The connection to %1 was lost. It is made again when the other end answers.")
+            .arg(entry);
     return tr("The serial port %1 was lost: the adapter may have been unplugged. "
               "It is opened again when it is back.")
         .arg(entry);

@@ -11,7 +11,7 @@
 
 class QLabel;
 class QTabWidget;
-class QtSerialPort;
+class LinePort;
 class ConfigManagerPage;
 class EditConfigPage;
 class RemoteInstrumentationPage;
@@ -49,8 +49,9 @@ public:
     // Ports given on the command line are listed first and chosen.
     void addExtraPort(const QString &name);
     // Remembers the port and address at exit and offers them at the next start (unless a port
-    // was given on the command line). Without it nothing is remembered.
-    void useConnectionMemory(ConnectionMemory *memory) { m_connectionMemory = memory; }
+    // was given on the command line); lists the network ports typed in earlier runs and keeps
+    // the network allowance. Without it nothing is remembered.
+    void useConnectionMemory(ConnectionMemory *memory);
     // The start-up sequence; runs once the window is shown.
     void startUp();
 
@@ -76,7 +77,7 @@ public:
     // Set when the user confirmed the exit question (tests read it).
     bool exitConfirmed() const { return m_exitConfirmed; }
 
-    // The text of the status line while the open port is lost.
+    // The text of the status line while the open port (or network connection) is lost.
     static QString portLostText(const QString &entry);
 
 protected:
@@ -93,7 +94,7 @@ private:
 
     Session m_session;
     LinkState m_linkState;
-    QtSerialPort *m_port;
+    LinePort *m_port;
     AppContext m_context;
     CommandRegistry m_commands;
     WindowRetryPrompt *m_retryPrompt;

@@ -37,9 +37,11 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption portOption(QStringLiteral("port"),
-                                        QStringLiteral("Serial device to list first and use."),
-                                        QStringLiteral("name"));
+    const QCommandLineOption portOption(
+        QStringLiteral("port"),
+        QStringLiteral("Serial device, tcp://HOST:PORT or mbtcp://HOST:PORT "
+                       "to list first and use."),
+        QStringLiteral("name"));
     parser.addOption(portOption);
 #ifdef Q_OS_UNIX
     // The built-in simulator needs a pseudo-terminal: only where there are such.

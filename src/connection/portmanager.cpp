@@ -1,11 +1,14 @@
 #include "portmanager.h"
 
+#include "link/networkport.h"
+#include "link/networkportname.h"
 #include "link/serialport.h"
 
 #include <QRegularExpression>
 #include <QSerialPortInfo>
 
-PortManager::PortManager(SerialPort *port, QObject *parent) : QObject(parent), m_port(port)
+PortManager::PortManager(SerialPort *port, QObject *parent)
+    : QObject(parent), m_port(port), m_allowanceMs(NetworkPort::DefaultAllowanceMs)
 {
     connect(&m_combo, &ComboList::clicked, this, &PortManager::onComboClick);
     connect(m_port, &SerialPort::failed, this, &PortManager::onPortFailed);
@@ -43,7 +46,54 @@ void PortManager::addExtraPort(const QString &name)
         m_extra.append(name);
 }
 
+void PortManager::addNetworkPort(const QString &name)
+{
+    if (NetworkPortName::parse(name) && !m_network.contains(name))
+        m_network.append(name);
+}
+
+bool PortManager::takeTypedEntry(const QString &text)
+{
+    const QString name = text.trimmed();
+    int index = int(m_combo.entries().indexOf(name));
+    if (index < 0) {
+        const bool network = NetworkPortName::parse(name).has_value();
+        if (!network && !name.startsWith(QLatin1Char('/')) && comNumber(name) == 0)
+            return false;
+        if (network && !m_network.contains(name)) {
+            m_network.append(name);
+            emit networkPortAdded(name);
+        }
+        m_combo.addEntry(name);
+        index = m_combo.count() - 1;
+    }
+    // Taking the entry already chosen opens it again, as choosing it in the list does.
+    if (index == m_combo.index())
+        m_combo.setIndex(-1);
+    m_combo.setIndex(index);
+    return true;
+}
+
+void PortManager::setNetworkAllowanceMs(int ms)
+{
+    ms = qMax(0, ms);
+    if (ms == m_allowanceMs)
+        return;
+    m_allowanceMs = ms;
+    emit networkAllowanceChanged(ms);
+}
+
 QStringList PortManager::candidatePorts() const
+{
+    QStringList names = systemPorts();
+    for (const QString &name : m_network) {
+        if (!names.contains(name))
+            names.append(name);
+    }
+    return names;
+}
+
+QStringList PortManager::systemPorts() const
 {
     QList<FoundPort> found;
 #ifdef Q_OS_WIN
@@ -90,6 +140,8 @@ void PortManager::ListComPorts()
 bool PortManager::TryComPort(const QString &name)
 {
     ComPortNumber = comNumber(name);
+    if (NetworkPortName::isNetwork(name))
+        return true;
     switch (m_port->open(name)) {
     case SerialPort::OpenResult::Opened:
         m_port->close();

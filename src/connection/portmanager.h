@@ -20,6 +20,17 @@ public:
 
     // Device paths given by the user (--port): listed first, so the first one is chosen.
     void addExtraPort(const QString &name);
+    // Network ports typed in earlier runs: listed after the ports the system reports.
+    void addNetworkPort(const QString &name);
+    QStringList networkPorts() const { return m_network; }
+    // A port name typed into the list: an entry already there, a network port (tcp://HOST:PORT,
+    // mbtcp://HOST:PORT) or a device path, listed and chosen. False for anything else.
+    bool takeTypedEntry(const QString &text);
+
+    // Milliseconds a network port adds to each answer time-out; the owner of the port applies
+    // them (networkAllowanceChanged).
+    int networkAllowanceMs() const { return m_allowanceMs; }
+    void setNetworkAllowanceMs(int ms);
 
     // Candidates: COM1..COM16 on Windows, elsewhere the ports the system reports.
     QStringList candidatePorts() const;
@@ -34,6 +45,7 @@ public:
     static QStringList mergePorts(const QStringList &extra, const QList<FoundPort> &found,
                                   Qt::CaseSensitivity cs);
     // Fills COM_Combo with every usable port (a busy one too) and selects the first entry.
+    // Network ports are listed untried: a server that is off now may be on when chosen.
     void ListComPorts();
     bool TryComPort(const QString &name);
     // True if the port is open afterwards; no message.
@@ -65,8 +77,13 @@ signals:
     void openFailed(const QString &entry);
     // A port was chosen in the list (the poll stops until the monitoring tab is entered again).
     void portChosen();
+    // A network port was typed in and listed (to be remembered for the next runs).
+    void networkPortAdded(const QString &name);
+    void networkAllowanceChanged(int ms);
 
 private:
+    // The extra ports and the ports the system reports.
+    QStringList systemPorts() const;
     void onComboClick();
     void onPortFailed();
     void clearLost();
@@ -75,6 +92,8 @@ private:
     SerialPort *m_port;
     ComboList m_combo{QStringLiteral("COM_Combo")};
     QStringList m_extra;
+    QStringList m_network;
+    int m_allowanceMs;
     QString m_current;
     QString m_lost;
     QString m_denied;

@@ -20,8 +20,11 @@ public:
 
     virtual ~Framing() = default;
 
-    // The bytes of t's request, or an empty array when t's fields do not fit the frame.
+    // The bytes of t's request, or an empty array when t's fields do not fit the frame. Also
+    // built for a request that is then refused unsent.
     virtual QByteArray request(const Transaction &t) const = 0;
+    // The request went out: the answers judged from now on are for it.
+    virtual void sent(const QByteArray &) {}
     // True when the bytes received so far end the wait before its time-out.
     virtual bool complete(const QByteArray &received, const Transaction &t) const = 0;
     // Judges what arrived; unless the length is wrong, *answer gets the answer as the readers

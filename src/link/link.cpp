@@ -1,5 +1,6 @@
 #include "link.h"
 
+#include "mbapframing.h"
 #include "retryprompt.h"
 #include "rtuframing.h"
 #include "serialport.h"
@@ -134,6 +135,14 @@ Link::Result Link::run(const Transaction &t)
         return r;
     };
 
+    if (m_state == State::Idle && m_port->lineFraming() != m_lineFraming) {
+        // Another kind of line since the last request: the framing follows the port.
+        m_lineFraming = m_port->lineFraming();
+        if (m_lineFraming == SerialPort::LineFraming::Mbap)
+            m_framing = std::make_unique<MbapFraming>();
+        else
+            m_framing = std::make_unique<RtuFraming>();
+    }
     const QByteArray request = m_framing->request(t);
     if (record)
         record->request = request;
@@ -195,13 +204,14 @@ Link::Result Link::exchange(const Transaction &t, const QByteArray &request, Tra
                 return;
             }
             m_state = State::Waiting;
+            m_framing->sent(request);
             if (record) {
                 stamp(*record);
                 sentUs = record->monotonicUs;
             }
             emit requestSent();
             m_rxdTimeout = false;
-            m_rxdTimer.start(t.timeoutMs);
+            m_rxdTimer.start(t.timeoutMs + m_port->timeAllowanceMs());
             m_received += m_port->readAll();
             if (m_framing->complete(m_received, t))
                 loop.quit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "serialport.h"
 #include "trafficrecord.h"
 #include "transaction.h"
 
@@ -11,7 +12,6 @@
 
 class Framing;
 class RetryPrompt;
-class SerialPort;
 
 // The single Modbus master of the tool. It collects what the port receives, keeps the answer
 // buffer Rxd_Buf and the answer time-out Rxd_Timer; one transaction at a time. The framing
@@ -41,7 +41,8 @@ public:
 
     SerialPort *port() const { return m_port; }
     void setRetryPrompt(RetryPrompt *prompt) { m_prompt = prompt; }
-    // RTU unless replaced; not while a transaction runs.
+    // RTU, or MBAP while the port's line needs it; replaced by hand, it stays until the port
+    // asks for another framing. Not while a transaction runs.
     void setFraming(std::unique_ptr<Framing> framing);
 
     // True if exactly comCount bytes with a good CRC arrived within 400 ms; they are in Rxd_Buf.
@@ -105,7 +106,8 @@ private:
     SerialPort *m_port;
     RetryPrompt *m_prompt = nullptr;
     std::unique_ptr<Framing> m_framing;
-    QTimer m_rxdTimer;     // Rxd_Timer
+    SerialPort::LineFraming m_lineFraming = SerialPort::LineFraming::Rtu; // what m_framing serves
+    QTimer m_rxdTimer;                                                    // Rxd_Timer
     QByteArray m_received; // since the request went out
     QByteArray m_rxdBuf;
     bool m_rxdTimeout = false;

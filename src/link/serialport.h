@@ -11,6 +11,9 @@ class SerialPort : public QObject
 public:
     // Busy: held by another program. Denied: this user may not open it (see PortAccess).
     enum class OpenResult { Opened, Busy, Denied, Failed };
+    // The frames the line behind the port carries: Modbus RTU with its CRC (a serial line, or a
+    // serial device server passing the bytes through), or MBAP (a Modbus TCP gateway).
+    enum class LineFraming { Rtu, Mbap };
 
     using QObject::QObject;
 
@@ -25,6 +28,10 @@ public:
     virtual bool write(const QByteArray &bytes) = 0;
     virtual QByteArray readAll() = 0;
     virtual QString errorString() const = 0;
+    // Decided when the port opens; the link frames its requests accordingly.
+    virtual LineFraming lineFraming() const { return LineFraming::Rtu; }
+    // Added to every answer time-out: what a network adds to the module's own answer time.
+    virtual int timeAllowanceMs() const { return 0; }
 
 signals:
     void readyRead();

@@ -22,6 +22,13 @@ public:
             m_process.kill();
     }
     QString port() const { return m_port; }
+    // The next line printed (the URL of a TCP port after the line's path), or "".
+    QString nextLine(int timeoutMs = 10000)
+    {
+        if (!m_process.canReadLine())
+            m_process.waitForReadyRead(timeoutMs);
+        return QString::fromLocal8Bit(m_process.readLine()).trimmed();
+    }
 
 private:
     QProcess m_process;

@@ -16,6 +16,7 @@ public:
     OpenResult open(const QString &name) override
     {
         ++opens;
+        tried << name;
         if (name == QLatin1String("COM4"))
             return OpenResult::Busy;
         if (name == QLatin1String("ttyUSB0"))
@@ -25,6 +26,7 @@ public:
         return FakePort::open(name);
     }
     int opens = 0;
+    QStringList tried;
 };
 
 } // namespace
@@ -187,6 +189,67 @@ private slots:
 
         ports.COM_Combo()->setIndex(0); // chosen again: told again
         QCOMPARE(denied.size(), 2);
+    }
+
+    // Network ports remembered from earlier runs are listed without being tried: listing must
+    // not wait for servers, and one that is off now may be on when chosen.
+    void networkPortsAreListedUntried()
+    {
+        BenchPorts port;
+        PortManager ports(&port);
+        ports.addExtraPort(QStringLiteral("COM1"));
+        ports.addNetworkPort(QStringLiteral("tcp://192.0.2.7:4001"));
+        ports.addNetworkPort(QStringLiteral("tcp://no-port")); // malformed: not kept
+        ports.ListComPorts();
+        QCOMPARE(ports.COM_Combo()->entries().first(), QStringLiteral("COM1"));
+        QCOMPARE(ports.COM_Combo()->entries().last(), QStringLiteral("tcp://192.0.2.7:4001"));
+        QCOMPARE(ports.networkPorts(), QStringList{QStringLiteral("tcp://192.0.2.7:4001")});
+        QCOMPARE(port.tried.count(QStringLiteral("COM1")), 2); // tried, then opened as the first
+        QVERIFY(!port.tried.contains(QStringLiteral("tcp://192.0.2.7:4001")));
+    }
+
+    void typedEntry_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<bool>("remembered"); // kept for the next runs
+        QTest::newRow("tcp") << "tcp://10.0.0.5:4001" << true << true;
+        QTest::newRow("mbtcp, IPv6, blanks") << " mbtcp://[::1]:502 " << true << true;
+        QTest::newRow("device path") << "/dev/ttyUSB7" << true << false;
+        QTest::newRow("listed already") << "COM1" << true << false;
+        QTest::newRow("no port number") << "tcp://10.0.0.5" << false << false;
+        QTest::newRow("port out of range") << "mbtcp://10.0.0.5:70000" << false << false;
+        QTest::newRow("path after the port") << "tcp://10.0.0.5:4001/x" << false << false;
+        QTest::newRow("unknown scheme") << "udp://10.0.0.5:4001" << false << false;
+        QTest::newRow("a word") << "hello" << false << false;
+    }
+    void typedEntry()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        QFETCH(bool, remembered);
+        BenchPorts port;
+        PortManager ports(&port);
+        ports.addExtraPort(QStringLiteral("COM4"));
+        ports.addExtraPort(QStringLiteral("COM1"));
+        ports.ListComPorts();
+        const QStringList before = ports.COM_Combo()->entries();
+        QSignalSpy added(&ports, &PortManager::networkPortAdded);
+        QSignalSpy chosen(&ports, &PortManager::portChosen);
+
+        QCOMPARE(ports.takeTypedEntry(typed), taken);
+        QCOMPARE(added.size(), int(remembered));
+        QCOMPARE(ports.networkPorts().size(), int(remembered));
+        if (!taken) {
+            QCOMPARE(ports.COM_Combo()->entries(), before);
+            QCOMPARE(chosen.size(), 0);
+            return;
+        }
+        // Listed once and chosen, which opens it.
+        QCOMPARE(ports.COM_Combo()->currentText(), typed.trimmed());
+        QCOMPARE(ports.COM_Combo()->entries().count(typed.trimmed()), 1);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(ports.currentPortName(), typed.trimmed());
     }
 };
 

@@ -1,6 +1,8 @@
 // The serial adapter pulled out and plugged back in while the main window talks to the module:
 // a configuration write, an event-log read, a clock set and monitoring. The simulated module
-// sits behind a fixed link path, as a real adapter behind its by-id link.
+// sits behind a fixed link path, as a real adapter behind its by-id link; or behind a serial
+// device server (tcp://) or a Modbus TCP gateway (mbtcp://) on loopback, whose connection
+// drops and comes back on the same port.
 
 #include "access/session.h"
 #include "app/frmmain.h"
@@ -76,6 +78,7 @@ class TestUnplugWindow : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase_data();
     void init();
     void cleanup();
 
@@ -106,13 +109,30 @@ private:
     QMetaObject::Connection m_unplugger;
 };
 
+void TestUnplugWindow::initTestCase_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("serial") << QStringLiteral("serial");
+    QTest::newRow("tcp") << QStringLiteral("tcp");
+    QTest::newRow("mbtcp") << QStringLiteral("mbtcp");
+}
+
 void TestUnplugWindow::init()
 {
+    QFETCH_GLOBAL(QString, line);
     QVERIFY(m_dir.isValid());
-    m_link = m_dir.filePath(QStringLiteral("usb-adapter"));
     m_sim = new ModuleSimulator;
-    m_sim->setLinkPath(m_link);
-    QVERIFY2(m_sim->openPseudoTerminal(), qPrintable(m_sim->errorString()));
+    if (line == QLatin1String("serial")) {
+        m_link = m_dir.filePath(QStringLiteral("usb-adapter"));
+        m_sim->setLinkPath(m_link);
+        QVERIFY2(m_sim->openPseudoTerminal(), qPrintable(m_sim->errorString()));
+    } else {
+        QVERIFY2(m_sim->listen(QHostAddress::LocalHost, 0,
+                               line == QLatin1String("tcp") ? TcpLine::Kind::Raw
+                                                            : TcpLine::Kind::Gateway),
+                 qPrintable(m_sim->errorString()));
+        m_link = m_sim->listenUrls().value(0);
+    }
     Session session;
     session.AccessLevel = Session::Engineer;
     m_window = new FrmMain(session);
@@ -158,6 +178,8 @@ QList<int> TestUnplugWindow::writesReceived() const
 
 void TestUnplugWindow::simulatorLinkFollowsThePlug()
 {
+    if (m_link.contains(QStringLiteral("://")))
+        QSKIP("a network port has no link path");
     const QFileInfo link(m_link);
     QVERIFY(link.isSymLink());
     QCOMPARE(link.symLinkTarget(), m_sim->portName());

@@ -7,6 +7,7 @@
 #include "access/session.h"
 #include "connection/moduleaddress.h"
 #include "connection/portmanager.h"
+#include "link/serialport.h"
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/statusline.h"
 
@@ -16,8 +17,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -55,12 +58,31 @@ QWidget *SetupPage::buildCommunications()
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_combo = new QComboBox;
     m_combo->setObjectName(QStringLiteral("COM_Combo"));
-    m_combo->setMinimumContentsLength(12);
+    m_combo->setMinimumContentsLength(24);
+    // A network port is typed in: tcp://HOST:PORT or mbtcp://HOST:PORT.
+    m_combo->setEditable(true);
+    m_combo->setInsertPolicy(QComboBox::NoInsert);
+    m_combo->lineEdit()->setPlaceholderText(tr("COM port, or tcp://host:port"));
+    m_combo->setToolTip(tr("Choose a port, or type a device path, tcp://HOST:PORT (serial "
+                           "device server) or mbtcp://HOST:PORT (Modbus TCP gateway) and press "
+                           "Enter."));
     form->addRow(tr("COM port :"), m_combo);
     form->addRow(tr("Baud rate :"), new QLabel(QStringLiteral("9600")));
     form->addRow(tr("Data bits :"), new QLabel(QStringLiteral("8")));
     form->addRow(tr("Parity :"), new QLabel(tr("No")));
     form->addRow(tr("Stop bits :"), new QLabel(QStringLiteral("2")));
+    m_allowance = new QSpinBox;
+    m_allowance->setObjectName(QStringLiteral("NetAllowance_Spin"));
+    m_allowance->setRange(0, 10000);
+    m_allowance->setSingleStep(50);
+    m_allowance->setSuffix(tr(" ms"));
+    m_allowance->setToolTip(tr("Added to every answer time-out on a network port"));
+    m_allowance->setValue(m_context.ports->networkAllowanceMs());
+    form->addRow(tr("Network allowance :"), m_allowance);
+    connect(m_allowance, &QSpinBox::valueChanged, m_context.ports,
+            &PortManager::setNetworkAllowanceMs);
+    connect(m_context.ports, &PortManager::networkAllowanceChanged, m_allowance,
+            &QSpinBox::setValue);
     if (m_context.address && m_context.link) {
         // The module address every request goes to, and the way to find it on the line.
         ScrollBar *current = m_context.address->Soft_Addr_HScroll[0];
@@ -101,8 +123,26 @@ QWidget *SetupPage::buildCommunications()
             ports->setIndex(-1);
         ports->setIndex(index);
     });
+    connect(m_combo->lineEdit(), &QLineEdit::returnPressed, this, &SetupPage::takeTypedPort);
     refreshPorts();
     return page;
+}
+
+void SetupPage::takeTypedPort()
+{
+    const QString text = m_combo->currentText().trimmed();
+    PortManager *ports = m_context.ports;
+    if (text.isEmpty() || text == ports->COM_Combo()->currentText())
+        return; // the entry chosen already: the list's own choice opens it again
+    if (!ports->takeTypedEntry(text)) {
+        StatusLine::show(this, tr("\"%1\" is not a port: type a device path, tcp://HOST:PORT or "
+                                  "mbtcp://HOST:PORT.")
+                                   .arg(text));
+        refreshPorts();
+        return;
+    }
+    StatusLine::show(this, ports->port()->isOpen() ? tr("Port %1 opened.").arg(text)
+                                                   : tr("Port %1 could not be opened.").arg(text));
 }
 
 void SetupPage::refreshPorts()
@@ -119,6 +159,8 @@ void SetupPage::refreshPorts()
         m_combo->addItems(ports->entries());
     }
     m_combo->setCurrentIndex(ports->index());
+    if (ports->index() < 0)
+        m_combo->setEditText(QString());
 }
 
 FindModulesDialog *SetupPage::openFindModules()

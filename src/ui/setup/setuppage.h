@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QSpinBox;
 class QTabWidget;
 class QLabel;
 class QPushButton;
@@ -13,7 +14,8 @@ class QVBoxLayout;
 class FindModulesDialog;
 class ModulePasswordPage;
 
-// "Setup": the serial port, the tool's passwords and the module's password and language.
+// "Setup": the serial port (or a network port typed into its list), the tool's passwords and
+// the module's password and language.
 class SetupPage : public QWidget
 {
     Q_OBJECT
@@ -30,12 +32,15 @@ public:
 private:
     QWidget *buildCommunications();
     void refreshPorts();
+    // The text typed into the port list, taken on Enter.
+    void takeTypedPort();
 
     AppContext &m_context;
     QTabWidget *m_tabs;
     QComboBox *m_combo = nullptr;
     QLabel *m_addressLabel = nullptr;
     FindModulesDialog *m_findModules = nullptr;
+    QSpinBox *m_allowance = nullptr;
     QVBoxLayout *m_commsLayout = nullptr;
     QCheckBox *m_controlCheck = nullptr;
     ModulePasswordPage *m_modulePassword = nullptr;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+
+class QTcpServer;
+class QTcpSocket;
+
+// The simulator's line over TCP, one client at a time (a new client takes the line over): as a
+// serial device server in raw mode passes the RTU bytes through, or as a Modbus TCP gateway
+// turns MBAP requests into RTU frames for the module and its answers back into MBAP.
+class TcpLine : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Kind { Raw, Gateway };
+
+    explicit TcpLine(Kind kind, QObject *parent = nullptr);
+
+    bool listen(const QHostAddress &address, quint16 port);
+    QString errorString() const { return m_error; }
+    Kind kind() const { return m_kind; }
+    // tcp://HOST:PORT or mbtcp://HOST:PORT, as a master names the line.
+    QString url() const;
+    quint16 port() const;
+
+    // An answer of the module, CRC included, for the request that came with tag.
+    void send(const QByteArray &answer, quint32 tag);
+    // Drops the client, as a server whose serial side went away does.
+    void dropClient();
+
+signals:
+    // Bytes for the module: RTU as they came (raw), or one RTU request made of an MBAP request
+    // (gateway), with the tag its answer goes back with.
+    void received(const QByteArray &bytes, quint32 tag);
+    // Bytes the gateway could not take as a request (not Modbus, or not an 8-byte RTU request).
+    void discarded(const QByteArray &bytes);
+
+private:
+    void onNewConnection();
+    void onReadable();
+    void takeGatewayRequests();
+
+    Kind m_kind;
+    QTcpServer *m_server;
+    QPointer<QTcpSocket> m_client;
+    QByteArray m_rx;
+    QString m_error;
+};

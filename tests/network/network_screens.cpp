@@ -1,0 +1,67 @@
+// The "Setup" tab with a Modbus TCP gateway typed into the port list and chosen, and the main
+// window after the connection to it dropped. Not a test: run it under a display server and look
+// at the pictures. network_screens [OUTDIR] [--chinese]
+
+#include "screenshots.h"
+
+#include "access/session.h"
+#include "app/frmmain.h"
+#include "sim/enginemodel.h"
+#include "sim/modulesimulator.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTest>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    ScreenOptions options(app.arguments());
+    options.translate(embeddedTranslations());
+
+    ModuleSimulator sim;
+    if (!sim.openPseudoTerminal() ||
+        !sim.listen(QHostAddress::LocalHost, 0, TcpLine::Kind::Gateway))
+        qFatal("no simulator: %s", qPrintable(sim.errorString()));
+    EngineModel engine(sim.state());
+    engine.start();
+
+    Session session;
+    session.AccessLevel = Session::Engineer;
+    if (options.chinese)
+        session.UiLanguage = QStringLiteral("Chinese");
+    FrmMain window(session);
+    window.addExtraPort(sim.portName());
+    window.resize(1100, 720);
+    window.show();
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    closer.start(50);
+    window.startUp();
+
+    // Typed into the port list, as a user does.
+    window.SSTab1()->setCurrentIndex(FrmMain::SetupTab);
+    auto *combo = window.findChild<QComboBox *>(QStringLiteral("COM_Combo"));
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo->lineEdit(), sim.listenUrls().value(0));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    waitMs(500);
+    window.grab().save(
+        QStringLiteral("%1/setup_network_port%2.png").arg(options.outDir, options.suffix()));
+
+    window.SSTab1()->setCurrentIndex(FrmMain::MonitoringTab);
+    waitMs(1500);
+    window.grab().save(
+        QStringLiteral("%1/monitoring_over_mbtcp%2.png").arg(options.outDir, options.suffix()));
+    sim.close();
+    waitMs(1500);
+    window.grab().save(
+        QStringLiteral("%1/network_connection_lost%2.png").arg(options.outDir, options.suffix()));
+    return 0;
+}
