@@ -3,6 +3,7 @@
 // at the pictures. network_screens [OUTDIR] [--chinese]
 
 #include "screenshots.h"
+#include "simwindow.h"
 
 #include "access/session.h"
 #include "app/frmmain.h"
@@ -22,28 +23,14 @@ int main(int argc, char *argv[])
     ScreenOptions options(app.arguments());
     options.translate(embeddedTranslations());
 
-    ModuleSimulator sim;
-    if (!sim.openPseudoTerminal() ||
-        !sim.listen(QHostAddress::LocalHost, 0, TcpLine::Kind::Gateway))
-        qFatal("no simulator: %s", qPrintable(sim.errorString()));
+    SimWindow w(options.chinese);
+    ModuleSimulator &sim = w.sim;
+    if (!sim.listen(QHostAddress::LocalHost, 0, TcpLine::Kind::Gateway))
+        qFatal("no listener: %s", qPrintable(sim.errorString()));
     EngineModel engine(sim.state());
     engine.start();
-
-    Session session;
-    session.AccessLevel = Session::Engineer;
-    if (options.chinese)
-        session.UiLanguage = QStringLiteral("Chinese");
-    FrmMain window(session);
-    window.addExtraPort(sim.portName());
-    window.resize(1100, 720);
-    window.show();
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            box->accept();
-    });
-    closer.start(50);
-    window.startUp();
+    FrmMain &window = w.show();
+    w.startUpAcceptingMessages();
 
     // Typed into the port list, as a user does.
     window.SSTab1()->setCurrentIndex(FrmMain::SetupTab);

@@ -7,6 +7,10 @@
 #include "connection/portmanager.h"
 #include "sim/modulesimulator.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
 #include <memory>
 
 struct SimWindow
@@ -34,4 +38,19 @@ struct SimWindow
         window->show();
         return *window;
     }
+
+    // Accepts every message box as it opens, for the pictures (the start-up read ends with its
+    // completion message), then starts the window up.
+    void startUpAcceptingMessages()
+    {
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        closer.start(50);
+        window->startUp();
+    }
+
+private:
+    QTimer closer;
 };

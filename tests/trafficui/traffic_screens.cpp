@@ -4,6 +4,7 @@
 // traffic_screens [OUTDIR] [--chinese]
 
 #include "screenshots.h"
+#include "simwindow.h"
 
 #include "access/session.h"
 #include "app/frmmain.h"
@@ -11,6 +12,7 @@
 #include "connection/moduleaddress.h"
 #include "connection/portmanager.h"
 #include "controls/controls.h"
+#include "monitor/monitorpage.h"
 #include "sim/enginemodel.h"
 #include "sim/modulesimulator.h"
 #include "ui/traffic/trafficpanel.h"
@@ -26,29 +28,16 @@ int main(int argc, char *argv[])
     ScreenOptions options(app.arguments());
     options.translate(embeddedTranslations());
 
-    ModuleSimulator sim;
-    if (!sim.openPseudoTerminal())
-        qFatal("no pty: %s", qPrintable(sim.errorString()));
+    SimWindow w(options.chinese);
+    ModuleSimulator &sim = w.sim;
     EngineModel engine(sim.state());
     engine.start();
-
-    Session session;
-    session.AccessLevel = Session::Engineer;
-    if (options.chinese)
-        session.UiLanguage = QStringLiteral("Chinese");
-    FrmMain window(session);
-    window.addExtraPort(sim.portName());
+    FrmMain &window = w.show();
     window.resize(1200, 900);
-    window.show();
-    QTimer closer; // the start-up read ends with its completion message
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            box->accept();
-    });
-    closer.start(50);
-    window.startUp();
+    w.startUpAcceptingMessages();
     window.SSTab1()->setCurrentIndex(FrmMain::MonitoringTab);
-    window.findChild<QTabWidget *>(QStringLiteral("SSTab9"))->setCurrentIndex(4);
+    window.findChild<QTabWidget *>(QStringLiteral("SSTab9"))
+        ->setCurrentIndex(MonitorPage::Generator);
     window.lineDiagnostics()->openPanel();
     waitMs(1500);
 
