@@ -15,6 +15,14 @@ NetworkPort::NetworkPort(QObject *parent) : SerialPort(parent)
     connect(&m_socket, &QTcpSocket::errorOccurred, this, &NetworkPort::onLost);
 }
 
+// A socket still connected reports its disconnection while it is destroyed; by then the owner
+// (the window) may be half gone, so nobody must hear of it as a lost port.
+NetworkPort::~NetworkPort()
+{
+    m_open = false;
+    QObject::disconnect(&m_socket, nullptr, this, nullptr);
+}
+
 SerialPort::OpenResult NetworkPort::open(const QString &name)
 {
     close();

@@ -15,6 +15,7 @@ public:
     static constexpr int DefaultAllowanceMs = 300;
 
     explicit NetworkPort(QObject *parent = nullptr);
+    ~NetworkPort() override;
 
     // name: tcp://HOST:PORT or mbtcp://HOST:PORT (see NetworkPortName).
     OpenResult open(const QString &name) override;
