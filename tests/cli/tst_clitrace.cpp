@@ -33,6 +33,14 @@ QStringList outcomes(const QStringList &traceLines)
     return result;
 }
 
+// The module clock runs on between the two runs of a command; its lines are left out.
+QString withoutClock(QString out)
+{
+    static const QRegularExpression clockLine(QStringLiteral("^ *Module current (date|time):.*$"),
+                                              QRegularExpression::MultilineOption);
+    return out.replace(clockLine, QStringLiteral("<clock>"));
+}
+
 QString readAll(const QString &path)
 {
     QFile f(path);
@@ -74,7 +82,7 @@ private slots:
         const CliRun traced = runCli(args + QStringList{QStringLiteral("--trace")});
         QCOMPARE(plain.exitCode, exitCode);
         QCOMPARE(traced.exitCode, exitCode);
-        QCOMPARE(traced.out, plain.out);
+        QCOMPARE(withoutClock(traced.out), withoutClock(plain.out));
 
         // stderr: the command's own messages as before, and the trace lines.
         QStringList traceLines;
