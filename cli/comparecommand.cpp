@@ -15,7 +15,7 @@ namespace {
 
 const QString ModuleWord = QStringLiteral("module");
 
-int usage(const QString &why)
+int compareUsage(const QString &why)
 {
     QTextStream(stderr) << "vrn4750-cli compare: " << why << '\n';
     return 2;
@@ -58,9 +58,9 @@ int runCompare(QStringList args)
         return exitCode;
     const QStringList sources = parser.positionalArguments();
     if (sources.size() != 2)
-        return usage(QStringLiteral("two sources are required (FILE.Vrn or module)"));
+        return compareUsage(QStringLiteral("two sources are required (FILE.Vrn or module)"));
     if (parser.isSet(csvOption) && parser.value(csvOption).isEmpty())
-        return usage(QStringLiteral("--csv needs a file name"));
+        return compareUsage(QStringLiteral("--csv needs a file name"));
     const bool chinese = parser.isSet(chineseOption);
     if (chinese)
         installChineseTexts();

@@ -5,6 +5,14 @@ option(VRN_WERROR "Treat compiler warnings as errors" OFF)
 # The benchmarks and the screenshot programs are run by hand, never by the tests: a second
 # build that only runs the tests (the sanitizer build of the CI) leaves them out.
 option(VRN_TOOLS "Build the benchmarks (bench/) and the screenshot programs of tests/" ON)
+# Unity build: the sources of a library are compiled eight at a time, so the Qt and project
+# headers they share are read once a batch. Names in a source's anonymous namespace then meet
+# those of the other sources of its batch. The CI's second build turns it off, which keeps
+# every source compiling on its own includes.
+option(VRN_UNITY "Compile the sources of each library in batches" ON)
+function(vrn_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${VRN_UNITY} UNITY_BUILD_BATCH_SIZE 8)
+endfunction()
 
 # The project's own code only: everything below this file belongs to it.
 add_compile_options(-Wall -Wextra)

@@ -33,23 +33,41 @@ if(VRN_PCH)
   target_compile_options(vrn_test_pch PRIVATE -Wno-error=invalid-pch)
 endif()
 
-# A library's own precompiled header, when it has enough sources to gain from one.
+# The libraries share two precompiled headers instead of building one each (every one took
+# about 10 s of CPU, as much as it saved a library of four sources): the core libraries the
+# QtCore one, the view libraries the QtWidgets one. A host library holds each; the Qt module
+# macros of a library that links more modules than its host do not touch these headers.
+if(VRN_PCH)
+  file(WRITE "${PROJECT_BINARY_DIR}/vrn_pch_host.cpp" "")
+  add_library(vrn_core_pch STATIC "${PROJECT_BINARY_DIR}/vrn_pch_host.cpp")
+  target_link_libraries(vrn_core_pch PRIVATE Qt6::Core)
+  target_precompile_headers(vrn_core_pch PRIVATE ${VRN_PCH_CORE})
+  add_library(vrn_ui_pch STATIC "${PROJECT_BINARY_DIR}/vrn_pch_host.cpp")
+  target_link_libraries(vrn_ui_pch PRIVATE Qt6::Widgets)
+  target_precompile_headers(vrn_ui_pch PRIVATE ${VRN_PCH_CORE} ${VRN_PCH_WIDGETS})
+  foreach(_host vrn_core_pch vrn_ui_pch)
+    set_target_properties(${_host} PROPERTIES AUTOMOC OFF)
+  endforeach()
+endif()
+
+# A library (or a program of several sources) takes the shared header of its layer.
 function(vrn_library_pch target sources)
   if(NOT VRN_PCH)
     return()
   endif()
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   list(LENGTH sources _n)
-  if(_n LESS 4)
+  if(_n LESS 2)
     return()
   endif()
   get_target_property(_links ${target} LINK_LIBRARIES)
-  set(_headers ${VRN_PCH_CORE})
   string(REGEX MATCH "Widgets|vrn_ui_" _widgets "${_links}")
   if(_widgets)
-    list(APPEND _headers ${VRN_PCH_WIDGETS})
+    target_precompile_headers(${target} REUSE_FROM vrn_ui_pch)
+  else()
+    target_precompile_headers(${target} REUSE_FROM vrn_core_pch)
   endif()
-  target_precompile_headers(${target} PRIVATE ${_headers})
+  target_compile_options(${target} PRIVATE -Wno-error=invalid-pch)
 endfunction()
 
 # A program of one source (a test, a benchmark, a fuzz replay, a screenshot program) parses the

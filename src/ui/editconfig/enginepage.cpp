@@ -15,20 +15,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QWidget *stacked(std::initializer_list<QWidget *> parts)
-{
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    for (QWidget *w : parts)
-        layout->addWidget(w);
-    layout->addStretch();
-    return page;
-}
-
-} // namespace
-
 EnginePage::EnginePage(EditorState &s, QWidget *parent) : QWidget(parent)
 {
     PageKit kit(s);
@@ -55,7 +41,7 @@ EnginePage::EnginePage(EditorState &s, QWidget *parent) : QWidget(parent)
     QGroupBox *overshoot = PageKit::frame(tr("Overshoot"), &grid);
     grid->addWidget(PageKit::text(tr("Overspeed overshoot during overshoot timer")), 0, 0);
     grid->addWidget(kit.numberBox(s.Overshoot_text, s.UpDown8, tr("%")), 0, 1);
-    tabs->addTab(stacked({genFreq, pickup, oil, prior, oilSwitch, overshoot}),
+    tabs->addTab(PageKit::stacked({genFreq, pickup, oil, prior, oilSwitch, overshoot}),
                  tr("Crank disconnect"));
 
     auto *speedPage = new QWidget;
@@ -106,5 +92,5 @@ EnginePage::EnginePage(EditorState &s, QWidget *parent) : QWidget(parent)
     QGroupBox *alternator =
         kit.switchedFrame(s.hide_Check[23], tr("     Charge alternator failure"), &grid);
     kit.threshold(grid, 1, tr("Charge alt warning"), s.Altern_VWarn, s.Altern_VWarn_label);
-    tabs->addTab(stacked({batUnder, batOver, alternator}), tr("Plant Battery"));
+    tabs->addTab(PageKit::stacked({batUnder, batOver, alternator}), tr("Plant Battery"));
 }

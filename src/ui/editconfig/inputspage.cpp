@@ -16,16 +16,6 @@
 
 namespace {
 
-QWidget *stacked(std::initializer_list<QWidget *> parts)
-{
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    for (QWidget *w : parts)
-        layout->addWidget(w);
-    layout->addStretch();
-    return page;
-}
-
 // The sender list with the button that opens the input's curve editor.
 QWidget *senderRow(PageKit &kit, const QString &caption, ComboList *list, CurveInput input,
                    const QString &commandName)
@@ -68,10 +58,11 @@ InputsPage::InputsPage(EditorState &s, QWidget *parent) : QWidget(parent)
     kit.threshold(grid, 2, tr("Pre alarm return"), s.OPInSet_Alarm[2], s.OPInSet_Alarm_label[2]);
     QGroupBox *oilShut = PageKit::frame(tr("Shutdown"), &grid, QStringLiteral("Frame2(9)"));
     kit.threshold(grid, 0, tr("Shutdown level"), s.OPInSet_Alarm[0], s.OPInSet_Alarm_label[0]);
-    analogue->addTab(stacked({senderRow(kit, sender, s.Edit_OilIn_Combo[0], CurveInput::Oil1,
-                                        QStringLiteral("OPCurve_Command(0)")),
-                              oilPre, oilShut}),
-                     tr("Oil pressure input1"));
+    analogue->addTab(
+        PageKit::stacked({senderRow(kit, sender, s.Edit_OilIn_Combo[0], CurveInput::Oil1,
+                                    QStringLiteral("OPCurve_Command(0)")),
+                          oilPre, oilShut}),
+        tr("Oil pressure input1"));
 
     // Coolant temperature.
     QGroupBox *tempPre = kit.switchedFrame(s.hide_Check[7], tr("      Pre-alarm"), &grid,
@@ -80,10 +71,11 @@ InputsPage::InputsPage(EditorState &s, QWidget *parent) : QWidget(parent)
     kit.threshold(grid, 2, tr("Pre alarm return"), s.TInSet_Alarm[0], s.TInSet_Alarm_label[0]);
     QGroupBox *tempShut = PageKit::frame(tr("Shutdown"), &grid, QStringLiteral("Frame2(12)"));
     kit.threshold(grid, 0, tr("Shutdown level"), s.TInSet_Alarm[2], s.TInSet_Alarm_label[2]);
-    analogue->addTab(stacked({senderRow(kit, sender, s.Edit_TemIn_Combo[0], CurveInput::Coolant,
-                                        QStringLiteral("TemCurve_Command(0)")),
-                              tempPre, tempShut}),
-                     tr("Engine temperature input1"));
+    analogue->addTab(
+        PageKit::stacked({senderRow(kit, sender, s.Edit_TemIn_Combo[0], CurveInput::Coolant,
+                                    QStringLiteral("TemCurve_Command(0)")),
+                          tempPre, tempShut}),
+        tr("Engine temperature input1"));
 
     // Fuel level.
     QGroupBox *fuelAlarm = kit.switchedFrame(s.hide_Check[9], tr("     Fuel level alarm"), &grid,
@@ -95,9 +87,9 @@ InputsPage::InputsPage(EditorState &s, QWidget *parent) : QWidget(parent)
                   s.FuelInSet_Control_label[0]);
     kit.threshold(grid, 2, tr("Fuel pump off"), s.FuelInSet_Control[1],
                   s.FuelInSet_Control_label[1]);
-    analogue->addTab(stacked({senderRow(kit, sender, s.Edit_FuelIn_Combo, CurveInput::Fuel,
-                                        QStringLiteral("FuelCurve_Command")),
-                              fuelAlarm, pump}),
+    analogue->addTab(PageKit::stacked({senderRow(kit, sender, s.Edit_FuelIn_Combo, CurveInput::Fuel,
+                                                 QStringLiteral("FuelCurve_Command")),
+                                       fuelAlarm, pump}),
                      tr("Fuel level input"));
 
     // Oil pressure input 2.
@@ -107,10 +99,11 @@ InputsPage::InputsPage(EditorState &s, QWidget *parent) : QWidget(parent)
     kit.threshold(grid, 2, tr("Pre alarm return"), s.OPInSet_Alarm[4], s.OPInSet_Alarm_label[4]);
     QGroupBox *oil2Shut = PageKit::frame(tr("Shutdown"), &grid, QStringLiteral("Frame2(116)"));
     kit.threshold(grid, 0, tr("Shutdown level"), s.OPInSet_Alarm[5], s.OPInSet_Alarm_label[5]);
-    analogue->addTab(stacked({senderRow(kit, sender, s.Edit_OilIn_Combo[1], CurveInput::Oil2,
-                                        QStringLiteral("OPCurve_Command(1)")),
-                              oil2Pre, oil2Shut}),
-                     tr("Oil pressure input2"));
+    analogue->addTab(
+        PageKit::stacked({senderRow(kit, sender, s.Edit_OilIn_Combo[1], CurveInput::Oil2,
+                                    QStringLiteral("OPCurve_Command(1)")),
+                          oil2Pre, oil2Shut}),
+        tr("Oil pressure input2"));
 
     // Ambient temperature.
     QGroupBox *ambientPre = PageKit::frame(tr("Pre-alarm"), &grid, QStringLiteral("Frame2(119)"));
@@ -119,10 +112,11 @@ InputsPage::InputsPage(EditorState &s, QWidget *parent) : QWidget(parent)
     kit.threshold(grid, 0, tr("high temp(Start the air condition)"), s.TInSet_Alarm[4],
                   s.TInSet_Alarm_label[4]);
     kit.threshold(grid, 1, tr("high temp return"), s.TInSet_Alarm[5], s.TInSet_Alarm_label[5]);
-    analogue->addTab(stacked({senderRow(kit, sender, s.Edit_TemIn_Combo[1], CurveInput::Ambient,
-                                        QStringLiteral("TemCurve_Command(1)")),
-                              ambientPre, range}),
-                     tr("Ambient temperature input"));
+    analogue->addTab(
+        PageKit::stacked({senderRow(kit, sender, s.Edit_TemIn_Combo[1], CurveInput::Ambient,
+                                    QStringLiteral("TemCurve_Command(1)")),
+                          ambientPre, range}),
+        tr("Ambient temperature input"));
 
     tabs->addTab(analogue, tr("Analogue inputs"));
 
@@ -150,5 +144,5 @@ InputsPage::InputsPage(EditorState &s, QWidget *parent) : QWidget(parent)
     kit.threshold(grid, 0, tr("Over Volt"), s.HScroll1[1], s.HScroll1_Label[1]);
     kit.threshold(grid, 1, tr("under Volt"), s.HScroll1[2], s.HScroll1_Label[2]);
     kit.threshold(grid, 2, tr("Charge completion time"), s.HScroll1[4], s.HScroll1_Label[4]);
-    tabs->addTab(stacked({pile}), tr("Pile volt input"));
+    tabs->addTab(PageKit::stacked({pile}), tr("Pile volt input"));
 }

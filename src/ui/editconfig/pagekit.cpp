@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 QGroupBox *PageKit::frame(const QString &title, QGridLayout **grid, const QString &name)
 {
@@ -137,4 +138,14 @@ QLabel *PageKit::text(const QString &text, const QString &name)
     if (!name.isEmpty())
         w->setObjectName(name);
     return w;
+}
+
+QWidget *PageKit::stacked(std::initializer_list<QWidget *> parts)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    for (QWidget *w : parts)
+        layout->addWidget(w);
+    layout->addStretch();
+    return page;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class CheckBox;
 class ComboList;
 class EditorState;
@@ -45,6 +47,8 @@ public:
     QWidget *numberBox(TextBox *box, ScrollBar *spinner, const QString &unit = {}) const;
     QLabel *label(Label *caption) const;
     static QLabel *text(const QString &text, const QString &name = {});
+    // A tab page holding the parts one below the other, the space left under them.
+    static QWidget *stacked(std::initializer_list<QWidget *> parts);
 
 private:
     EditorState &m_state;
