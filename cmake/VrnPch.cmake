@@ -19,6 +19,12 @@ set(VRN_TEST_QT Qt6::Test Qt6::Widgets Qt6::PrintSupport Qt6::SerialPort Qt6::Ne
 # CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime (scripts/setup.sh
 # and the CI set it); without it they are compiled every time, correctly.
 
+# The test programs (and the benchmarks, fuzz replays and screenshot programs built like them)
+# carry line tables only in a RelWithDebInfo build: a failure's backtrace still names file and
+# line, and each compiles in about two thirds of the time, its precompiled header half the size
+# to load. A Debug build keeps their full debugging information.
+set(VRN_TEST_DEBUG_INFO $<$<CONFIG:RelWithDebInfo>:-g1>)
+
 if(VRN_PCH)
   file(WRITE "${PROJECT_BINARY_DIR}/vrn_test_pch.cpp" "int main() { return 0; }\n")
   add_executable(vrn_test_pch "${PROJECT_BINARY_DIR}/vrn_test_pch.cpp")
@@ -30,7 +36,7 @@ if(VRN_PCH)
                             <QTemporaryDir> <QtCore>)
   # A shared header the compiler finds unusable for a test only costs speed: never fail a
   # build for it.
-  target_compile_options(vrn_test_pch PRIVATE -Wno-error=invalid-pch)
+  target_compile_options(vrn_test_pch PRIVATE -Wno-error=invalid-pch ${VRN_TEST_DEBUG_INFO})
 endif()
 
 # The libraries share two precompiled headers instead of building one each (every one took
@@ -38,7 +44,7 @@ endif()
 # QtCore one, the view libraries the QtWidgets one. A host library holds each; the Qt module
 # macros of a library that links more modules than its host do not touch these headers.
 if(VRN_PCH)
-  file(WRITE "${PROJECT_BINARY_DIR}/vrn_pch_host.cpp" "")
+  file(WRITE "${PROJECT_BINARY_DIR}/vrn_pch_host.cpp" "// Holds a shared precompiled header.\n")
   add_library(vrn_core_pch STATIC "${PROJECT_BINARY_DIR}/vrn_pch_host.cpp")
   target_link_libraries(vrn_core_pch PRIVATE Qt6::Core)
   target_precompile_headers(vrn_core_pch PRIVATE ${VRN_PCH_CORE})
@@ -46,7 +52,7 @@ if(VRN_PCH)
   target_link_libraries(vrn_ui_pch PRIVATE Qt6::Widgets)
   target_precompile_headers(vrn_ui_pch PRIVATE ${VRN_PCH_CORE} ${VRN_PCH_WIDGETS})
   foreach(_host vrn_core_pch vrn_ui_pch)
-    set_target_properties(${_host} PROPERTIES AUTOMOC OFF)
+    set_target_properties(${_host} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   endforeach()
 endif()
 
@@ -74,6 +80,7 @@ endfunction()
 # same Qt headers as the tests: it shares their precompiled header. It links the Qt modules the
 # header was built with, so that the Qt module definitions match.
 function(vrn_share_test_pch target)
+  target_compile_options(${target} PRIVATE ${VRN_TEST_DEBUG_INFO})
   if(NOT VRN_PCH)
     return()
   endif()
