@@ -6,7 +6,7 @@
 // refused ones included, leaves one traffic record that agrees with its result and holds the
 // bytes that went out and came back.
 #include "fuzzsupport.h"
-#include "memoryport.h"
+#include "scriptedport.h"
 
 #include "link/link.h"
 #include "link/modbuscrc.h"
@@ -14,12 +14,11 @@
 #include "link/trafficrecorder.h"
 
 #include <QList>
-#include <QTimer>
 #include <optional>
 
 namespace {
 
-class ScriptPort : public MemoryPort
+class ScriptPort : public ScriptedPort
 {
 public:
     struct Chunk
@@ -41,29 +40,14 @@ public:
         const Reply r = replies.isEmpty() ? Reply{} : replies.takeFirst();
         if (r.refuseWrite)
             return false;
-        ++writes;
-        lastRequest = bytes;
-        sinceRequest.clear();
-        for (const Chunk &c : r.chunks) {
-            QTimer::singleShot(c.delayMs, Qt::PreciseTimer, this, [this, bytes = c.bytes] {
-                if (!isOpen())
-                    return;
-                sinceRequest += bytes;
-                receive(bytes);
-            });
-        }
-        if (r.failAfterMs >= 0) {
-            QTimer::singleShot(r.failAfterMs, Qt::PreciseTimer, this, [this] {
-                if (isOpen())
-                    fail();
-            });
-        }
+        requestSent(bytes);
+        for (const Chunk &c : r.chunks)
+            deliverAfter(c.delayMs, c.bytes);
+        if (r.failAfterMs >= 0)
+            failAfter(r.failAfterMs);
         return true;
     }
     QList<Reply> replies;
-    int writes = 0;
-    QByteArray lastRequest;
-    QByteArray sinceRequest; // every byte delivered since the last request went out
 };
 
 } // namespace

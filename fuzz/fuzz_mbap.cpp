@@ -6,20 +6,19 @@
 // with its own id and the answer's length, Rxd_Buf then holds that ADU as an RTU frame with its
 // CRC, and the link is free again afterwards.
 #include "fuzzsupport.h"
-#include "memoryport.h"
+#include "scriptedport.h"
 
 #include "link/link.h"
 #include "link/mbap.h"
 #include "link/modbuscrc.h"
 
 #include <QList>
-#include <QTimer>
 
 #include <algorithm>
 
 namespace {
 
-class GatewayPort : public MemoryPort
+class GatewayPort : public ScriptedPort
 {
 public:
     // One piece of what comes back, built once the request (and so its id) is known.
@@ -48,9 +47,7 @@ public:
         if (!isOpen())
             return false;
         const Reply r = replies.isEmpty() ? Reply{} : replies.takeFirst();
-        ++writes;
-        lastRequest = bytes;
-        sinceRequest.clear();
+        requestSent(bytes);
         Mbap::Header h;
         const quint16 id = Mbap::readHeader(bytes, 0, &h) ? h.transactionId : 0;
         QByteArray stream;
@@ -81,26 +78,15 @@ public:
         for (int i = 0; i < reads.size(); ++i) {
             const int delay = r.lateFrom >= 0 && i >= r.lateFrom ? timeoutMs + 2 : i % 2;
             if (r.closeAfter == i) {
-                QTimer::singleShot(delay, Qt::PreciseTimer, this, [this] {
-                    if (isOpen())
-                        fail();
-                });
+                failAfter(delay);
                 break;
             }
-            QTimer::singleShot(delay, Qt::PreciseTimer, this, [this, bytes = reads.at(i)] {
-                if (!isOpen())
-                    return;
-                sinceRequest += bytes;
-                receive(bytes);
-            });
+            deliverAfter(delay, reads.at(i));
         }
         return true;
     }
     QList<Reply> replies;
-    int writes = 0;
     int timeoutMs = 0;
-    QByteArray lastRequest;
-    QByteArray sinceRequest; // every byte delivered since the last request went out
 };
 
 } // namespace

@@ -39,6 +39,9 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   # Sources built with a precompiled header are cached too (see cmake/VrnPch.cmake).
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  # Depend mode: a miss takes the includes from the compiler's own -MD output instead of
+  # running the preprocessor once more (0.2 s a test program on a fresh machine).
+  export CCACHE_DEPEND=true
 fi
 # VRN_CMAKE_OPTIONS: extra configure options (the CI turns warnings into errors with it).
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \

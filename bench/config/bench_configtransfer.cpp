@@ -6,6 +6,7 @@
 #include "config/configwriter.h"
 #include "config/factorydefaultwords.h"
 #include "config/registermap.h"
+#include "cputime.h"
 #include "editors/editorstate.h"
 #include "link/link.h"
 #include "link/qtserialport.h"
@@ -15,17 +16,7 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
-#include <sys/resource.h>
-
 namespace {
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 struct Run
 {

@@ -6,6 +6,7 @@
 #include "config/configwriter.h"
 #include "config/factorydefaultwords.h"
 #include "config/registermap.h"
+#include "cputime.h"
 #include "editors/editorstate.h"
 #include "link/lineport.h"
 #include "link/link.h"
@@ -16,20 +17,7 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <sys/resource.h>
 #include <vector>
-
-namespace {
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

@@ -5,6 +5,7 @@
 // wall time, its ratio to the wire time of the 201 requests and answers, and the CPU time
 // (user + system) of this process. The simulator runs in its own process and is not counted.
 
+#include "cputime.h"
 #include "eventlog/eventlogprotocol.h"
 #include "eventlog/eventlogreader.h"
 #include "link/link.h"
@@ -15,20 +16,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTextStream>
-
-#include <sys/resource.h>
-
-namespace {
-
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec +
-           u.ru_stime.tv_usec / 1e6;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

@@ -6,6 +6,7 @@
 //
 //   bench_link [N]      N transactions of each kind (default 500; N/5 for the wire-time run)
 
+#include "cputime.h"
 #include "link/link.h"
 #include "link/qtserialport.h"
 #include "sim/modulesimulator.h"
@@ -14,17 +15,8 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
-
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 template <typename F> bool run(const char *what, int n, F transaction)
 {

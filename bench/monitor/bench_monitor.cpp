@@ -15,6 +15,7 @@
 #include "app/frmmain.h"
 #include "app/linediagnostics.h"
 #include "connection/portmanager.h"
+#include "cputime.h"
 #include "link/link.h"
 #include "link/linkstate.h"
 #include "link/qtserialport.h"
@@ -31,21 +32,11 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 
 namespace {
 
 QTextStream out(stdout);
-
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec +
-           u.ru_stime.tv_usec / 1e6;
-}
 
 void waitMs(int ms)
 {

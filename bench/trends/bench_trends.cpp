@@ -14,6 +14,7 @@
 #include "access/session.h"
 #include "app/frmmain.h"
 #include "connection/portmanager.h"
+#include "cputime.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"
 #include "trends/trendcsv.h"
@@ -35,20 +36,11 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
 QTextStream out(stdout);
-
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec +
-           u.ru_stime.tv_usec / 1e6;
-}
 
 double residentMiB()
 {
@@ -173,9 +165,8 @@ int cpuRun(int seconds)
         const double elapsed = wall.elapsed() / 1000.0;
         const char *const what[] = {"without the Trends window", "Trends window open, 10 series",
                                     "Trends window open, 10 series, paused"};
-        out << "cpu: " << what[phase]
-            << ": " << elapsed << " s wall, " << (ticks - ticks0) << " ticks, "
-            << remote->trendRecorder()->buffer().size() << " samples held; "
+        out << "cpu: " << what[phase] << ": " << elapsed << " s wall, " << (ticks - ticks0)
+            << " ticks, " << remote->trendRecorder()->buffer().size() << " samples held; "
             << QString::number(cpu, 'f', 3)
             << " s CPU = " << QString::number(100.0 * cpu / elapsed, 'f', 2) << " % of one core\n";
     }

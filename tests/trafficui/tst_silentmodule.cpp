@@ -1,16 +1,14 @@
 // The main window against a simulated module that does not answer as it should: the status
 // line that says since when, the greyed monitoring values, and both gone once answers return.
 
-#include "access/session.h"
-#include "app/frmmain.h"
+#include "simwindow.h"
+
 #include "app/linediagnostics.h"
 #include "connection/moduleaddress.h"
-#include "connection/portmanager.h"
 #include "controls/controls.h"
 #include "link/linkstate.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"
-#include "sim/modulesimulator.h"
 #include "ui/monitor/staleeffect.h"
 #include "ui/traffic/trafficpanel.h"
 
@@ -28,14 +26,13 @@ class TstSilentModule : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ModuleSimulator> m_sim;
-    std::unique_ptr<FrmMain> m_window;
+    std::unique_ptr<SimWindow> m_w;
 
-    LineDiagnostics *diagnostics() const { return m_window->lineDiagnostics(); }
+    LineDiagnostics *diagnostics() const { return m_w->window->lineDiagnostics(); }
     QLabel *silenceLine() const { return diagnostics()->silenceLabel(); }
     bool greyed(const char *name) const
     {
-        auto *w = m_window->findChild<QWidget *>(QLatin1String(name));
+        auto *w = m_w->window->findChild<QWidget *>(QLatin1String(name));
         return w && qobject_cast<StaleEffect *>(w->graphicsEffect());
     }
     // The values of the pages and the status frame, and a lamp of the mimic's own.
@@ -51,7 +48,7 @@ private:
     }
     bool nextTicks(int n)
     {
-        QSignalSpy ticks(m_window->context().poll, &PollCycle::tickFinished);
+        QSignalSpy ticks(m_w->window->context().poll, &PollCycle::tickFinished);
         while (ticks.count() < n) {
             if (!ticks.wait(3000))
                 return false;
@@ -61,48 +58,39 @@ private:
     void setAddress(int address)
     {
         // The spinner of the monitoring tab: the tab is entered again and probes the module.
-        m_window->context().address->Soft_ADDR_UpDown->setValue(address);
+        m_w->window->context().address->Soft_ADDR_UpDown->setValue(address);
     }
 
 private slots:
     void init()
     {
-        m_sim = std::make_unique<ModuleSimulator>();
-        QVERIFY(m_sim->openPseudoTerminal());
-        Session session;
-        session.AccessLevel = Session::Engineer;
-        m_window = std::make_unique<FrmMain>(session);
-        m_window->addExtraPort(m_sim->portName());
-        m_window->context().ports->ListComPorts();
-        m_window->show();
+        m_w = std::make_unique<SimWindow>(false);
+        m_w->show();
     }
-    void cleanup()
-    {
-        m_window.reset();
-        m_sim.reset();
-    }
+    void cleanup() { m_w.reset(); }
 
     void wrongAddressTellsAndGreysUntilCorrected()
     {
-        m_sim->setAddress(1);
-        m_window->context().address->Soft_Addr_HScroll[0]->setValue(9);
-        m_window->SSTab1()->setCurrentIndex(FrmMain::MonitoringTab);
+        m_w->sim.setAddress(1);
+        m_w->window->context().address->Soft_Addr_HScroll[0]->setValue(9);
+        m_w->window->SSTab1()->setCurrentIndex(FrmMain::MonitoringTab);
         QTRY_VERIFY_WITH_TIMEOUT(silenceLine()->isVisible(), 3000);
         const QString text = silenceLine()->text();
-        QVERIFY2(text.contains(
-                     QStringLiteral("No answer from module 9 on %1 since ").arg(m_sim->portName())),
-                 qPrintable(text));
+        QVERIFY2(
+            text.contains(
+                QStringLiteral("No answer from module 9 on %1 since ").arg(m_w->sim.portName())),
+            qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("(last transaction: no answer)")), qPrintable(text));
-        QVERIFY(m_window->context().monitor->isStale());
+        QVERIFY(m_w->window->context().monitor->isStale());
         QVERIFY(valuesGreyed());
         // The activity lamps show the tool's own requests and stay as they are.
         QVERIFY(!greyed("TXD_Lamp"));
         // What was there before stays: the link is lost, the poll goes on looking.
-        QVERIFY(m_window->context().linkState->Link_Lost);
+        QVERIFY(m_w->window->context().linkState->Link_Lost);
 
         setAddress(1);
         QTRY_VERIFY_WITH_TIMEOUT(!silenceLine()->isVisible(), 3000);
-        QVERIFY(!m_window->context().monitor->isStale());
+        QVERIFY(!m_w->window->context().monitor->isStale());
         QVERIFY(valuesClear());
         QVERIFY(nextTicks(2));
         QVERIFY(!silenceLine()->isVisible());
@@ -124,17 +112,17 @@ private slots:
     {
         QFETCH(int, fault);
         QFETCH(QString, outcome);
-        m_window->SSTab1()->setCurrentIndex(FrmMain::MonitoringTab);
+        m_w->window->SSTab1()->setCurrentIndex(FrmMain::MonitoringTab);
         QVERIFY(nextTicks(1));
         QVERIFY(!silenceLine()->isVisible());
         QVERIFY(valuesClear());
 
-        m_sim->faults().set(FaultSwitches::Fault(fault));
+        m_w->sim.faults().set(FaultSwitches::Fault(fault));
         QTRY_VERIFY_WITH_TIMEOUT(silenceLine()->isVisible(), 3000);
         QVERIFY2(silenceLine()->text().contains(outcome), qPrintable(silenceLine()->text()));
         QVERIFY(valuesGreyed());
 
-        m_sim->faults().clearAll();
+        m_w->sim.faults().clearAll();
         QTRY_VERIFY_WITH_TIMEOUT(!silenceLine()->isVisible(), 5000);
         QVERIFY(valuesClear());
     }
@@ -173,19 +161,19 @@ private slots:
         emit silenceLine()->linkActivated(QStringLiteral("traffic"));
         QVERIFY(panel->isVisible());
 
-        auto *button = m_window->findChild<QToolButton *>(QStringLiteral("LineTraffic_Button"));
+        auto *button = m_w->window->findChild<QToolButton *>(QStringLiteral("LineTraffic_Button"));
         QVERIFY(button);
         button->click();
         QVERIFY(!panel->isVisible());
 
         QAction *toggle = panel->toggleViewAction();
         QCOMPARE(toggle->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+L")));
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        QTest::keyClick(m_window.get(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        m_w->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w->window.get()));
+        QTest::keyClick(m_w->window.get(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(panel->isVisible());
         // It is a panel beside the tabs, not one of them.
-        QCOMPARE(m_window->SSTab1()->count(), 6);
+        QCOMPARE(m_w->window->SSTab1()->count(), 6);
     }
 };
 
