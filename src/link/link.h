@@ -45,13 +45,14 @@ public:
     // asks for another framing. Not while a transaction runs.
     void setFraming(std::unique_ptr<Framing> framing);
 
-    // True if exactly comCount bytes with a good CRC arrived within 400 ms; they are in Rxd_Buf.
+    // True if exactly comCount bytes with a good CRC arrived within the time-out (400 ms, plus
+    // the network allowance on a network port); they are in Rxd_Buf.
     bool Read(quint8 Ats_Addr, quint8 Ats_Func, int Ats_Start_Addr, qint64 Byte_Count,
               int ComCount);
     // Writes one value; on no answer asks the retry prompt. False only after the user gave up
     // (or when the request cannot be sent at all).
     bool WriteConfig_Value(quint8 Ats_Addr, quint8 Ats_Func, int Ats_Start_Addr, qint64 Byte_Count);
-    // Writes one value silently: true if an 8-byte answer arrived within 400 ms.
+    // Writes one value silently: true if an 8-byte answer arrived within the time-out.
     bool WriteCalibrate_Value(quint8 Ats_Addr, quint8 Ats_Func, int Ats_Start_Addr,
                               qint64 Byte_Count);
 
