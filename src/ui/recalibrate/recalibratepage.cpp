@@ -2,8 +2,10 @@
 
 #include "digitbox.h"
 
+#include "access/session.h"
 #include "connection/moduleaddress.h"
 #include "connection/portmanager.h"
+#include "editors/labelformats.h"
 #include "link/link.h"
 #include "maintenance/clockservice.h"
 #include "maintenance/counterservice.h"
@@ -232,7 +234,10 @@ QWidget *RecalibratePage::buildTransducers()
         slider->setMinimumWidth(240);
         new SliderClick(slider, [this, s] { Slider_Click(CalibrationService::Sender(s)); });
         m_sliders[size_t(s)] = slider;
-        m_readings[size_t(s)] = reading(QLatin1String(labels[s]), QString(),
+        // The English form starts the coolant reading at zero, in both units.
+        const bool english = !(m_context.session && m_context.session->chinese());
+        m_readings[size_t(s)] = reading(QLatin1String(labels[s]),
+                                        s == 0 && english ? LabelFormats::celsius(0) : QString(),
                                         QStringLiteral("2.55 Bar     370.0PSI     2550KPa"));
         grid->addWidget(new QLabel(tr(captions[s])), s, 0);
         grid->addWidget(new QLabel(QStringLiteral("-")), s, 1);
