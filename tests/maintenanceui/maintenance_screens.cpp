@@ -5,6 +5,8 @@
 #include "sim/enginemodel.h"
 #include "simwindow.h"
 
+#include "editors/editorstate.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -23,9 +25,12 @@ int main(int argc, char *argv[])
     sim.state().setRunTime(1234, 5, 7);
     sim.state().setStarts(321);
     sim.state().setEnergyKWh(98765.4);
+    // The module speaks the other language than the tool's default, so the read shows.
+    sim.state().writeConfigRegister(50, options.chinese ? 1 : 0);
     EngineModel engine(sim.state());
     engine.start();
     FrmMain &window = simWindow.show();
+    window.context().editor->startUp();
 
     const auto shot = [&](const char *name) {
         showAndSave(&window, QStringLiteral("%1/maint_%2%3.png")
