@@ -155,6 +155,12 @@ void TstAccessGating::mainWindowPerLevel()
 
     FrmMain *w = openMainWindow(level);
     QCOMPARE(visibleTabs(w->SSTab1()), tabs);
+    // The keys on the tabs step over a hidden tab as the mouse cannot reach it.
+    w->SSTab1()->setCurrentIndex(FrmMain::SetupTab);
+    for (int n = 0; n < w->SSTab1()->count(); ++n) {
+        QTest::keyClick(w->SSTab1(), Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(w->SSTab1()->isTabVisible(w->SSTab1()->currentIndex()));
+    }
 
     auto *frame = w->findChild<QGroupBox *>(QStringLiteral("ChangePassword_Frame"));
     QVERIFY(frame);
