@@ -448,5 +448,13 @@
         <source>the page &quot;%1&quot; is not shown at the %2 level</source>
         <translation>%2级别不显示“%1”页面</translation>
     </message>
+    <message>
+        <source>it is not shown</source>
+        <translation>此项不显示</translation>
+    </message>
+    <message>
+        <source>the page &quot;%1&quot; is not shown</source>
+        <translation>“%1”页面不显示</translation>
+    </message>
 </context>
 </TS>

@@ -169,6 +169,10 @@ void TstAccessGating::mainWindowPerLevel()
     auto *recalibrate = w->findChild<QTabWidget *>(QStringLiteral("SSTab11"));
     QVERIFY(recalibrate);
     QVERIFY(!recalibrate->isTabVisible(2)); // "Transducers", for every level
+    for (int n = 0; n < recalibrate->count(); ++n) {
+        QTest::keyClick(recalibrate, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(recalibrate->currentIndex() != 2);
+    }
 
     auto *editor = w->findChild<QTabWidget *>(QStringLiteral("SSTab2"));
     QVERIFY(editor);

@@ -49,11 +49,13 @@ int main(int argc, char *argv[])
     window.findChild<QPushButton *>(QStringLiteral("RunEnergySet_Command"))->click();
     waitMs(1200);
     shot("energypreset");
-    // The hidden page, for the record: shown here only to look at its layout.
-    recal->setTabVisible(2, true);
-    recal->setCurrentIndex(2);
+    // The hidden page, for the record: the window never shows it, so it is pictured alone.
+    QWidget *transducers = recal->widget(2);
+    transducers->resize(recal->currentWidget()->size());
     waitMs(1200);
-    shot("transducers");
+    if (!transducers->grab().save(
+            QStringLiteral("%1/maint_transducers%2.png").arg(options.outDir, options.suffix())))
+        qWarning("cannot save the transducers page");
 
     window.SSTab1()->setCurrentIndex(3);
     window.findChild<QCheckBox *>(QStringLiteral("Control_Check"))->setChecked(true);

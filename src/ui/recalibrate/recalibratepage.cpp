@@ -106,6 +106,9 @@ RecalibratePage::RecalibratePage(AppContext &context, QWidget *parent)
     m_tabs->addTab(buildEngineRun(), tr("Engine Run"));
     const int transducers = m_tabs->addTab(buildTransducers(), tr("Transducers"));
     m_tabs->setTabVisible(transducers, false); // built, but never shown
+    // Not by the keys on the tabs either.
+    if (CommandRegistry *commands = m_context.commands)
+        commands->addCondition(m_tabs->widget(transducers), nullptr, QString());
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
 

@@ -97,10 +97,14 @@ QString CommandRegistry::ownRefusal(const QWidget *widget) const
     for (const Gated &g : m_gated) {
         if (g.widget != widget)
             continue;
-        if (g.conditional && !(g.control && g.control->isVisible()))
-            return g.why;
+        const QString page = pageName(widget);
+        if (g.conditional && !(g.control && g.control->isVisible())) {
+            if (!g.why.isEmpty())
+                return g.why;
+            return page.isEmpty() ? tr("it is not shown")
+                                  : tr("the page \"%1\" is not shown").arg(page);
+        }
         if (m_level != Session::None && m_level < g.minimumLevel) {
-            const QString page = pageName(widget);
             return page.isEmpty()
                        ? tr("it is not shown at the %1 level").arg(AccessLevels::name(m_level))
                        : tr("the page \"%1\" is not shown at the %2 level")

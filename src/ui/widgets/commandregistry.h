@@ -27,8 +27,8 @@ public:
     // of a tab widget has its tab shown or hidden.
     void addMinimumLevel(QWidget *widget, int minimumLevel);
     // Shown only while the editors' control is visible, at every level (a page that exists
-    // only with a setting); `why` is what a refused route tells the user. Without a control
-    // the widget is never shown.
+    // only with a setting); `why` is what a refused route tells the user (empty: that it is
+    // not shown). Without a control the widget is never shown.
     void addCondition(QWidget *widget, Control *control, const QString &why);
     // Shows the name of the access level.
     void addLevelCaption(QLabel *label);
