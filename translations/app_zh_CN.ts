@@ -438,4 +438,23 @@
         <translation>新口令输入不一致, 请重新输入</translation>
     </message>
 </context>
+<context>
+    <name>CommandRegistry</name>
+    <message>
+        <source>it is not shown at the %1 level</source>
+        <translation>%1级别不显示此项</translation>
+    </message>
+    <message>
+        <source>the page &quot;%1&quot; is not shown at the %2 level</source>
+        <translation>%2级别不显示“%1”页面</translation>
+    </message>
+    <message>
+        <source>it is not shown</source>
+        <translation>此项不显示</translation>
+    </message>
+    <message>
+        <source>the page &quot;%1&quot; is not shown</source>
+        <translation>“%1”页面不显示</translation>
+    </message>
+</context>
 </TS>

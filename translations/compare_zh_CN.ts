@@ -91,6 +91,10 @@
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
+    <message>
+        <source>Cannot go to %1: %2.</source>
+        <translation>无法转到%1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonPrintout</name>

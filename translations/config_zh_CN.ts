@@ -270,6 +270,10 @@
         <source>Start</source>
         <translation>开机条件</translation>
     </message>
+    <message>
+        <source>the page &quot;%1&quot; is shown only while generator sensing is ticked on the page &quot;%2&quot;</source>
+        <translation>仅当“%2”页面上勾选了发电检测时才显示“%1”页面</translation>
+    </message>
 </context>
 <context>
     <name>EditorState</name>
@@ -546,6 +550,18 @@
     <message>
         <source>Current / Power</source>
         <translation>电流/功率</translation>
+    </message>
+    <message>
+        <source>Shutdown ≤ pre-alarm ≤ loading voltage:
+moving one level moves the others along.</source>
+        <translation>停机 ≤ 预警 ≤ 带载电压：
+移动其中一个值时，其余值随之移动。</translation>
+    </message>
+    <message>
+        <source>Shutdown &lt; pre-alarm &lt; loading frequency:
+moving one level moves the others along.</source>
+        <translation>停机 &lt; 预警 &lt; 带载频率：
+移动其中一个值时，其余值随之移动。</translation>
     </message>
 </context>
 <context>

@@ -131,7 +131,8 @@ void EditorState::buildSenders()
     Edit_FuelIn_Combo = add<ComboList>(QStringLiteral("Edit_FuelIn_Combo"));
     for (int n : senderFrames)
         add<Label>(QStringLiteral("Frame2"), n);
-    Picture1 = add<Label>(QStringLiteral("Picture1"));
+    // A picture: its widget keeps its own text and follows only the visibility.
+    Picture1 = add<Control>(QStringLiteral("Picture1"));
 }
 
 Control *EditorState::frame(int index) const
@@ -337,8 +338,12 @@ void EditorState::connectHandlers()
     connect(CT_Prinary_UpDown, &ScrollBar::valueChanged, this, [this](int v) {
         Gen_FullLoad_UpDown->setRange(Gen_FullLoad_UpDown->minimum(), std::min(v, FullLoadHigh));
     });
-    connect(Gen_FullLoad_UpDown, &ScrollBar::valueChanged, this,
-            [this] { refreshOverCurrentLabel(true); });
+    // Red marks a full-load current the user changed. A load lines the spinners up with their
+    // boxes with EditReady off, after the decoder has refreshed the label in black.
+    connect(Gen_FullLoad_UpDown, &ScrollBar::valueChanged, this, [this] {
+        if (EditReady)
+            refreshOverCurrentLabel(true);
+    });
 
     for (int i = 0; i < 2; ++i) {
         connect(Edit_OilIn_Combo[i], &ComboList::clicked, this,

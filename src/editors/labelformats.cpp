@@ -74,21 +74,21 @@ QString LabelFormats::crankPressure(int kpa)
         .arg(kpa);
 }
 
-static QString celsiusFahrenheit(int celsius)
+QString LabelFormats::celsius(int c)
 {
     // Whole part of the Fahrenheit value (floor, also below zero).
-    const int fahrenheit = int(std::floor(celsius * 9.0 / 5.0 + 32.0));
-    return LabelFormats::tr("%1°C        %2°F").arg(celsius).arg(fahrenheit);
+    const int fahrenheit = int(std::floor(c * 9.0 / 5.0 + 32.0));
+    return tr("%1°C        %2°F").arg(c).arg(fahrenheit);
 }
 
 QString LabelFormats::coolant(int v)
 {
-    return celsiusFahrenheit(v + 80);
+    return celsius(v + 80);
 }
 
 QString LabelFormats::ambient(int v)
 {
-    return celsiusFahrenheit(v);
+    return celsius(v);
 }
 
 QString LabelFormats::overCurrent(int percent, double fullLoadAmps)

@@ -23,6 +23,7 @@ public:
     static QString minutes(int v);          // "480m"
     static QString pressure(int kpa);       // "1.03 Bar     14.9 PSI     103 KPa"
     static QString crankPressure(int kpa);  // "2.00Bar     29.00PSI      200KPa"
+    static QString celsius(int c);          // 0 -> "0°C        32°F"
     static QString coolant(int v);          // 15 -> "95°C        203°F"
     static QString ambient(int v);          // 40 -> "40°C        104°F"
     static QString overCurrent(int percent, double fullLoadAmps); // "100%    500.0A"

@@ -7,9 +7,10 @@
 
 #include "compare/comparisonprintout.h"
 #include "config/factorydefaultwords.h"
-#include "printing/pagerenderer.h"
 #include "editors/editorstate.h"
+#include "printing/pagerenderer.h"
 #include "ui/compare/comparedialog.h"
+#include "ui/compare/comparisontable.h"
 #include "ui/configmanager/configmanagerpage.h"
 #include "ui/configmanager/verifyresultdialog.h"
 
@@ -47,11 +48,10 @@ int main(int argc, char *argv[])
     dialog->grab().save(QStringLiteral("%1/compare_dialog%2.png").arg(options.outDir, suffix));
     // The printout of all settings, as "Print..." exports it.
     QString error;
-    PageRenderer::writePdf(ComparisonPrintout::pages(dialog->rows(), QStringLiteral("Editors"),
-                                                     QStringLiteral("Module"),
-                                                     ConfigComparison::summary(dialog->rows()),
-                                                     PageRenderer::pdfPageTwips(),
-                                                     QDateTime::currentDateTime()),
+    PageRenderer::writePdf(ComparisonPrintout::pages(
+                               dialog->rows(), QStringLiteral("Editors"), QStringLiteral("Module"),
+                               ConfigComparison::summary(dialog->rows()),
+                               PageRenderer::pdfPageTwips(), QDateTime::currentDateTime()),
                            QStringLiteral("%1/compare_print%2.pdf").arg(options.outDir, suffix),
                            &error);
     dialog->close();
@@ -69,5 +69,24 @@ int main(int argc, char *argv[])
         result->grab().save(QStringLiteral("%1/verify_result%2.png").arg(options.outDir, suffix));
     window.grab().save(QStringLiteral("%1/verify_window%2.png").arg(options.outDir, suffix));
     page->findChild<QCheckBox *>(QStringLiteral("VerifyWrite_Check"))->setChecked(false);
+
+    // An Operator double-clicks a mains setting: the page stays hidden and the window says why.
+    SimWindow operatorWindow(options.chinese);
+    operatorWindow.sim.state().setConfigWords(factoryDefaultWords());
+    operatorWindow.session.AccessLevel = Session::Operator;
+    FrmMain &restricted = operatorWindow.show();
+    operatorWindow.startUpAcceptingMessages();
+    restricted.context().editor->Mains_VSet[0]->setValue(
+        restricted.context().editor->Mains_VSet[0]->value() + 5);
+    auto *operatorPage = restricted.findChild<ConfigManagerPage *>();
+    operatorPage->openCompare();
+    CompareDialog *refusing = operatorPage->compareDialog();
+    refusing->setSource(0, CompareDialog::Editors);
+    refusing->setSource(1, CompareDialog::Module);
+    refusing->compare();
+    if (refusing->table()->rowCount() > 0)
+        emit refusing->table()->cellDoubleClicked(0, 2);
+    waitMs(300);
+    refusing->grab().save(QStringLiteral("%1/compare_refused%2.png").arg(options.outDir, suffix));
     return 0;
 }

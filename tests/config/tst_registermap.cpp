@@ -1,6 +1,7 @@
 #include "editorsfixture.h"
 
 #include "config/configimage.h"
+#include "editors/labelformats.h"
 
 #include <QtTest>
 
@@ -32,6 +33,8 @@ private slots:
     void levelsSurviveSwitchClicksOfLaterWords();
     void voltageTransformer();
     void spinnersStepFromTheDecodedNumbers();
+    void decodeLeavesTheOverCurrentLabelBlack_data();
+    void decodeLeavesTheOverCurrentLabelBlack();
     void moduleWriteOrder();
     void operatorWriteOrder();
     void decodeEncodeRoundTrip();
@@ -506,6 +509,43 @@ void TstRegisterMap::spinnersStepFromTheDecodedNumbers()
     QVERIFY(e.s.CT_Prinary_UpDown->setValue(e.s.CT_Prinary_UpDown->value() + 1));
     e.s.spinnerMoved(e.s.CT_Prinary_UpDown);
     QCOMPARE(e.s.CT_Prinary_Text->text(), QStringLiteral("1001"));
+}
+
+void TstRegisterMap::decodeLeavesTheOverCurrentLabelBlack_data()
+{
+    QTest::addColumn<int>("ctPrimary");
+    QTest::addColumn<int>("fullLoad");
+    QTest::addColumn<bool>("clickedBefore");
+    QTest::newRow("new full load") << 1000 << 800 << false;
+    QTest::newRow("red from a click before") << 1000 << 800 << true;
+    QTest::newRow("CT primary below the old full load") << 300 << 250 << false;
+}
+
+// Only the user's change of the full-load current paints the over-current label red; the
+// spinners the decoder lines up with their boxes are not that.
+void TstRegisterMap::decodeLeavesTheOverCurrentLabelBlack()
+{
+    QFETCH(int, ctPrimary);
+    QFETCH(int, fullLoad);
+    QFETCH(bool, clickedBefore);
+    Editors e;
+    QVector<quint16> w = e.words();
+    if (clickedBefore) {
+        QVERIFY(e.s.Gen_FullLoad_UpDown->setValue(e.s.Gen_FullLoad_UpDown->value() - 1));
+        e.s.spinnerMoved(e.s.Gen_FullLoad_UpDown);
+        QVERIFY(e.s.overCurrentLabelRed());
+    }
+    w[183] = quint16(ctPrimary);
+    w[184] = quint16(fullLoad);
+    QVERIFY(e.map.decode(w));
+    QCOMPARE(e.s.Gen_FullLoad_UpDown->value(), fullLoad);
+    QVERIFY(!e.s.overCurrentLabelRed());
+    QCOMPARE(e.s.OICurrent_Trip_Label->caption(),
+             LabelFormats::overCurrent(e.s.OICurrent_Trip->value(), fullLoad));
+    // A click on the spinner afterwards still does.
+    QVERIFY(e.s.Gen_FullLoad_UpDown->setValue(fullLoad - 1));
+    e.s.spinnerMoved(e.s.Gen_FullLoad_UpDown);
+    QVERIFY(e.s.overCurrentLabelRed());
 }
 
 void TstRegisterMap::voltageTransformer()

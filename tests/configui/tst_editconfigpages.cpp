@@ -164,6 +164,13 @@ void TstEditConfigPages::framesFollowTheSenders()
     QVERIFY(widget<QGroupBox>(QStringLiteral("Frame2(116)"))->isHidden());
     widget<QComboBox>(QStringLiteral("Edit_OilIn_Combo(1)"))->setCurrentIndex(4);
     QVERIFY(!widget<QGroupBox>(QStringLiteral("Frame2(116)"))->isHidden());
+    // An oil-pressure switch on input 1 stands in for the pressure levels, and says so.
+    auto *oilSwitch = widget<QLabel>(QStringLiteral("Picture1"));
+    QVERIFY(oilSwitch->isHidden());
+    m_state->Edit_OilIn_Combo[0]->setIndex(1);
+    QVERIFY(!oilSwitch->isHidden());
+    QVERIFY(widget<QGroupBox>(QStringLiteral("Frame2(8)"))->isHidden());
+    QCOMPARE(oilSwitch->text(), QStringLiteral("Oil pressure switch"));
 }
 
 void TstEditConfigPages::textLimits()

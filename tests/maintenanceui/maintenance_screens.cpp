@@ -5,6 +5,8 @@
 #include "sim/enginemodel.h"
 #include "simwindow.h"
 
+#include "editors/editorstate.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -23,9 +25,12 @@ int main(int argc, char *argv[])
     sim.state().setRunTime(1234, 5, 7);
     sim.state().setStarts(321);
     sim.state().setEnergyKWh(98765.4);
+    // The module speaks the other language than the tool's default, so the read shows.
+    sim.state().writeConfigRegister(50, options.chinese ? 1 : 0);
     EngineModel engine(sim.state());
     engine.start();
     FrmMain &window = simWindow.show();
+    window.context().editor->startUp();
 
     const auto shot = [&](const char *name) {
         showAndSave(&window, QStringLiteral("%1/maint_%2%3.png")
@@ -44,11 +49,13 @@ int main(int argc, char *argv[])
     window.findChild<QPushButton *>(QStringLiteral("RunEnergySet_Command"))->click();
     waitMs(1200);
     shot("energypreset");
-    // The hidden page, for the record: shown here only to look at its layout.
-    recal->setTabVisible(2, true);
-    recal->setCurrentIndex(2);
+    // The hidden page, for the record: the window never shows it, so it is pictured alone.
+    QWidget *transducers = recal->widget(2);
+    transducers->resize(recal->currentWidget()->size());
     waitMs(1200);
-    shot("transducers");
+    if (!transducers->grab().save(
+            QStringLiteral("%1/maint_transducers%2.png").arg(options.outDir, options.suffix())))
+        qWarning("cannot save the transducers page");
 
     window.SSTab1()->setCurrentIndex(3);
     window.findChild<QCheckBox *>(QStringLiteral("Control_Check"))->setChecked(true);

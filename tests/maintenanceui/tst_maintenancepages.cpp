@@ -2,7 +2,9 @@
 
 #include "access/session.h"
 #include "app/frmmain.h"
+#include "config/registermap.h"
 #include "connection/portmanager.h"
+#include "editors/editorstate.h"
 #include "sim/modulesimulator.h"
 
 #include <QApplication>
@@ -50,6 +52,8 @@ private slots:
         m_window = std::make_unique<FrmMain>(session);
         m_window->addExtraPort(m_sim->portName());
         m_window->context().ports->ListComPorts();
+        // The editors as the start-up leaves them: the module language list is theirs.
+        m_window->context().editor->startUp();
         m_window->show();
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -65,13 +69,16 @@ private slots:
     {
         m_sim->state().setModuleTime(QDateTime(QDate(2009, 3, 27), QTime(14, 5, 9), Qt::UTC));
         m_sim->state().setStarts(77);
+        // In English the coolant reading starts at zero, in both units.
+        const QString startText = QStringLiteral("0°C        32°F");
+        QCOMPARE(text("CaliTemp_Label"), startText);
         m_window->SSTab1()->setCurrentIndex(4);
         QVERIFY(m_window->Time_Timer.isActive());
         QTRY_COMPARE(text("Date_Label"), QStringLiteral("2009 - 03 - 27"));
         QVERIFY(text("Time_Label").startsWith(QStringLiteral("14 : 05 : ")));
         QTRY_COMPARE(text("Run_Label(1)"), QStringLiteral("77"));
         // The hidden calibration page is kept up to date too.
-        QTRY_VERIFY(!text("CaliTemp_Label").isEmpty());
+        QTRY_VERIFY(text("CaliTemp_Label") != startText);
         m_window->SSTab1()->setCurrentIndex(3);
         QVERIFY(!m_window->Time_Timer.isActive());
     }
@@ -231,6 +238,30 @@ private slots:
         find<QPushButton>("ModLanguage_Command")->click();
         QTRY_COMPARE(status(), QStringLiteral("Module language set to English."));
         QCOMPARE(m_sim->state().moduleLanguage(), quint16(1));
+    }
+
+    // The page's language list is word 50 of the editors: it starts where they do, shows what
+    // a load or a read put there, and a choice made on it goes into the next write or save.
+    void moduleLanguageIsTheEditorsWord()
+    {
+        EditorState &editor = *m_window->context().editor;
+        auto *language = find<QComboBox>("Modulelanguage_Combo");
+        QCOMPARE(language->currentText(), QStringLiteral("English"));
+        RegisterMap map(editor);
+        QVector<quint16> words = map.fileWords();
+        words[50] = 0;
+        QVERIFY(map.decode(words));
+        QCOMPARE(language->currentText(), QStringLiteral("Chinese"));
+        language->setCurrentIndex(1);
+        QCOMPARE(editor.Modulelanguage_Combo->index(), 1);
+        QCOMPARE(map.word(50, RegisterMap::Target::Module), quint16(1));
+        QCOMPARE(map.fileWords().at(50), quint16(1));
+
+        m_sim->state().writeConfigRegister(50, 0);
+        m_window->SSTab1()->setCurrentIndex(3);
+        find<QTabWidget>("SSTab10")->setCurrentIndex(1);
+        QTRY_COMPARE(language->currentIndex(), 0);
+        QCOMPARE(editor.Modulelanguage_Combo->index(), 0);
     }
 };
 

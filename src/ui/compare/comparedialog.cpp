@@ -12,6 +12,7 @@
 #include "eventlog/eventcsv.h"
 #include "link/link.h"
 #include "ui/printing/printjob.h"
+#include "ui/widgets/commandregistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,26 +24,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-// Shows the tab that holds widget in every tab widget above it.
-void revealTabs(QWidget *widget)
-{
-    for (QWidget *w = widget; w && w->parentWidget(); w = w->parentWidget()) {
-        // A tab's page sits in the tab widget's stack, two levels down.
-        QWidget *stack = w->parentWidget();
-        if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget())) {
-            const int index = tabs->indexOf(w);
-            if (index >= 0)
-                tabs->setCurrentIndex(index);
-        }
-    }
-}
-
-} // namespace
 
 CompareDialog::CompareDialog(AppContext &context, QWidget *parent)
     : QDialog(parent), m_context(context)
@@ -132,6 +116,11 @@ CompareDialog::CompareDialog(AppContext &context, QWidget *parent)
     layout->addLayout(filter);
     layout->addWidget(m_table, 1);
     layout->addLayout(bottom);
+    // What a double-click could not do is told here, where the user is looking.
+    m_status = new QStatusBar;
+    m_status->setObjectName(QStringLiteral("CompareStatus_Bar"));
+    m_status->setSizeGripEnabled(false);
+    layout->addWidget(m_status);
     resize(980, 640);
 
     connect(m_compare, &QPushButton::clicked, this, &CompareDialog::compare);
@@ -286,10 +275,18 @@ void CompareDialog::goTo(const ConfigComparison::Row &row)
         }
     }
     if (!target) {
-        emit message(tr("%1 is not on an editor page.").arg(row.caption));
+        m_status->showMessage(tr("%1 is not on an editor page.").arg(row.caption));
         return;
     }
-    revealTabs(target);
+    // The access level and the settings decide which pages may be shown, here as anywhere.
+    const CommandRegistry ungated;
+    const CommandRegistry &rule = m_context.commands ? *m_context.commands : ungated;
+    QString why;
+    if (!rule.reveal(target, &why)) {
+        m_status->showMessage(tr("Cannot go to %1: %2.").arg(row.caption, why));
+        return;
+    }
+    m_status->clearMessage();
     main->raise();
     main->activateWindow();
     target->setFocus(Qt::OtherFocusReason);

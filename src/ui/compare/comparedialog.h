@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QStatusBar;
 
 // "Compare...": two configurations side by side, each the editors', a file or the module
 // (read as "Read from controller" reads it, without changing the editors). Not modal.
@@ -64,6 +65,7 @@ private:
     QPushButton *m_cancel;
     QPushButton *m_csv;
     QPushButton *m_print;
+    QStatusBar *m_status;
     QVector<ConfigComparison::Row> m_rows;
     QString m_names[2];
     bool m_cancelled = false;

@@ -61,10 +61,12 @@ EditConfigPage::EditConfigPage(AppContext &context, QWidget *parent)
     m_tabs->addTab(scrollable(new SchedulerPage(s)), tr("Scheduler"));
     m_tabs->addTab(scrollable(new SmsPage(s)), tr("SMS"));
     m_tabs->addTab(scrollable(new StartPage(s)), tr("Start"));
+    // The window's rule for showing pages; a page on its own keeps one of its own.
+    CommandRegistry *rule = context.commands ? context.commands : new CommandRegistry(this);
     // An Operator sets the timers only.
-    for (int i = 0; context.commands && i < m_tabs->count(); ++i) {
+    for (int i = 0; i < m_tabs->count(); ++i) {
         if (m_tabs->widget(i) != timers)
-            context.commands->addMinimumLevel(m_tabs->widget(i), Session::Technician);
+            rule->addMinimumLevel(m_tabs->widget(i), Session::Technician);
     }
     // Frames and pictures the pages named after controls of the state follow them too.
     ControlBinder::bindTree(this, s.controls());
@@ -72,8 +74,9 @@ EditConfigPage::EditConfigPage(AppContext &context, QWidget *parent)
     new EditorRulesView(this, s);
     // Without generator sensing there is no generator page.
     if (Control *sensing = s.controls()->find(QStringLiteral("GeneratorTab"))) {
-        const auto follow = [this, sensing] { m_tabs->setTabVisible(7, sensing->isVisible()); };
-        connect(sensing, &Control::appearanceChanged, this, follow);
-        follow();
+        rule->addCondition(m_tabs->widget(7), sensing,
+                           tr("the page \"%1\" is shown only while generator sensing is "
+                              "ticked on the page \"%2\"")
+                               .arg(m_tabs->tabText(7), m_tabs->tabText(1)));
     }
 }

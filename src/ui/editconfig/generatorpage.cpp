@@ -55,7 +55,11 @@ GeneratorPage::GeneratorPage(EditorState &s, QWidget *parent) : QWidget(parent)
     kit.threshold(grid, 2, tr("Pre-alarm trip"), s.Gen_OVSet[1], s.Gen_OVSet_Label[1]);
     QGroupBox *ovShut = PageKit::frame(tr("Shutdown"), &grid);
     kit.threshold(grid, 0, tr("Over volts trip"), s.Gen_OVSet[2], s.Gen_OVSet_Label[2]);
-    tabs->addTab(columns(tr("Generator under voltage"), {uvShut, uvPre, loading},
+    // The Chinese start-up sets these two in a smaller font (FormsChinese).
+    QLabel *uvOrder = PageKit::text(tr("Shutdown ≤ pre-alarm ≤ loading voltage:\nmoving "
+                                       "one level moves the others along."),
+                                    QStringLiteral("Label2(51)"));
+    tabs->addTab(columns(tr("Generator under voltage"), {uvShut, uvPre, loading, uvOrder},
                          tr("Generator over voltage"), {ovPre, ovShut}),
                  tr("Generator under voltage settings "));
 
@@ -70,7 +74,10 @@ GeneratorPage::GeneratorPage(EditorState &s, QWidget *parent) : QWidget(parent)
     kit.threshold(grid, 2, tr("Pre-alarm trip"), s.Gen_OFSet[1], s.Gen_OFSet_label[1]);
     QGroupBox *ofShut = kit.switchedFrame(s.hide_Check[28], tr("    Shutdown"), &grid);
     kit.threshold(grid, 1, tr("Over frequency trip"), s.Gen_OFSet[2], s.Gen_OFSet_label[2]);
-    tabs->addTab(columns(tr("Generator under frequency"), {ufShut, ufPre, loadingF},
+    QLabel *ufOrder = PageKit::text(tr("Shutdown < pre-alarm < loading frequency:\nmoving one "
+                                       "level moves the others along."),
+                                    QStringLiteral("Label2(58)"));
+    tabs->addTab(columns(tr("Generator under frequency"), {ufShut, ufPre, loadingF, ufOrder},
                          tr("Generator over frequency"), {ofPre, ofShut}),
                  tr("Generator frequency alarms "));
 

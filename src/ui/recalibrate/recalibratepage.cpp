@@ -2,8 +2,10 @@
 
 #include "digitbox.h"
 
+#include "access/session.h"
 #include "connection/moduleaddress.h"
 #include "connection/portmanager.h"
+#include "editors/labelformats.h"
 #include "link/link.h"
 #include "maintenance/clockservice.h"
 #include "maintenance/counterservice.h"
@@ -104,6 +106,9 @@ RecalibratePage::RecalibratePage(AppContext &context, QWidget *parent)
     m_tabs->addTab(buildEngineRun(), tr("Engine Run"));
     const int transducers = m_tabs->addTab(buildTransducers(), tr("Transducers"));
     m_tabs->setTabVisible(transducers, false); // built, but never shown
+    // Not by the keys on the tabs either.
+    if (CommandRegistry *commands = m_context.commands)
+        commands->addCondition(m_tabs->widget(transducers), nullptr, QString());
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
 
@@ -232,7 +237,10 @@ QWidget *RecalibratePage::buildTransducers()
         slider->setMinimumWidth(240);
         new SliderClick(slider, [this, s] { Slider_Click(CalibrationService::Sender(s)); });
         m_sliders[size_t(s)] = slider;
-        m_readings[size_t(s)] = reading(QLatin1String(labels[s]), QString(),
+        // The English form starts the coolant reading at zero, in both units.
+        const bool english = !(m_context.session && m_context.session->chinese());
+        m_readings[size_t(s)] = reading(QLatin1String(labels[s]),
+                                        s == 0 && english ? LabelFormats::celsius(0) : QString(),
                                         QStringLiteral("2.55 Bar     370.0PSI     2550KPa"));
         grid->addWidget(new QLabel(tr(captions[s])), s, 0);
         grid->addWidget(new QLabel(QStringLiteral("-")), s, 1);

@@ -3,10 +3,12 @@
 #include "access/session.h"
 #include "connection/moduleaddress.h"
 #include "editors/editorstate.h"
+#include "editors/optionlists.h"
 #include "maintenance/modulepassword.h"
 #include "maintenance/modulesettings.h"
 #include "module/whenlinefree.h"
 #include "ui/widgets/commandregistry.h"
+#include "ui/widgets/controlbinder.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/statusline.h"
 
@@ -66,8 +68,14 @@ ModulePasswordPage::ModulePasswordPage(AppContext &context, QWidget *parent)
     auto *languageFrame = new QGroupBox(tr("Module language"));
     auto *languageRow = new QHBoxLayout(languageFrame);
     m_language = new QComboBox;
-    m_language->setObjectName(QStringLiteral("Modulelanguage_Combo"));
-    m_language->addItems({tr("Chinese"), QStringLiteral("English")});
+    // Word 50 of the configuration: the editors' list, so that a read, a load, a write and a
+    // save all see the language chosen here.
+    if (m_context.editor) {
+        ControlBinder::bindComboBox(m_language, m_context.editor->Modulelanguage_Combo);
+    } else {
+        m_language->setObjectName(QStringLiteral("Modulelanguage_Combo"));
+        m_language->addItems(OptionLists::moduleLanguages());
+    }
     m_languageSet = new QPushButton(tr("Set"));
     m_languageSet->setObjectName(QStringLiteral("ModLanguage_Command"));
     languageRow->addWidget(m_language);
@@ -109,8 +117,12 @@ void ModulePasswordPage::readFromModule()
         ModuleSettings settings(*m_context.link);
         const quint8 slave = m_context.address->current();
         const int language = settings.readLanguage(slave);
-        if (language >= 0 && language < m_language->count())
-            m_language->setCurrentIndex(language);
+        if (language >= 0 && language < m_language->count()) {
+            if (m_context.editor)
+                m_context.editor->Modulelanguage_Combo->setIndex(language);
+            else
+                m_language->setCurrentIndex(language);
+        }
         const int password = settings.readPassword(slave);
         if (password >= 0) {
             if (m_context.editor)
