@@ -349,6 +349,15 @@ void EditorState::connectHandlers()
                 [this, i] { Edit_Misc_ACsys_Combo_Click(i); });
     }
     connect(Edit_FuelIn_Combo, &ComboList::clicked, this, &EditorState::Edit_FuelIn_Combo_Click);
+    // Each day list of the scheduler is usable only with its option: the word keeps only the
+    // chosen one's day.
+    const auto enableDays = [this] {
+        for (int i = 0; i < 2; ++i)
+            Edit_Day_Combo[i]->setEnabled(Option1[i]->isChecked());
+    };
+    for (CheckBox *option : Option1)
+        connect(option, &CheckBox::clicked, this, enableDays);
+    enableDays();
     connect(m_electrify, &OptionGroup::selectionChanged, this,
             [this](int i) { ElectrifyMode = i; });
     connect(Module_Option[1], &CheckBox::clicked, this, [this] {

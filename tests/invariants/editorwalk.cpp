@@ -3,6 +3,7 @@
 #include "config/configfile.h"
 #include "config/configwords.h"
 #include "config/registermap.h"
+#include "config/vrnfile.h"
 #include "config/wordcodecs.h"
 #include "editors/editorrules.h"
 #include "editors/editorstate.h"
@@ -20,8 +21,11 @@
 namespace {
 
 constexpr int ImageWords = 373;
-// Files and images kept for later loads and decodes; older ones are written over.
-constexpr int Kept = 32;
+// Files kept for later loads; older ones are written over.
+constexpr int Kept = 16;
+// Every so many checks the saved configuration goes through a real file; in between through
+// the same text in memory, which costs far less than a synced write.
+constexpr int DiskEvery = 8;
 
 // The editors of one walk, started as the window starts them at an access level, with the
 // controls of the configuration sorted by kind in the order of the table of words.
@@ -176,10 +180,10 @@ private:
     Editors e;
     Editors mirror;
     bool m_inOrder[OrderingRules::GroupCount] = {};
-    // What the tool saved after each step, as files and as words.
+    // Files the tool saved along the walk.
     QStringList m_files;
-    QVector<QVector<quint16>> m_images;
-    int m_saved = 0;
+    int m_checks = 0;
+    int m_filesSaved = 0;
 };
 
 QVector<ScrollBar *> Walker::reachableBars() const
@@ -402,9 +406,9 @@ bool Walker::loadFile(const WalkStep &step, QString *line, QString *check, QStri
 
 bool Walker::decodeImage(const WalkStep &step, QString *line, QString *check, QString *detail)
 {
-    if (m_images.isEmpty())
-        return false;
-    QVector<quint16> words = m_images[step.pick % m_images.size()];
+    // A read of a module configured as the editors are, one word aside: the configuration
+    // decoded stands on its own, so a shrunk sequence keeps its meaning.
+    QVector<quint16> words = e.map.fileWords();
     const int v = step.value;
     const int k = v % ImageWords;
     const quint16 was = words[k];
@@ -416,13 +420,13 @@ bool Walker::decodeImage(const WalkStep &step, QString *line, QString *check, QS
         words[k] = quint16(was - 1);
         break;
     case 3:
-        words[k] = quint16(was ^ (1u << ((step.pick >> 8) % 16)));
+        words[k] = quint16(was ^ (1u << (step.pick % 16)));
         break;
     default:
         break;
     }
-    *line = QStringLiteral("decode the image saved as %1 with word %2 = %3 (was %4)")
-                .arg(QFileInfo(m_files[step.pick % m_files.size()]).fileName())
+    *line = QStringLiteral("decode a read of the editors' configuration with word %1 = %2 "
+                           "(was %3)")
                 .arg(k)
                 .arg(words[k])
                 .arg(was);
@@ -536,27 +540,32 @@ bool Walker::holds(bool userStep, QString *check, QString *detail)
     }
 
     // What the tool saves loads again into other editors, to the same words and controls.
-    const QString path = QDir(m_folder).filePath(
-        QStringLiteral("saved-%1.Vrn").arg(m_saved % Kept, 2, 10, QLatin1Char('0')));
-    ConfigMessages::Message failure;
-    if (!ConfigFile::save(s, path, &failure))
-        return fail(QStringLiteral("the editors save"), failure.text);
     const QVector<quint16> words = e.map.fileWords();
     const QStringList shown = e.snapshot();
-    if (!ConfigFile::load(mirror.s, path, &failure))
-        return fail(QStringLiteral("a saved file loads again"), failure.text);
+    ConfigMessages::Message failure;
+    if (m_checks++ % DiskEvery == 0) {
+        const QString path = QDir(m_folder).filePath(
+            QStringLiteral("saved-%1.Vrn").arg(m_filesSaved++ % Kept, 2, 10, QLatin1Char('0')));
+        if (!ConfigFile::save(s, path, &failure))
+            return fail(QStringLiteral("the editors save"), failure.text);
+        if (!ConfigFile::load(mirror.s, path, &failure))
+            return fail(QStringLiteral("a saved file loads again"), failure.text);
+        if (m_files.size() < Kept)
+            m_files << path;
+    } else {
+        const VrnFile::Parsed parsed = VrnFile::LoadConfigVal1(VrnFile::SaveConfigVal1(words));
+        QString error;
+        if (parsed.status != VrnFile::Parsed::Ok)
+            return fail(QStringLiteral("a saved file loads again"),
+                        QStringLiteral("field %1 refused").arg(parsed.field));
+        if (!mirror.map.EditConfig_Value(parsed.image, &error))
+            return fail(QStringLiteral("a saved file loads again"), error);
+    }
     QString difference = firstWordDifference(words, mirror.map.fileWords());
     if (difference.isEmpty())
         difference = firstDifference(e, shown, mirror.snapshot());
     if (!difference.isEmpty())
         return fail(QStringLiteral("a saved file loads to the same editors"), difference);
-    if (m_files.size() < Kept) {
-        m_files << path;
-        m_images << words;
-    } else {
-        m_images[m_saved % Kept] = words;
-    }
-    ++m_saved;
 
     // What a module write sends reads back to the same editors.
     QVector<quint16> written(ImageWords);
@@ -662,20 +671,26 @@ QVector<WalkStep> EditorWalk::shrink(const QVector<WalkStep> &failing, int repla
     }
     const QString check = first.check;
     QVector<WalkStep> best = failing.mid(0, first.failedStep + 1);
-    // Drop runs of steps, long runs first, keeping every cut that still fails the same check.
-    for (qsizetype chunk = std::max<qsizetype>(best.size() / 2, 1);
-         chunk >= 1 && used < replayBudget; chunk /= 2) {
+    // Drop runs of steps, long runs first, keeping every cut that still fails the same check;
+    // single steps until a pass drops none.
+    qsizetype chunk = std::max<qsizetype>(best.size() / 2, 1);
+    while (used < replayBudget) {
+        bool dropped = false;
         for (qsizetype start = 0; start < best.size() && used < replayBudget;) {
             QVector<WalkStep> candidate = best;
             candidate.remove(start, std::min(chunk, best.size() - start));
             const WalkOutcome o = run(candidate);
             ++used;
-            if (o.failedStep >= 0 && o.check == check)
+            if (o.failedStep >= 0 && o.check == check) {
                 best = candidate.mid(0, o.failedStep + 1);
-            else
+                dropped = true;
+            } else {
                 start += chunk;
+            }
         }
-        if (chunk == 1)
+        if (chunk > 1)
+            chunk /= 2;
+        else if (!dropped)
             break;
     }
     if (replays)

@@ -14,7 +14,7 @@
 namespace {
 
 // Steps each access level is walked for, in walks of WalkLength steps.
-constexpr int StepBudget = 600;
+constexpr int StepBudget = 1200;
 constexpr int WalkLength = 150;
 constexpr int ShrinkReplays = 400;
 

@@ -34,14 +34,6 @@ SchedulerPage::SchedulerPage(EditorState &s, QWidget *parent) : QWidget(parent)
     QComboBox *monthly = kit.combo(s.Edit_Day_Combo[1]);
     select->addWidget(monthly, 1, 1, Qt::AlignLeft);
     select->setColumnMinimumWidth(2, 0);
-    // Each day list is usable only with its option.
-    const auto enableDays = [weekly, monthly, week = s.Option1[0], month = s.Option1[1]] {
-        weekly->setEnabled(week->isChecked());
-        monthly->setEnabled(month->isChecked());
-    };
-    QObject::connect(s.Option1[0], &CheckBox::clicked, weekly, enableDays);
-    QObject::connect(s.Option1[1], &CheckBox::clicked, monthly, enableDays);
-    enableDays();
     grid->addWidget(selectFrame, 2, 0, 1, 3);
 
     const struct
