@@ -36,6 +36,7 @@ private slots:
     void timeBoxesKeepTheirLimitsOnLeaving();
     void timeSpinnerStepsTheSelectedFieldFromItsNumber_data();
     void timeSpinnerStepsTheSelectedFieldFromItsNumber();
+    void dayListsUsableOnlyWithTheirOption();
     void controlsFoundByName();
 };
 
@@ -842,6 +843,19 @@ void TstEditorState::timeSpinnerStepsTheSelectedFieldFromItsNumber()
     e.s.timeSpinnerStep(box, hours, steps);
     QCOMPARE(box->text(), expected);
     QCOMPARE(spinner->value(), expected.mid(hours ? 0 : 3, 2).toInt());
+}
+
+// The scheduler word keeps the day of the chosen option only: the other list takes no choice.
+void TstEditorState::dayListsUsableOnlyWithTheirOption()
+{
+    StartedEditors e;
+    EditorState &s = e.s;
+    QVERIFY(s.Option1[0]->isChecked());
+    QVERIFY(s.Edit_Day_Combo[0]->isEnabled());
+    QVERIFY(!s.Edit_Day_Combo[1]->isEnabled());
+    s.Option1[1]->setChecked(true);
+    QVERIFY(!s.Edit_Day_Combo[0]->isEnabled());
+    QVERIFY(s.Edit_Day_Combo[1]->isEnabled());
 }
 
 void TstEditorState::controlsFoundByName()
