@@ -230,6 +230,17 @@ int senderWord(Sender sender)
     return sender == Sender::None ? -1 : Protocol::SenderTypeWords[int(sender) - 1];
 }
 
+int wordOf(const QString &control)
+{
+    for (const ConfigWord *row = begin(); row != end(); ++row) {
+        for (int i = 0; i < row->controlCount(); ++i) {
+            if (row->controlName(i) == control)
+                return row->first;
+        }
+    }
+    return -1;
+}
+
 bool isDescriptionCharacter(int k)
 {
     return k >= 207 && k <= 225;

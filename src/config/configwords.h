@@ -57,6 +57,9 @@ const ConfigWord *rowOf(int k);
 // The word that holds a sender's choice (its list index).
 int senderWord(Sender sender);
 
+// The word that carries the named control; -1 for a control no word carries.
+int wordOf(const QString &control);
+
 // The register writes of a full configuration write skip word 49 (the module password has a
 // command of its own), word 174 while no maintenance action is chosen, the description words
 // that carry no character, and word 372 for modules before version 2.5.

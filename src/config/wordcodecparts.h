@@ -37,9 +37,11 @@ inline quint16 check(const CheckBox *c)
     return c->isChecked() ? 1 : 0;
 }
 
+// A box still being typed into may hold more than its word carries.
 inline quint16 number(const TextBox *t)
 {
-    return clampWord(EditorState::numericValue(t->text()));
+    return clampWord(
+        std::min(EditorState::numericValue(t->text()), double(EditorState::NumberBoxHigh)));
 }
 
 inline int lowByte(quint16 v)

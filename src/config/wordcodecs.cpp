@@ -40,22 +40,24 @@ quint16 encodeCheck(const EditorState &s, const ConfigWord &row, int, WordTarget
     return check(control<CheckBox>(s, row));
 }
 
-// "hh:mm": characters 1-2 and 4-5 as numbers.
-std::pair<double, double> hoursAndMinutes(const TextBox *t)
+// "hh:mm" as the box would keep it once left: a box still being typed into may hold what its
+// mask lets through ("25:70"), which the module and the decoder refuse.
+TimeFields::HoursMinutes hoursAndMinutes(const EditorState &s, const ConfigWord &row,
+                                         TimeFields::Kind kind)
 {
-    const QString s = t->text();
-    return {EditorState::numericValue(s.mid(0, 2)), EditorState::numericValue(s.mid(3, 2))};
+    return TimeFields::corrected(TimeFields::parse(control<TextBox>(s, row)->text()), kind);
 }
 
+template <TimeFields::Kind Kind>
 quint16 encodeByteTime(const EditorState &s, const ConfigWord &row, int, WordTarget)
 {
-    const auto [hours, minutes] = hoursAndMinutes(control<TextBox>(s, row));
-    return quint16(std::clamp(int(hours), 0, 255) * 256 + std::clamp(int(minutes), 0, 255));
+    const TimeFields::HoursMinutes t = hoursAndMinutes(s, row, Kind);
+    return quint16(t.hours * 256 + t.minutes);
 }
 
-template <int MaxHour> bool decodeByteTime(WordDecoder &d, const ConfigWord &row, int k)
+template <TimeFields::Kind Kind> bool decodeByteTime(WordDecoder &d, const ConfigWord &row, int k)
 {
-    return d.hourMinute(k, control<TextBox>(d.s, row), d.w[k] >> 8, lowByte(d.w[k]), MaxHour);
+    return d.hourMinute(k, control<TextBox>(d.s, row), d.w[k] >> 8, lowByte(d.w[k]), Kind);
 }
 
 // The sender's curve table and axis, each reached by index.
@@ -120,10 +122,10 @@ const WordCodec NonZeroBar{
         return d.w[k] == 0 || d.value(k, control<ScrollBar>(d.s, row), d.w[k]);
     }};
 
-const WordCodec Index{
-    &ComboList::staticMetaObject, encodeIndex, [](WordDecoder &d, const ConfigWord &row, int k) {
-        return d.w[k] <= 32767 && d.index(k, control<ComboList>(d.s, row), d.w[k]);
-    }};
+const WordCodec Index{&ComboList::staticMetaObject, encodeIndex,
+                      [](WordDecoder &d, const ConfigWord &row, int k) {
+                          return d.index(k, control<ComboList>(d.s, row), d.w[k]);
+                      }};
 
 const WordCodec LowIndex{&ComboList::staticMetaObject, encodeIndex,
                          [](WordDecoder &d, const ConfigWord &row, int k) {
@@ -224,18 +226,21 @@ const WordCodec FlagText{&TextBox::staticMetaObject,
                              return d.text(k, control<TextBox>(d.s, row), d.w[k] & 0x7FFF);
                          }};
 
-const WordCodec ClockTime{
-    &TextBox::staticMetaObject,
-    [](const EditorState &s, const ConfigWord &row, int, WordTarget) {
-        const auto [hours, minutes] = hoursAndMinutes(control<TextBox>(s, row));
-        return quint16(hours * 100 + minutes);
-    },
-    [](WordDecoder &d, const ConfigWord &row, int k) {
-        return d.hourMinute(k, control<TextBox>(d.s, row), d.w[k] / 100, d.w[k] % 100, 23);
-    }};
+const WordCodec ClockTime{&TextBox::staticMetaObject,
+                          [](const EditorState &s, const ConfigWord &row, int, WordTarget) {
+                              const TimeFields::HoursMinutes t =
+                                  hoursAndMinutes(s, row, TimeFields::Kind::TimeOfDay);
+                              return quint16(t.hours * 100 + t.minutes);
+                          },
+                          [](WordDecoder &d, const ConfigWord &row, int k) {
+                              return d.hourMinute(k, control<TextBox>(d.s, row), d.w[k] / 100,
+                                                  d.w[k] % 100, TimeFields::Kind::TimeOfDay);
+                          }};
 
-const WordCodec TimeOfDay{&TextBox::staticMetaObject, encodeByteTime, decodeByteTime<23>};
-const WordCodec Duration{&TextBox::staticMetaObject, encodeByteTime, decodeByteTime<99>};
+const WordCodec TimeOfDay{&TextBox::staticMetaObject, encodeByteTime<TimeFields::Kind::TimeOfDay>,
+                          decodeByteTime<TimeFields::Kind::TimeOfDay>};
+const WordCodec Duration{&TextBox::staticMetaObject, encodeByteTime<TimeFields::Kind::Duration>,
+                         decodeByteTime<TimeFields::Kind::Duration>};
 
 const WordCodec Digits{
     &TextBox::staticMetaObject,

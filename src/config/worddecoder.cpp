@@ -23,6 +23,8 @@ bool WordDecoder::plan()
     // The AC systems first: their rescaling must not meet levels it would then rescale.
     if (!decodeWord(349) || !decodeWord(365))
         return false;
+    if (!inputFunctionsDistinct())
+        return false;
     inputsStartFree();
     // The sensing boxes force other protection boxes (over-frequency shutdown, over-current,
     // crank disconnect's companion) whenever any box is clicked: they take their final state
@@ -36,6 +38,23 @@ bool WordDecoder::plan()
     }
     // The sensing bits decide over the flags of words 189, 239 and 348.
     return decodeWord(195);
+}
+
+// A fixed function belongs to one input: the rules would refuse the second one while it is set,
+// leaving the editors unlike the image.
+bool WordDecoder::inputFunctionsDistinct()
+{
+    int words[6];
+    for (int k = 0; k < 6; ++k)
+        words[k] = ConfigWords::wordOf(s.Edit_DIn_Combo[k]->name());
+    for (int k = 1; k < 6; ++k) {
+        const int function = w[words[k]] & 0xF;
+        for (int j = 0; j < k && function != 0; ++j) {
+            if ((w[words[j]] & 0xF) == function)
+                return fail(words[k], s.Edit_DIn_Combo[k]->name());
+        }
+    }
+    return true;
 }
 
 // Inputs start free, so no input function collides with a stale one while they are set.
@@ -137,20 +156,18 @@ bool WordDecoder::check(int k, CheckBox *c, int v)
 
 bool WordDecoder::text(int k, TextBox *t, int v)
 {
-    if (v > 32767)
+    if (v > EditorState::NumberBoxHigh)
         return fail(k, t->name());
     then([t, v] { t->setText(QString::number(v)); });
     return true;
 }
 
-bool WordDecoder::hourMinute(int k, TextBox *t, int hour, int minute, int maxHour)
+bool WordDecoder::hourMinute(int k, TextBox *t, int hour, int minute, TimeFields::Kind kind)
 {
     // The box holds two digits on each side of the colon.
-    if (hour > maxHour || minute > 59)
+    if (!TimeFields::fits({hour, minute}, kind))
         return fail(k, t->name());
-    const QString hhmm = QStringLiteral("%1:%2")
-                             .arg(hour, 2, 10, QLatin1Char('0'))
-                             .arg(minute, 2, 10, QLatin1Char('0'));
+    const QString hhmm = TimeFields::text({hour, minute});
     then([t, hhmm] { t->setText(hhmm); });
     return true;
 }

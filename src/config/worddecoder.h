@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editors/timefields.h"
+
 #include <QString>
 #include <QVector>
 
@@ -37,7 +39,7 @@ public:
     bool index(int k, ComboList *c, int v);
     bool check(int k, CheckBox *c, int v);
     bool text(int k, TextBox *t, int v);
-    bool hourMinute(int k, TextBox *t, int hour, int minute, int maxHour);
+    bool hourMinute(int k, TextBox *t, int hour, int minute, TimeFields::Kind kind);
     void box(int n, bool on);
 
 private:
@@ -46,6 +48,7 @@ private:
     std::pair<int, int> rangeOf(const ScrollBar *b) const;
     bool decodeWord(int k);
     bool decodeRow(const ConfigWord &row);
+    bool inputFunctionsDistinct();
     void inputsStartFree();
     bool followers(int k);
 

@@ -354,6 +354,15 @@ void EditorState::connectHandlers()
                 [this, i] { Edit_Misc_ACsys_Combo_Click(i); });
     }
     connect(Edit_FuelIn_Combo, &ComboList::clicked, this, &EditorState::Edit_FuelIn_Combo_Click);
+    // Each day list of the scheduler is usable only with its option: the word keeps only the
+    // chosen one's day.
+    const auto enableDays = [this] {
+        for (int i = 0; i < 2; ++i)
+            Edit_Day_Combo[i]->setEnabled(Option1[i]->isChecked());
+    };
+    for (CheckBox *option : Option1)
+        connect(option, &CheckBox::clicked, this, enableDays);
+    enableDays();
     connect(m_electrify, &OptionGroup::selectionChanged, this,
             [this](int i) { ElectrifyMode = i; });
     connect(Module_Option[1], &CheckBox::clicked, this, [this] {
@@ -659,7 +668,54 @@ void EditorState::numberBoxFocusLost(TextBox *box)
                                                   n.spinner->maximum()));
     }
     if (wholes.empty())
-        box->setText(QString::number(numericValue(box->text()), 'g', 15));
+        box->setText(QString::number(
+            std::clamp(numericValue(box->text()), 0.0, double(NumberBoxHigh)), 'g', 15));
     for (const auto &[spinner, whole] : wholes)
         spinner->setValue(whole);
+}
+
+ScrollBar *EditorState::spinnerOf(const TextBox *box) const
+{
+    for (const NumberBox &n : numberBoxes()) {
+        if (n.box == box)
+            return n.spinner;
+    }
+    if (box == RichTextBox1)
+        return UpDown9;
+    if (box == RichTextBox2)
+        return UpDown10;
+    return nullptr;
+}
+
+// --- Time boxes
+
+bool EditorState::isTimeBox(const TextBox *box, TimeFields::Kind *kind) const
+{
+    if (box != RichTextBox1 && box != RichTextBox2)
+        return false;
+    if (kind)
+        *kind = box == RichTextBox1 ? TimeFields::Kind::TimeOfDay : TimeFields::Kind::Duration;
+    return true;
+}
+
+void EditorState::timeBoxFocusLost(TextBox *box)
+{
+    TimeFields::Kind kind;
+    if (isTimeBox(box, &kind))
+        box->setText(TimeFields::text(TimeFields::corrected(TimeFields::parse(box->text()), kind)));
+}
+
+void EditorState::timeSpinnerStep(TextBox *box, bool hoursField, int steps)
+{
+    TimeFields::Kind kind;
+    ScrollBar *spinner = spinnerOf(box);
+    if (!isTimeBox(box, &kind) || !spinner)
+        return;
+    TimeFields::HoursMinutes t = TimeFields::corrected(TimeFields::parse(box->text()), kind);
+    int &field = hoursField ? t.hours : t.minutes;
+    const int limit = hoursField ? TimeFields::hourLimit(kind) : 60;
+    field = std::clamp(field + steps, spinner->minimum(), std::min(spinner->maximum(), limit - 1));
+    t = TimeFields::corrected(t, kind);
+    spinner->setValue(field);
+    box->setText(TimeFields::text(t));
 }

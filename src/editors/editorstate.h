@@ -4,6 +4,7 @@
 #include "curves/curveset.h"
 #include "optiongroup.h"
 #include "smsmasks.h"
+#include "timefields.h"
 
 #include <QObject>
 #include <array>
@@ -49,6 +50,15 @@ public:
     // The user moved a spinner: its number goes into its box. Only then does a spinner write
     // its box; a value set from code or pulled into a new range leaves the box as it is.
     void spinnerMoved(ScrollBar *spinner);
+    // The spinner beside a number or time box; null for the other boxes.
+    ScrollBar *spinnerOf(const TextBox *box) const;
+
+    // Time boxes ("hh:mm" of the scheduler). Leaving one puts its text within its limits
+    // (TimeFields::corrected). A spinner click steps the selected field from the number that
+    // field shows, whichever field the spinner served before.
+    bool isTimeBox(const TextBox *box, TimeFields::Kind *kind = nullptr) const;
+    void timeBoxFocusLost(TextBox *box);
+    void timeSpinnerStep(TextBox *box, bool hoursField, int steps);
 
     // --- Module, communication, misc
     ScrollBar *Soft_Addr_HScroll[2] = {};
@@ -195,6 +205,8 @@ public:
     int descriptionCapacity() const { return m_chinese ? 19 : 38; }
 
     static constexpr quint16 FactoryModulePassword = 1234;
+    // The largest number a number box's configuration word carries.
+    static constexpr int NumberBoxHigh = 32767;
 
     // Change handlers, one per group: labels now, ordering rules later (while EditReady).
     void Mains_VSet_Change(int index);

@@ -12,6 +12,8 @@ void InputRules::click(int k)
         return;
     const int function = list[k]->index();
     if (function == 0) {
+        // Accepted like any other, so a later refusal of input k goes back to it.
+        s.LastInputFunction[k] = 0;
         list[k + 12]->setVisible(true);
         list[k + 18]->setVisible(true);
         return;

@@ -333,6 +333,20 @@ void OrderingRules::applyRows(Group group, int index)
     }
 }
 
+bool OrderingRules::inOrder(Group group) const
+{
+    ScrollBar *const *b = bars(group);
+    for (const Chain &chain : table(group).chains) {
+        if (!boxesMatch(chain.on, chain.off))
+            continue;
+        for (int i = 1; i < chain.bars.size(); ++i) {
+            if (b[chain.bars[i]]->value() < b[chain.bars[i - 1]]->value() + chain.gap)
+                return false;
+        }
+    }
+    return true;
+}
+
 void OrderingRules::settle(Group group)
 {
     ScrollBar *const *b = bars(group);

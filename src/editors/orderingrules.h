@@ -42,6 +42,9 @@ public:
     ScrollBar *const *bars(Group group) const;
     int barCount(Group group) const;
 
+    // Whether the levels of the group stand in the orders its switched-on protections ask for.
+    bool inOrder(Group group) const;
+
     // Cascades cut off since construction (for diagnostics and tests).
     int unsettledCascades() const { return m_unsettled; }
 

@@ -38,6 +38,8 @@ private slots:
     void moduleWriteOrder();
     void operatorWriteOrder();
     void decodeEncodeRoundTrip();
+    void timeBoxesEncodeWhatTheDecoderTakes_data();
+    void timeBoxesEncodeWhatTheDecoderTakes();
 };
 
 // One word set into the factory configuration, decoded, and read back through the controls.
@@ -180,12 +182,15 @@ void TstRegisterMap::refusedImageChangesNothing_data()
     QTest::newRow("plain out of range") << 15 << 2; // cranking time starts at 3
     QTest::newRow("address 0") << 0 << 0;
     QTest::newRow("index beyond list") << 186 << 3;
+    QTest::newRow("index above 32767") << 365 << 65535;
     QTest::newRow("output beyond list") << 159 << 88;
     QTest::newRow("input period nibble") << 153 << 0x4000;
     QTest::newRow("check 2") << 197 << 2;
     QTest::newRow("coolant below 80") << 363 << 79;
     QTest::newRow("weekday 7") << 201 << 48 + 7;
     QTest::newRow("hour 24") << 202 << 0x1800;
+    QTest::newRow("run of no time") << 203 << 0;
+    QTest::newRow("function held by input 1") << 154 << 13; // factory input 1: 13
     QTest::newRow("3-wire level under 4-wire") << 27 << 600;
     QTest::newRow("curve point") << 60 << 40000;
     QTest::newRow("text above 32767") << 183 << 40000;
@@ -644,6 +649,52 @@ void TstRegisterMap::decodeEncodeRoundTrip()
     QCOMPARE(other.words(), words);
     QCOMPARE(other.s.ElectrifyMode, 2);
     QCOMPARE(other.s.OPCurveTable2[4][13], 42);
+}
+
+// A box the user never left may still hold what its mask lets through: the words written from
+// it are still ones a read of the module or the saved file takes back.
+void TstRegisterMap::timeBoxesEncodeWhatTheDecoderTakes_data()
+{
+    QTest::addColumn<int>("word");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("decoded");
+    QTest::newRow("start at 24:00") << 202 << "24:00"
+                                    << "23:00";
+    QTest::newRow("start at 25:70") << 202 << "25:70"
+                                    << "23:59";
+    QTest::newRow("start 99:99") << 202 << "99:99"
+                                 << "23:59";
+    QTest::newRow("start with a blank field") << 202 << "7:"
+                                              << "07:00";
+    QTest::newRow("start in range") << 202 << "23:59"
+                                    << "23:59";
+    QTest::newRow("run of no time") << 203 << "00:00"
+                                    << "00:01";
+    QTest::newRow("empty run") << 203 << ""
+                               << "00:01";
+    QTest::newRow("run 99:60") << 203 << "99:60"
+                               << "99:59";
+    QTest::newRow("run in range") << 203 << "99:59"
+                                  << "99:59";
+}
+
+void TstRegisterMap::timeBoxesEncodeWhatTheDecoderTakes()
+{
+    QFETCH(int, word);
+    QFETCH(QString, text);
+    QFETCH(QString, decoded);
+    Editors e;
+    TextBox *box = word == 202 ? e.s.RichTextBox1 : e.s.RichTextBox2;
+    box->setText(text);
+    for (const Target target : {Target::Module, Target::File}) {
+        QVector<quint16> w = e.words();
+        w[word] = e.map.word(word, target);
+        Editors other;
+        QString error;
+        QVERIFY2(other.map.decode(w, &error), qPrintable(error));
+        QCOMPARE(word == 202 ? other.s.RichTextBox1->text() : other.s.RichTextBox2->text(),
+                 decoded);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstRegisterMap)

@@ -77,6 +77,8 @@ private slots:
     void switchRestoresOrder_data();
     void switchRestoresOrder();
     void digitalInputRules();
+    void refusedFunctionGoesBackToWhatTheInputHeld_data();
+    void refusedFunctionGoesBackToWhatTheInputHeld();
     void moduleOptionKeepsFunctionLists();
 };
 
@@ -692,6 +694,45 @@ void TstEditorRules::digitalInputRules()
         QVERIFY(s.Edit_DIn_Combo[k + 24]->isVisible());
         QVERIFY(s.Edit_DIn_Combo[k + 6]->isVisible());
     }
+}
+
+void TstEditorRules::refusedFunctionGoesBackToWhatTheInputHeld_data()
+{
+    QTest::addColumn<bool>("decoded");
+    QTest::newRow("user configured chosen") << false;
+    QTest::newRow("user configured decoded") << true;
+}
+
+// Input 1 leaves "Remote start on load" for "User configured", input 2 takes it, input 1 asks
+// for it back: the refusal must restore "User configured", not the function input 1 held before.
+void TstEditorRules::refusedFunctionGoesBackToWhatTheInputHeld()
+{
+    QFETCH(bool, decoded);
+    Editors e;
+    EditorState &s = e.s;
+    RecordedWarnings warnings;
+    e.rules->inputs().setWarnings(&warnings);
+    const int remoteStartOnLoad =
+        int(OptionLists::inputFunctions().indexOf("Remote start on load"));
+    if (decoded) {
+        RegisterMap map(s);
+        QVector<quint16> words = map.fileWords();
+        words[153] &= 0xFFF0;
+        words[154] = quint16((words[154] & 0xFFF0) | remoteStartOnLoad);
+        QString error;
+        QVERIFY2(map.decode(words, &error), qPrintable(error));
+    } else {
+        s.Edit_DIn_Combo[0]->setIndex(0);
+        s.Edit_DIn_Combo[1]->setIndex(remoteStartOnLoad);
+    }
+    QCOMPARE(s.Edit_DIn_Combo[1]->index(), remoteStartOnLoad);
+
+    s.Edit_DIn_Combo[0]->setIndex(remoteStartOnLoad);
+    QCOMPARE(warnings.shown.size(), 1);
+    QCOMPARE(s.Edit_DIn_Combo[0]->index(), 0);
+    QCOMPARE(s.Edit_DIn_Combo[1]->index(), remoteStartOnLoad);
+    for (int k = 0; k < 6; ++k)
+        QCOMPARE(s.LastInputFunction[k], s.Edit_DIn_Combo[k]->index());
 }
 
 void TstEditorRules::moduleOptionKeepsFunctionLists()

@@ -32,6 +32,11 @@ private slots:
     void numberBoxesClampOnFocusLoss();
     void twoPartAndLoneNumberBoxes();
     void spinnersWriteTheirBoxOnlyWhenMoved();
+    void timeBoxesKeepTheirLimitsOnLeaving_data();
+    void timeBoxesKeepTheirLimitsOnLeaving();
+    void timeSpinnerStepsTheSelectedFieldFromItsNumber_data();
+    void timeSpinnerStepsTheSelectedFieldFromItsNumber();
+    void dayListsUsableOnlyWithTheirOption();
     void controlsFoundByName();
 };
 
@@ -683,6 +688,13 @@ void TstEditorState::numberBoxesClampOnFocusLoss_data()
     QTest::newRow("full load below") << "Gen_FullLoad_Text"
                                      << "-3"
                                      << "5" << 184 << 5;
+    // The maintenance hours have no spinner: their word takes 0 to 32767.
+    QTest::newRow("maintenance hours above the word") << "Text1(6)"
+                                                      << "32768"
+                                                      << "32767" << 173 << 32767;
+    QTest::newRow("maintenance hours below") << "Text1(6)"
+                                             << "-5"
+                                             << "0" << 173 << 0;
 }
 
 void TstEditorState::twoPartAndLoneNumberBoxes()
@@ -753,6 +765,97 @@ void TstEditorState::spinnersWriteTheirBoxOnlyWhenMoved()
     QCOMPARE(s.StartNum_Text->text(), QStringLiteral("4.5")); // set from code: box untouched
     s.spinnerMoved(s.UpDown2);
     QCOMPARE(s.StartNum_Text->text(), QStringLiteral("6"));
+}
+
+void TstEditorState::timeBoxesKeepTheirLimitsOnLeaving_data()
+{
+    QTest::addColumn<bool>("duration");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("start 24:00") << false << "24:00"
+                                 << "23:00";
+    QTest::newRow("start 25:70") << false << "25:70"
+                                 << "23:59";
+    QTest::newRow("start midnight") << false << "00:00"
+                                    << "00:00";
+    QTest::newRow("start, one hour digit") << false << "7:05"
+                                           << "07:05";
+    QTest::newRow("start, minutes blank") << false << "12:"
+                                          << "12:00";
+    QTest::newRow("run of no time") << true << "00:00"
+                                    << "00:01";
+    QTest::newRow("run, all blank") << true << ":"
+                                    << "00:01";
+    QTest::newRow("run 99:59") << true << "99:59"
+                               << "99:59";
+    QTest::newRow("run 42:61") << true << "42:61"
+                               << "42:59";
+}
+
+void TstEditorState::timeBoxesKeepTheirLimitsOnLeaving()
+{
+    QFETCH(bool, duration);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    StartedEditors e;
+    TextBox *box = duration ? e.s.RichTextBox2 : e.s.RichTextBox1;
+    box->setText(typed);
+    e.s.timeBoxFocusLost(box);
+    QCOMPARE(box->text(), kept);
+}
+
+// The spinner last served the other field (its number stale): a click steps the selected
+// field from what that field shows, within the field's limits.
+void TstEditorState::timeSpinnerStepsTheSelectedFieldFromItsNumber_data()
+{
+    QTest::addColumn<bool>("duration");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("hours");
+    QTest::addColumn<int>("stale");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("hours after the minutes were clicked")
+        << false << "14:28" << true << 28 << 1 << "15:28";
+    QTest::newRow("minutes after the hours were clicked")
+        << false << "14:28" << false << 14 << -1 << "14:27";
+    QTest::newRow("hours stop at 23") << false << "23:10" << true << 59 << 1 << "23:10";
+    QTest::newRow("minutes stop at 59") << false << "10:59" << false << 3 << 1 << "10:59";
+    QTest::newRow("start hours stop at 00") << false << "00:30" << true << 30 << -1 << "00:30";
+    QTest::newRow("run hours up to 99") << true << "98:00" << true << 0 << 1 << "99:00";
+    QTest::newRow("run hours stop at 99") << true << "99:00" << true << 0 << 1 << "99:00";
+    QTest::newRow("run never reaches 00:00") << true << "00:01" << false << 50 << -1 << "00:01";
+}
+
+void TstEditorState::timeSpinnerStepsTheSelectedFieldFromItsNumber()
+{
+    QFETCH(bool, duration);
+    QFETCH(QString, text);
+    QFETCH(bool, hours);
+    QFETCH(int, stale);
+    QFETCH(int, steps);
+    QFETCH(QString, expected);
+    StartedEditors e;
+    TextBox *box = duration ? e.s.RichTextBox2 : e.s.RichTextBox1;
+    ScrollBar *spinner = e.s.spinnerOf(box);
+    QCOMPARE(spinner, duration ? e.s.UpDown10 : e.s.UpDown9);
+    box->setText(text);
+    QVERIFY(spinner->setValue(stale));
+    e.s.timeSpinnerStep(box, hours, steps);
+    QCOMPARE(box->text(), expected);
+    QCOMPARE(spinner->value(), expected.mid(hours ? 0 : 3, 2).toInt());
+}
+
+// The scheduler word keeps the day of the chosen option only: the other list takes no choice.
+void TstEditorState::dayListsUsableOnlyWithTheirOption()
+{
+    StartedEditors e;
+    EditorState &s = e.s;
+    QVERIFY(s.Option1[0]->isChecked());
+    QVERIFY(s.Edit_Day_Combo[0]->isEnabled());
+    QVERIFY(!s.Edit_Day_Combo[1]->isEnabled());
+    s.Option1[1]->setChecked(true);
+    QVERIFY(!s.Edit_Day_Combo[0]->isEnabled());
+    QVERIFY(s.Edit_Day_Combo[1]->isEnabled());
 }
 
 void TstEditorState::controlsFoundByName()

@@ -34,38 +34,30 @@ SchedulerPage::SchedulerPage(EditorState &s, QWidget *parent) : QWidget(parent)
     QComboBox *monthly = kit.combo(s.Edit_Day_Combo[1]);
     select->addWidget(monthly, 1, 1, Qt::AlignLeft);
     select->setColumnMinimumWidth(2, 0);
-    // Each day list is usable only with its option.
-    const auto enableDays = [weekly, monthly, week = s.Option1[0], month = s.Option1[1]] {
-        weekly->setEnabled(week->isChecked());
-        monthly->setEnabled(month->isChecked());
-    };
-    QObject::connect(s.Option1[0], &CheckBox::clicked, weekly, enableDays);
-    QObject::connect(s.Option1[1], &CheckBox::clicked, monthly, enableDays);
-    enableDays();
     grid->addWidget(selectFrame, 2, 0, 1, 3);
 
     const struct
     {
         const char *caption;
         TextBox *box;
-        ScrollBar *spinner;
-        int hourLimit;
         const char *captionName;
-    } times[] = {
-        {QT_TR_NOOP("Start time"), s.RichTextBox1, s.UpDown9, 24, "StartTime_Label"},
-        {QT_TR_NOOP("Run duration"), s.RichTextBox2, s.UpDown10, 100, "RunDuration_Label"}};
+    } times[] = {{QT_TR_NOOP("Start time"), s.RichTextBox1, "StartTime_Label"},
+                 {QT_TR_NOOP("Run duration"), s.RichTextBox2, "RunDuration_Label"}};
     int row = 3;
     for (const auto &t : times) {
         grid->addWidget(PageKit::text(tr(t.caption), QLatin1String(t.captionName)), row, 0);
         QLineEdit *edit = kit.line(t.box);
         edit->setInputMask(QStringLiteral("99:99"));
         edit->setMaximumWidth(70);
+        // The mask lets "25:70" through: leaving the box puts it within its limits.
+        QObject::connect(edit, &QLineEdit::editingFinished, t.box,
+                         [state = &s, box = t.box] { state->timeBoxFocusLost(box); });
         auto *holder = new QWidget;
         auto *layout = new QHBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
         layout->addWidget(edit);
-        layout->addWidget(new TimeFieldSpinner(edit, t.box, t.spinner, t.hourLimit));
+        layout->addWidget(new TimeFieldSpinner(edit, s, t.box));
         layout->addStretch();
         grid->addWidget(holder, row, 1);
         ++row;

@@ -1,16 +1,17 @@
 #include "timefieldspinner.h"
 
 #include "controls/controls.h"
+#include "editors/editorstate.h"
 #include "ui/widgets/controlbinder.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
 
-TimeFieldSpinner::TimeFieldSpinner(QLineEdit *edit, TextBox *box, ScrollBar *spinner, int hourLimit,
+TimeFieldSpinner::TimeFieldSpinner(QLineEdit *edit, EditorState &state, TextBox *box,
                                    QWidget *parent)
-    : QSpinBox(parent), m_edit(edit), m_box(box), m_hourLimit(hourLimit)
+    : QSpinBox(parent), m_edit(edit), m_state(state), m_box(box)
 {
-    ControlBinder::bindSpinBox(this, spinner);
+    ControlBinder::bindSpinBox(this, state.spinnerOf(box));
     setFixedWidth(18);
     setFocusPolicy(Qt::NoFocus);
     m_edit->installEventFilter(this);
@@ -40,14 +41,6 @@ void TimeFieldSpinner::stepBy(int steps)
     if (m_edit->selectedText().size() != 2)
         return;
     const bool hours = m_edit->selectionStart() == 0;
-    QSpinBox::stepBy(steps);
-    const int limit = hours ? m_hourLimit : 60;
-    if (steps > 0 && value() >= limit)
-        setValue(limit - 1);
-    QString text = m_box->text();
-    text.replace(hours ? 0 : 3, 2, QStringLiteral("%1").arg(value(), 2, 10, QLatin1Char('0')));
-    if (steps < 0 && m_hourLimit == 100 && text == QLatin1String("00:00"))
-        text = QStringLiteral("00:01"); // a run lasts at least a minute
-    m_box->setText(text);
+    m_state.timeSpinnerStep(m_box, hours, steps);
     selectField(hours);
 }

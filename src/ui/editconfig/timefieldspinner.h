@@ -2,19 +2,18 @@
 
 #include <QSpinBox>
 
+class EditorState;
 class QLineEdit;
-class ScrollBar;
 class TextBox;
 
-// The spinner beside an "hh:mm" box: it steps the field the selection stands on. A click in
-// the box selects the hours or the minutes and hands their number to the spinner.
+// The spinner beside an "hh:mm" box: it steps the field the selection stands on, from that
+// field's number (EditorState::timeSpinnerStep). A click in the box selects the hours or the
+// minutes and hands their number to the spinner.
 class TimeFieldSpinner : public QSpinBox
 {
     Q_OBJECT
 public:
-    // hourLimit: 24 for a time of day, 100 for a duration, which also never reads 00:00.
-    TimeFieldSpinner(QLineEdit *edit, TextBox *box, ScrollBar *spinner, int hourLimit,
-                     QWidget *parent = nullptr);
+    TimeFieldSpinner(QLineEdit *edit, EditorState &state, TextBox *box, QWidget *parent = nullptr);
 
     void stepBy(int steps) override;
 
@@ -25,6 +24,6 @@ private:
     void selectField(bool hours);
 
     QLineEdit *m_edit;
+    EditorState &m_state;
     TextBox *m_box;
-    int m_hourLimit;
 };
