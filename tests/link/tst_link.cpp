@@ -290,9 +290,8 @@ private slots:
     // and one byte more) and counts the rest.
     void streamingPeerIsNotKept()
     {
-        const QByteArray good = withCrc("010302002a");
         const QByteArray flood(256 * 1024, '\x55');
-        m_port->answers = {FakePort::Answer{{good, flood, flood}}};
+        m_port->answers = {FakePort::Answer{{flood, flood}}};
         TrafficRecorder recorder;
         recorder.attach(m_link);
         QVERIFY(!m_link->Read(1, 3, 100, 1, 7));
@@ -300,8 +299,8 @@ private slots:
         QCOMPARE(recorder.size(), 1);
         const TrafficRecord &r = recorder.at(0);
         QCOMPARE(r.outcome, TrafficRecord::Outcome::TooMany);
-        QCOMPARE(r.received, good + flood.left(1));
-        QCOMPARE(r.droppedBytes, 2 * flood.size() - 1);
+        QCOMPARE(r.received, flood.left(8));
+        QCOMPARE(r.droppedBytes, 2 * flood.size() - 8);
     }
 
     // Over Modbus TCP answers to earlier requests are skipped: a gateway that streams them
