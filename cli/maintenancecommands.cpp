@@ -37,6 +37,20 @@ QString noAnswer(const CliTarget &target)
     return QStringLiteral("No answer from module %1 on %2").arg(target.address).arg(target.port);
 }
 
+// The line of a port lost once some of a command's writes were taken.
+std::function<QString(const QString &)> stoppedPartWay(const AnswerCount &written)
+{
+    if (written.count() == 0)
+        return {};
+    return [](const QString &lost) { return partWay(QStringLiteral("vrn4750-cli: ") + lost); };
+}
+
+// A write failure's line, saying so once some of the command's writes were taken.
+QString told(const AnswerCount &written, const QString &line)
+{
+    return written.count() == 0 ? line : partWay(line);
+}
+
 // Opens the port and sends one of the module's own settings (password, language).
 int sendSetting(const CliTarget &target, const std::function<bool(ModuleSettings &)> &send)
 {
@@ -73,7 +87,7 @@ int runClock(const QStringList &args)
     parser.addOption({QStringLiteral("pc"), QStringLiteral("Set the clock to the PC's time.")});
     CliTarget target;
     int exitCode = 0;
-    if (!parseTarget(parser, args, target, exitCode))
+    if (!parseTargetOnly(parser, args, target, exitCode))
         return exitCode;
     const bool set = parser.isSet(QStringLiteral("set")), pc = parser.isSet(QStringLiteral("pc"));
     if (set && pc)
@@ -90,12 +104,15 @@ int runClock(const QStringList &args)
         return 1;
     ClockService clock(*connection.link);
     if (set || pc) {
+        const AnswerCount written(*connection.link);
         const bool ok =
             set ? clock.set(target.address, moment.date(), moment.time())
                 : clock.setFrom(target.address, [] { return QDateTime::currentDateTime(); });
-        if (connection.reportLost())
+        if (connection.reportLost(stoppedPartWay(written)))
             return 1;
-        return ok ? 0 : failure(QStringLiteral("Time setting failure! ") + noAnswer(target));
+        return ok ? 0
+                  : failure(
+                        told(written, QStringLiteral("Time setting failure! ") + noAnswer(target)));
     }
     ClockService::Reading reading;
     const bool read = clock.read(target.address, &reading);
@@ -122,7 +139,7 @@ int runCounters(const QStringList &args)
                       QStringLiteral("KWH")});
     CliTarget target;
     int exitCode = 0;
-    if (!parseTarget(parser, args, target, exitCode))
+    if (!parseTargetOnly(parser, args, target, exitCode))
         return exitCode;
 
     const bool hours = parser.isSet(QStringLiteral("hours"));
@@ -155,10 +172,11 @@ int runCounters(const QStringList &args)
         return 1;
     CounterService counters(*connection.link);
     const auto value = [&boxes](int box) { return RunCounters::sentValue(box, boxes[box]); };
-    const auto check = [&connection](const CounterService::Result &r) {
-        if (connection.reportLost())
+    const AnswerCount written(*connection.link);
+    const auto check = [&connection, &written](const CounterService::Result &r) {
+        if (connection.reportLost(stoppedPartWay(written)))
             return 1;
-        return r.ok() ? 0 : failure(CounterService::failureMessage(r));
+        return r.ok() ? 0 : failure(told(written, CounterService::failureMessage(r)));
     };
     if (hours) {
         if (const int e = check(
@@ -202,11 +220,13 @@ int runCalibration(const QStringList &args)
         return exitCode;
     CalibrationService calibration(*connection.link);
     const bool restore = parser.isSet(QStringLiteral("restore"));
+    const AnswerCount written(*connection.link);
     const bool restored = restore && calibration.restoreDefaults();
-    if (connection.reportLost())
+    if (connection.reportLost(stoppedPartWay(written)))
         return 1;
     if (restore && !restored)
-        return failure(QStringLiteral("Restore default calibration failure! ") + noAnswer(target));
+        return failure(told(written, QStringLiteral("Restore default calibration failure! ") +
+                                         noAnswer(target)));
     const CalibrationService::Tick tick = calibration.tick(target.address);
     if (connection.reportLost())
         return 1;
