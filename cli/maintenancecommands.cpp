@@ -32,9 +32,16 @@ int failure(const QString &message)
     return 1;
 }
 
-QString noAnswer(const CliTarget &target)
+// Silence, or what the line carried instead of an answer that could be taken.
+QString noAnswer(const CliTarget &target, const Link &link, const char *to = "from ")
 {
-    return QStringLiteral("No answer from module %1 on %2").arg(target.address).arg(target.port);
+    const QString where = QStringLiteral("%1module %2 on %3")
+                              .arg(QLatin1String(to))
+                              .arg(target.address)
+                              .arg(target.port);
+    if (link.lastOutcome() == TrafficRecord::Outcome::NoAnswer)
+        return QStringLiteral("No answer ") + where;
+    return QStringLiteral("No valid answer %1 (%2)").arg(where, link.lastOutcomeText());
 }
 
 // The line of a port lost once some of a command's writes were taken.
@@ -62,7 +69,7 @@ int sendSetting(const CliTarget &target, const std::function<bool(ModuleSettings
     if (connection.reportLost())
         return 1;
     if (!sent)
-        return failure(QStringLiteral("Setting failure! ") + noAnswer(target));
+        return failure(QStringLiteral("Setting failure! ") + noAnswer(target, *connection.link));
     return 0;
 }
 
@@ -111,15 +118,15 @@ int runClock(const QStringList &args)
         if (connection.reportLost(stoppedPartWay(written)))
             return 1;
         return ok ? 0
-                  : failure(
-                        told(written, QStringLiteral("Time setting failure! ") + noAnswer(target)));
+                  : failure(told(written, QStringLiteral("Time setting failure! ") +
+                                              noAnswer(target, *connection.link)));
     }
     ClockService::Reading reading;
     const bool read = clock.read(target.address, &reading);
     if (connection.reportLost())
         return 1;
     if (!read)
-        return failure(noAnswer(target));
+        return failure(noAnswer(target, *connection.link));
     QTextStream(stdout) << reading.date << '\t' << reading.time << '\n';
     return 0;
 }
@@ -199,7 +206,7 @@ int runCounters(const QStringList &args)
     if (connection.reportLost())
         return 1;
     if (!read)
-        return failure(noAnswer(target));
+        return failure(noAnswer(target, *connection.link));
     QTextStream(stdout) << reading.hoursRun << '\t' << reading.starts << '\t' << reading.energy
                         << '\n';
     return 0;
@@ -226,12 +233,12 @@ int runCalibration(const QStringList &args)
         return 1;
     if (restore && !restored)
         return failure(told(written, QStringLiteral("Restore default calibration failure! ") +
-                                         noAnswer(target)));
+                                         noAnswer(target, *connection.link)));
     const CalibrationService::Tick tick = calibration.tick(target.address);
     if (connection.reportLost())
         return 1;
     if (!tick.valuesRead || !tick.readingsRead)
-        return failure(noAnswer(target));
+        return failure(noAnswer(target, *connection.link));
     const char *const names[] = {"coolant temperature", "oil pressure", "fuel level"};
     QTextStream out(stdout);
     for (int s = 0; s < CalibrationService::SenderCount; ++s)
@@ -274,9 +281,7 @@ int runRemote(const QStringList &args)
     if (connection.reportLost())
         return 1;
     if (!sent)
-        return failure(QStringLiteral("No answer to the remote command from module %1 on %2")
-                           .arg(target.address)
-                           .arg(target.port));
+        return failure(noAnswer(target, *connection.link, "to the remote command from "));
     return 0;
 }
 

@@ -131,21 +131,39 @@ void TestCliFailures::oneLinePerFailure()
 
 void TestCliFailures::writeCountsOnlyWhatTheModuleRepeats_data()
 {
+    QTest::addColumn<QStringList>("command"); // IN: the factory configuration
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("err"); // a pattern for the whole of stderr
+    const QStringList writeConfig{"write-config", "IN"};
     const QString stopped = QStringLiteral("The write stopped at 0%: %1; the module is partly "
                                            "written\\.\\n");
-    QTest::newRow("echo") << int(Echo) << 0 << "";
-    QTest::newRow("garbage") << int(Garbage) << 1 << stopped.arg("[^\\n]+");
+    QTest::newRow("echo") << writeConfig << int(Echo) << 0 << "";
+    QTest::newRow("garbage") << writeConfig << int(Garbage) << 1 << stopped.arg("[^\\n]+");
     QTest::newRow("answered twice")
-        << int(Twice) << 1 << stopped.arg("[^\\n]*too many bytes[^\\n]*");
-    QTest::newRow("wrong CRC") << int(WrongCrc) << 1 << stopped.arg("[^\\n]*wrong CRC[^\\n]*");
-    QTest::newRow("other value") << int(OtherValue) << 1 << stopped.arg("[^\\n]*repeat[^\\n]*");
+        << writeConfig << int(Twice) << 1 << stopped.arg("[^\\n]*too many bytes[^\\n]*");
+    QTest::newRow("wrong CRC") << writeConfig << int(WrongCrc) << 1
+                               << stopped.arg("[^\\n]*wrong CRC[^\\n]*");
+    QTest::newRow("other value") << writeConfig << int(OtherValue) << 1
+                                 << stopped.arg("[^\\n]*repeat[^\\n]*");
+    // The maintenance writes and the remote command are judged alike.
+    QTest::newRow("remote start, echo") << QStringList{"remote", "start"} << int(Echo) << 0 << "";
+    QTest::newRow("remote start, garbage")
+        << QStringList{"remote", "start"} << int(Garbage) << 1
+        << "No valid answer to the remote command from module 1 on [^\\n]+ \\(wrong CRC\\)\\n";
+    QTest::newRow("module password, other value")
+        << QStringList{"module-password", "1234"} << int(OtherValue) << 1
+        << "Setting failure! No valid answer from module 1 on [^\\n]+ \\(answer does not repeat "
+           "the write\\)\\n";
+    QTest::newRow("clock, answered twice")
+        << QStringList{"clock", "--set", "2026-01-02 03:04:05"} << int(Twice) << 1
+        << "Time setting failure! No valid answer from module 1 on [^\\n]+ \\(too many "
+           "bytes\\)\\n";
 }
 
 void TestCliFailures::writeCountsOnlyWhatTheModuleRepeats()
 {
+    QFETCH(QStringList, command);
     QFETCH(int, answer);
     QFETCH(int, exitCode);
     QFETCH(QString, err);
@@ -173,10 +191,12 @@ void TestCliFailures::writeCountsOnlyWhatTheModuleRepeats()
             return request;
         }
     };
-    const CliRun r = runCliServing({"write-config", in, "--port", peer.url()});
+    command.replaceInStrings(QRegularExpression(QStringLiteral("^IN$")), in);
+    const CliRun r = runCliServing(command << "--port" << peer.url());
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(matchesWhole(err, r.err), qPrintable(r.err));
-    QCOMPARE(r.out.startsWith(QStringLiteral("Configuration written")), exitCode == 0);
+    if (command.first() == QLatin1String("write-config"))
+        QCOMPARE(r.out.startsWith(QStringLiteral("Configuration written")), exitCode == 0);
 }
 
 QTEST_GUILESS_MAIN(TestCliFailures)
