@@ -20,6 +20,7 @@ bool g_netAllowanceOffered = false; // the command took addPortOption
 // --net-allowance of the command being run, for the connection it opens.
 int g_netAllowanceMs = NetworkPort::DefaultAllowanceMs;
 constexpr int MaxNetAllowanceMs = 60000;
+QString g_traceFailure;
 } // namespace
 
 void setCommandName(const QString &name)
@@ -126,6 +127,8 @@ bool parseTarget(QCommandLineParser &parser, const QStringList &args, CliTarget 
         exitCode = 2;
         return false;
     }
+    if (!checkPortName(target.port, exitCode))
+        return false;
     bool ok = false;
     const int address = parser.value(QStringLiteral("address")).toInt(&ok);
     if (!ok || !SlaveAddress::valid(address)) {
@@ -139,17 +142,28 @@ bool parseTarget(QCommandLineParser &parser, const QStringList &args, CliTarget 
     return true;
 }
 
-bool parseTargetOnly(QCommandLineParser &parser, const QStringList &args, const QString &command,
-                     CliTarget &target, int &exitCode)
+bool parseTargetOnly(QCommandLineParser &parser, const QStringList &args, CliTarget &target,
+                     int &exitCode)
 {
-    if (!parseTarget(parser, args, target, exitCode))
-        return false;
-    if (!parser.positionalArguments().isEmpty()) {
-        QTextStream(stderr) << command << " takes no arguments besides its options\n";
-        exitCode = 2;
-        return false;
-    }
-    return true;
+    return parseTarget(parser, args, target, exitCode) && refuseWords(parser, exitCode);
+}
+
+bool refuseWords(const QCommandLineParser &parser, int &exitCode)
+{
+    if (parser.positionalArguments().isEmpty())
+        return true;
+    QTextStream(stderr) << g_commandName << " takes no arguments besides its options\n";
+    exitCode = 2;
+    return false;
+}
+
+bool checkPortName(const QString &port, int &exitCode)
+{
+    if (!NetworkPortName::isNetwork(port) || NetworkPortName::parse(port))
+        return true;
+    QTextStream(stderr) << "--port " << port << ": " << NetworkPort::malformedNameText() << '\n';
+    exitCode = 2;
+    return false;
 }
 
 bool parseTargetWord(QCommandLineParser &parser, const QStringList &args, CliTarget &target,
@@ -173,6 +187,8 @@ bool parseTargetWord(QCommandLineParser &parser, const QStringList &args, CliTar
 
 CliConnection::~CliConnection()
 {
+    if (m_trace && !m_trace->failure().isEmpty())
+        g_traceFailure = m_trace->failure();
     delete m_trace;
     delete link;
     delete port;
@@ -210,21 +226,49 @@ bool CliConnection::open(const QString &portName)
     return false;
 }
 
-QString portLostMessage(const QString &portName)
+QString portLostText(const QString &portName)
 {
     if (NetworkPortName::isNetwork(portName))
-        return QStringLiteral("vrn4750-cli: the connection to %1 was lost").arg(portName);
-    return QStringLiteral("vrn4750-cli: the serial port %1 was lost (adapter unplugged?)")
-        .arg(portName);
+        return QStringLiteral("the connection to %1 was lost").arg(portName);
+    return QStringLiteral("the serial port %1 was lost (adapter unplugged?)").arg(portName);
 }
 
-bool CliConnection::reportLost()
+QString portLostMessage(const QString &portName)
+{
+    return QStringLiteral("vrn4750-cli: ") + portLostText(portName);
+}
+
+QString partlyWritten()
+{
+    return QStringLiteral("the module is partly written");
+}
+
+QString partWay(const QString &line)
+{
+    if (line.endsWith(QLatin1Char('!')) || line.endsWith(QLatin1Char('.')))
+        return line + QStringLiteral(" The module is partly written.");
+    return line + QStringLiteral("; ") + partlyWritten() + QLatin1Char('.');
+}
+
+AnswerCount::AnswerCount(Link &link)
+{
+    QObject::connect(&link, &Link::answerReceived, &m_context, [this] { ++m_count; });
+}
+
+QString traceFailure()
+{
+    return g_traceFailure;
+}
+
+bool CliConnection::reportLost(const std::function<QString(const QString &lost)> &stoppedWrite)
 {
     // The connection never closes its port before the end: closed means it failed.
     if (!m_opened || port->isOpen())
         return false;
     if (!m_reported)
-        QTextStream(stderr) << portLostMessage(m_name) << '\n';
+        QTextStream(stderr) << (stoppedWrite ? stoppedWrite(portLostText(m_name))
+                                             : portLostMessage(m_name))
+                            << '\n';
     m_reported = true;
     return true;
 }
@@ -232,7 +276,7 @@ bool CliConnection::reportLost()
 bool parseAndOpen(QCommandLineParser &parser, const QStringList &args, CliTarget &target,
                   CliConnection &connection, int &exitCode)
 {
-    if (!parseTarget(parser, args, target, exitCode))
+    if (!parseTargetOnly(parser, args, target, exitCode))
         return false;
     exitCode = 1;
     return connection.open(target.port);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QObject>
 #include <QString>
+
+#include <functional>
 
 class CliTrace;
 class LinePort;
@@ -32,8 +35,14 @@ bool parseArguments(QCommandLineParser &parser, const QStringList &args, int &ex
 bool parseTarget(QCommandLineParser &parser, const QStringList &args, CliTarget &target,
                  int &exitCode);
 // As parseTarget, for a command that takes no words besides its options.
-bool parseTargetOnly(QCommandLineParser &parser, const QStringList &args, const QString &command,
-                     CliTarget &target, int &exitCode);
+bool parseTargetOnly(QCommandLineParser &parser, const QStringList &args, CliTarget &target,
+                     int &exitCode);
+// For a command that takes no words besides its options: false, with the usage error printed
+// and exitCode 2, when there are some.
+bool refuseWords(const QCommandLineParser &parser, int &exitCode);
+// False, with the usage error printed and exitCode 2, when port begins as a network port's
+// name and is not one.
+bool checkPortName(const QString &port, int &exitCode);
 // As parseTarget, for a command that takes exactly one word besides its options.
 bool parseTargetWord(QCommandLineParser &parser, const QStringList &args, CliTarget &target,
                      QString &word, int &exitCode);
@@ -48,8 +57,9 @@ struct CliConnection
     bool open(const QString &portName);
     // True when the open port went away (an adapter pulled out) and then prints, once, the
     // line that says so on stderr. Every command asks before it reports a result or writes a
-    // file: what it got from the module may be cut short.
-    bool reportLost();
+    // file: what it got from the module may be cut short. A command whose writes the loss cut
+    // short gives stoppedWrite, which makes the line of it from the loss (portLostText).
+    bool reportLost(const std::function<QString(const QString &lost)> &stoppedWrite = {});
 
 private:
     QString m_name;
@@ -59,9 +69,31 @@ private:
 };
 
 // The line printed when the port given as portName (a serial port or a connection) goes away
-// mid-command.
+// mid-command, and what it says without the program's name.
 QString portLostMessage(const QString &portName);
+QString portLostText(const QString &portName);
 
-// parseTarget, then the connection, for a command with no checks of its own in between.
+// What every line about a write that stopped part-way ends in, and line with it added.
+QString partlyWritten();
+QString partWay(const QString &line);
+
+// Counts the writes (and reads) the module answered on a link from now on: a failure after
+// the first tells a write stopped part-way.
+class AnswerCount
+{
+public:
+    explicit AnswerCount(Link &link);
+    int count() const { return m_count; }
+
+private:
+    QObject m_context;
+    int m_count = 0;
+};
+
+// Why the trace could not be written, once the command's connection has closed; empty when
+// it could (or there was none).
+QString traceFailure();
+
+// parseTargetOnly, then the connection, for a command with no checks of its own in between.
 bool parseAndOpen(QCommandLineParser &parser, const QStringList &args, CliTarget &target,
                   CliConnection &connection, int &exitCode);

@@ -49,17 +49,25 @@ bool CliTrace::open(const TraceRequest &request, QString *errorText)
         if (m_out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
             return true;
     }
-    *errorText = QStringLiteral("cannot write the trace to %1: %2")
-                     .arg(request.file.isEmpty() ? QStringLiteral("stderr") : request.file,
-                          m_out.errorString());
+    *errorText = failureText(m_out.errorString());
     return false;
+}
+
+QString CliTrace::failureText(const QString &why) const
+{
+    const QString name = m_out.fileName();
+    return QStringLiteral("cannot write the trace to %1: %2")
+        .arg(name.isEmpty() ? QStringLiteral("stderr") : name, why);
 }
 
 void CliTrace::attach(Link *link)
 {
     connect(link, &Link::trafficRecorded, this, [this](const TrafficRecord &r) {
+        if (!m_failure.isEmpty())
+            return;
         // A line at a time, so that a trace cut short by a crash or ^C is still whole lines.
-        m_out.write(TrafficFormat::line(r).toUtf8() + '\n');
-        m_out.flush();
+        const QByteArray line = TrafficFormat::line(r).toUtf8() + '\n';
+        if (m_out.write(line) != line.size() || !m_out.flush())
+            m_failure = failureText(m_out.errorString());
     });
 }

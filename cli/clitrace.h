@@ -27,7 +27,12 @@ public:
     // False, with errorText, when FILE cannot be written.
     bool open(const TraceRequest &request, QString *errorText);
     void attach(Link *link);
+    // Why a line could not be written, after which no more were tried; empty while all went.
+    QString failure() const { return m_failure; }
 
 private:
+    QString failureText(const QString &why) const;
+
     QFile m_out;
+    QString m_failure;
 };

@@ -9,10 +9,13 @@
 #include "config/configreader.h"
 #include "config/configwriter.h"
 #include "config/registermap.h"
+#include "config/vrnfile.h"
 #include "editors/editorstate.h"
 #include "link/link.h"
 #include "link/retryprompt.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -59,7 +62,7 @@ int runReadConfig(QStringList args)
     parser.addOption(chineseOption);
     CliTarget target;
     int exitCode = 0;
-    if (!parseTarget(parser, args, target, exitCode))
+    if (!parseTargetOnly(parser, args, target, exitCode))
         return exitCode;
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -68,13 +71,19 @@ int runReadConfig(QStringList args)
         err << "-o FILE.Vrn is required\n";
         return 2;
     }
+    // Known before the read rather than after it.
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.isDir()) {
+        print(err, ConfigMessages::saveFailure(VrnFile::writeFailure(
+                       path, QStringLiteral("the folder %1 does not exist")
+                                 .arg(QDir::toNativeSeparators(folder.filePath())))));
+        return 1;
+    }
 
     Editors editors(parser.isSet(chineseOption));
     CliConnection connection;
-    if (!connection.open(target.port)) {
-        print(err, ConfigMessages::communicationFailure());
+    if (!connection.open(target.port))
         return 1;
-    }
     RegisterMap map(editors.state);
     QString detail;
     const ConfigReader::Result result =
@@ -131,10 +140,8 @@ int runWriteConfig(QStringList args)
         return 1;
     }
     CliConnection connection;
-    if (!connection.open(target.port)) {
-        print(err, ConfigMessages::portOpenFailure());
+    if (!connection.open(target.port))
         return 1;
-    }
     GiveUpPrompt prompt;
     connection.link->setRetryPrompt(&prompt);
     RegisterMap map(editors.state);
@@ -152,13 +159,24 @@ int runWriteConfig(QStringList args)
                      [&lastProgress](int p) { lastProgress = p; });
     const bool operatorOnly = parser.isSet(QStringLiteral("operator"));
     const ConfigWriter::Result r = writer.deliver(operatorOnly, version);
-    if (connection.reportLost())
+    // Every way a write can stop part-way ends in the same words.
+    const auto stopped = [&lastProgress](const QString &why) {
+        return QStringLiteral("The write stopped at %1%: %2; %3.")
+            .arg(lastProgress)
+            .arg(why, partlyWritten());
+    };
+    if (connection.reportLost(stopped))
         return 1;
     if (r != ConfigWriter::Result::Completed) {
-        err << "The write stopped at " << lastProgress << "%: "
-            << (r == ConfigWriter::Result::Busy ? "the line was busy with another request"
-                                                : "a register got no answer")
-            << "; the module is partly written.\n";
+        QString why;
+        if (r == ConfigWriter::Result::Busy)
+            why = QStringLiteral("the line was busy with another request");
+        else if (connection.link->lastOutcome() == TrafficRecord::Outcome::NoAnswer)
+            why = QStringLiteral("a register got no answer");
+        else
+            why = QStringLiteral("a register's answer was refused (%1)")
+                      .arg(connection.link->lastOutcomeText());
+        err << stopped(why) << '\n';
         return 1;
     }
     out << "Configuration written to module version " << ConfigWriter::versionText(version)
@@ -190,7 +208,7 @@ int runDefaults(QStringList args)
     parser.addOption(outputOption);
     parser.addOption(chineseOption);
     int exitCode = 0;
-    if (!parseArguments(parser, args, exitCode))
+    if (!parseArguments(parser, args, exitCode) || !refuseWords(parser, exitCode))
         return exitCode;
     QTextStream err(stderr);
     const QString path = parser.value(outputOption);

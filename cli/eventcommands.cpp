@@ -41,7 +41,7 @@ int runEvents(const QStringList &args)
          QStringLiteral("file")});
     CliTarget target;
     int exitCode = 0;
-    if (!parseTargetOnly(parser, args, QStringLiteral("events"), target, exitCode))
+    if (!parseTargetOnly(parser, args, target, exitCode))
         return exitCode;
     QTextStream err(stderr);
 
@@ -105,7 +105,7 @@ int runClearEvents(const QStringList &args)
     parser.addOption({QStringLiteral("yes"), QStringLiteral("Confirm the erasure.")});
     CliTarget target;
     int exitCode = 0;
-    if (!parseTargetOnly(parser, args, QStringLiteral("clear-events"), target, exitCode))
+    if (!parseTargetOnly(parser, args, target, exitCode))
         return exitCode;
     QTextStream err(stderr);
     if (!parser.isSet(QStringLiteral("yes"))) {

@@ -154,5 +154,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     setCommandName(found->name);
-    return found->run(args);
+    const int exitCode = found->run(args);
+    // A trace asked for and lost is a failure of the command, told after its own messages.
+    if (const QString lost = traceFailure(); !lost.isEmpty()) {
+        QTextStream(stderr) << "vrn4750-cli: " << lost << '\n';
+        return qMax(exitCode, 1);
+    }
+    return exitCode;
 }

@@ -32,9 +32,30 @@ int failure(const QString &message)
     return 1;
 }
 
-QString noAnswer(const CliTarget &target)
+// Silence, or what the line carried instead of an answer that could be taken.
+QString noAnswer(const CliTarget &target, const Link &link, const char *to = "from ")
 {
-    return QStringLiteral("No answer from module %1 on %2").arg(target.address).arg(target.port);
+    const QString where = QStringLiteral("%1module %2 on %3")
+                              .arg(QLatin1String(to))
+                              .arg(target.address)
+                              .arg(target.port);
+    if (link.lastOutcome() == TrafficRecord::Outcome::NoAnswer)
+        return QStringLiteral("No answer ") + where;
+    return QStringLiteral("No valid answer %1 (%2)").arg(where, link.lastOutcomeText());
+}
+
+// The line of a port lost once some of a command's writes were taken.
+std::function<QString(const QString &)> stoppedPartWay(const AnswerCount &written)
+{
+    if (written.count() == 0)
+        return {};
+    return [](const QString &lost) { return partWay(QStringLiteral("vrn4750-cli: ") + lost); };
+}
+
+// A write failure's line, saying so once some of the command's writes were taken.
+QString told(const AnswerCount &written, const QString &line)
+{
+    return written.count() == 0 ? line : partWay(line);
 }
 
 // Opens the port and sends one of the module's own settings (password, language).
@@ -48,7 +69,7 @@ int sendSetting(const CliTarget &target, const std::function<bool(ModuleSettings
     if (connection.reportLost())
         return 1;
     if (!sent)
-        return failure(QStringLiteral("Setting failure! ") + noAnswer(target));
+        return failure(QStringLiteral("Setting failure! ") + noAnswer(target, *connection.link));
     return 0;
 }
 
@@ -73,7 +94,7 @@ int runClock(const QStringList &args)
     parser.addOption({QStringLiteral("pc"), QStringLiteral("Set the clock to the PC's time.")});
     CliTarget target;
     int exitCode = 0;
-    if (!parseTarget(parser, args, target, exitCode))
+    if (!parseTargetOnly(parser, args, target, exitCode))
         return exitCode;
     const bool set = parser.isSet(QStringLiteral("set")), pc = parser.isSet(QStringLiteral("pc"));
     if (set && pc)
@@ -90,19 +111,22 @@ int runClock(const QStringList &args)
         return 1;
     ClockService clock(*connection.link);
     if (set || pc) {
+        const AnswerCount written(*connection.link);
         const bool ok =
             set ? clock.set(target.address, moment.date(), moment.time())
                 : clock.setFrom(target.address, [] { return QDateTime::currentDateTime(); });
-        if (connection.reportLost())
+        if (connection.reportLost(stoppedPartWay(written)))
             return 1;
-        return ok ? 0 : failure(QStringLiteral("Time setting failure! ") + noAnswer(target));
+        return ok ? 0
+                  : failure(told(written, QStringLiteral("Time setting failure! ") +
+                                              noAnswer(target, *connection.link)));
     }
     ClockService::Reading reading;
     const bool read = clock.read(target.address, &reading);
     if (connection.reportLost())
         return 1;
     if (!read)
-        return failure(noAnswer(target));
+        return failure(noAnswer(target, *connection.link));
     QTextStream(stdout) << reading.date << '\t' << reading.time << '\n';
     return 0;
 }
@@ -122,7 +146,7 @@ int runCounters(const QStringList &args)
                       QStringLiteral("KWH")});
     CliTarget target;
     int exitCode = 0;
-    if (!parseTarget(parser, args, target, exitCode))
+    if (!parseTargetOnly(parser, args, target, exitCode))
         return exitCode;
 
     const bool hours = parser.isSet(QStringLiteral("hours"));
@@ -155,10 +179,11 @@ int runCounters(const QStringList &args)
         return 1;
     CounterService counters(*connection.link);
     const auto value = [&boxes](int box) { return RunCounters::sentValue(box, boxes[box]); };
-    const auto check = [&connection](const CounterService::Result &r) {
-        if (connection.reportLost())
+    const AnswerCount written(*connection.link);
+    const auto check = [&connection, &written](const CounterService::Result &r) {
+        if (connection.reportLost(stoppedPartWay(written)))
             return 1;
-        return r.ok() ? 0 : failure(CounterService::failureMessage(r));
+        return r.ok() ? 0 : failure(told(written, CounterService::failureMessage(r)));
     };
     if (hours) {
         if (const int e = check(
@@ -181,7 +206,7 @@ int runCounters(const QStringList &args)
     if (connection.reportLost())
         return 1;
     if (!read)
-        return failure(noAnswer(target));
+        return failure(noAnswer(target, *connection.link));
     QTextStream(stdout) << reading.hoursRun << '\t' << reading.starts << '\t' << reading.energy
                         << '\n';
     return 0;
@@ -202,16 +227,18 @@ int runCalibration(const QStringList &args)
         return exitCode;
     CalibrationService calibration(*connection.link);
     const bool restore = parser.isSet(QStringLiteral("restore"));
+    const AnswerCount written(*connection.link);
     const bool restored = restore && calibration.restoreDefaults();
-    if (connection.reportLost())
+    if (connection.reportLost(stoppedPartWay(written)))
         return 1;
     if (restore && !restored)
-        return failure(QStringLiteral("Restore default calibration failure! ") + noAnswer(target));
+        return failure(told(written, QStringLiteral("Restore default calibration failure! ") +
+                                         noAnswer(target, *connection.link)));
     const CalibrationService::Tick tick = calibration.tick(target.address);
     if (connection.reportLost())
         return 1;
     if (!tick.valuesRead || !tick.readingsRead)
-        return failure(noAnswer(target));
+        return failure(noAnswer(target, *connection.link));
     const char *const names[] = {"coolant temperature", "oil pressure", "fuel level"};
     QTextStream out(stdout);
     for (int s = 0; s < CalibrationService::SenderCount; ++s)
@@ -254,9 +281,7 @@ int runRemote(const QStringList &args)
     if (connection.reportLost())
         return 1;
     if (!sent)
-        return failure(QStringLiteral("No answer to the remote command from module %1 on %2")
-                           .arg(target.address)
-                           .arg(target.port));
+        return failure(noAnswer(target, *connection.link, "to the remote command from "));
     return 0;
 }
 

@@ -25,7 +25,8 @@ int runProbe(const QStringList &args)
     if (connection.reportLost())
         return 1;
     if (!answered) {
-        out << "No answer from module " << target.address << " on " << target.port << '\n';
+        QTextStream(stderr) << "No answer from module " << target.address << " on " << target.port
+                            << '\n';
         return 1;
     }
     out << "Module " << target.address << " answers on " << target.port;

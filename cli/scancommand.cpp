@@ -62,10 +62,8 @@ int runScan(const QStringList &args)
         err << "--port is required\n";
         return 2;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        err << "scan takes no arguments besides its options\n";
-        return 2;
-    }
+    if (!checkPortName(port, exitCode) || !refuseWords(parser, exitCode))
+        return exitCode;
     int from = 0;
     int to = 0;
     if (!readAddress(parser, QStringLiteral("from"), &from) ||

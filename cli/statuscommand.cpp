@@ -194,7 +194,7 @@ int runStatus(const QStringList &args)
                       QStringLiteral("file")});
     CliTarget target;
     int exitCode = 0;
-    if (!parseTarget(parser, args, target, exitCode))
+    if (!parseTargetOnly(parser, args, target, exitCode))
         return exitCode;
     QTextStream err(stderr);
     double watch = 0;
@@ -243,11 +243,13 @@ int runStatus(const QStringList &args)
             QCoreApplication::quit();
             return false;
         }
-        if (answered)
+        if (answered) {
             poller.print(out);
-        else
-            out << "No answer from module " << target.address << " on " << target.port << '\n';
-        out.flush();
+            out.flush();
+        } else {
+            err << "No answer from module " << target.address << " on " << target.port << '\n';
+            err.flush();
+        }
         if (csv.isOpen()) {
             if (csvWasEmpty && !csvWritten)
                 csvOut << StatusPoller::csvHeader() << '\n';

@@ -100,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         ScriptPort::Reply reply;
         const quint8 shape = in.byte();
         reply.refuseWrite = (shape & 0xF0) == 0xF0;
+        t.echo = shape & 8; // a write, whose answer must repeat it
         if ((shape & 0xF0) == 0xE0)
             reply.failAfterMs = shape & 3;
         for (int c = shape & 3; c >= 0; --c) {
@@ -148,7 +149,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         case Link::Result::Ok:
             FUZZ_CHECK(wrote && port.sinceRequest.size() == t.answerLength);
             FUZZ_CHECK(!t.checkCrc || ModbusCrc::checks(port.sinceRequest));
+            FUZZ_CHECK(!t.echo || port.sinceRequest.mid(1, 5) == port.lastRequest.mid(1, 5));
             FUZZ_CHECK(link.Rxd_Buf() == (t.keepAnswer ? port.sinceRequest : bufBefore));
+            break;
+        case Link::Result::NotEcho:
+            FUZZ_CHECK(wrote && t.echo && port.sinceRequest.size() == t.answerLength);
+            FUZZ_CHECK(port.sinceRequest.mid(1, 5) != port.lastRequest.mid(1, 5));
             break;
         case Link::Result::BadCrc:
             FUZZ_CHECK(wrote && t.checkCrc && port.sinceRequest.size() == t.answerLength);
@@ -175,7 +181,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK((rec.responseUs >= 0) == wrote);
         if (wrote) {
             FUZZ_CHECK(rec.request == port.lastRequest);
-            FUZZ_CHECK(rec.received == port.sinceRequest);
+            // The answer and one byte more are kept; the rest is counted.
+            FUZZ_CHECK(rec.received == port.sinceRequest.left(t.answerLength + 1));
+            FUZZ_CHECK(rec.droppedBytes == port.sinceRequest.size() - rec.received.size());
         }
         switch (r) {
         case Link::Result::Ok:
@@ -184,6 +192,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             break;
         case Link::Result::BadCrc:
             FUZZ_CHECK(rec.outcome == O::BadCrc);
+            break;
+        case Link::Result::NotEcho:
+            FUZZ_CHECK(rec.outcome == O::NotEcho);
             break;
         case Link::Result::NoAnswer:
             FUZZ_CHECK(rec.outcome == O::NoAnswer || rec.outcome == O::TooFew ||

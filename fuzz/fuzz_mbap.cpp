@@ -115,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         t.wait = mode & 4 ? Transaction::Wait::FullTimeout : Transaction::Wait::UntilLength;
         t.checkCrc = !(mode & 8);
         t.keepAnswer = !(mode & 16);
+        t.echo = mode & 32;
         if (mode & 128 && !port.isOpen())
             port.open(QStringLiteral("mbtcp://fuzz:502")); // connected again
         port.timeoutMs = t.timeoutMs;
@@ -183,6 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (t.keepAnswer) {
                 FUZZ_CHECK(rtu.size() == t.answerLength && ModbusCrc::checks(rtu));
                 FUZZ_CHECK(port.sinceRequest.endsWith(Mbap::wrap(lastId, rtu.chopped(2))));
+                FUZZ_CHECK(!t.echo || rtu.mid(1, 5) == port.lastRequest.mid(7, 5));
             } else {
                 FUZZ_CHECK(link.Rxd_Buf() == bufBefore);
             }
@@ -190,6 +192,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         case Link::Result::BadCrc:
             FUZZ_CHECK(false); // TCP carries no CRC to be wrong
+            break;
+        case Link::Result::NotEcho:
+            FUZZ_CHECK(wrote && t.echo);
             break;
         case Link::Result::NoAnswer:
         case Link::Result::PortFailed:

@@ -193,9 +193,10 @@ int main(int argc, char *argv[])
         QStringLiteral("K=VALUE"));
     const QCommandLineOption tcpOpt(
         QStringLiteral("tcp"),
-        QStringLiteral("Also listen on TCP as a serial device server in raw mode: RTU frames "
-                       "over TCP, one client at a time (HOST defaults to 127.0.0.1; port 0 "
-                       "takes a free one). Its URL is printed after the line's path."),
+        QStringLiteral(
+            "Also listen on TCP as a serial device server in raw mode: RTU frames "
+            "over TCP, one client at a time, the next waiting (HOST defaults to 127.0.0.1; port 0 "
+            "takes a free one). Its URL is printed after the line's path."),
         QStringLiteral("[HOST:]PORT"));
     const QCommandLineOption mbtcpOpt(
         QStringLiteral("mbtcp"),

@@ -53,17 +53,43 @@ QString TcpLine::url() const
 void TcpLine::onNewConnection()
 {
     while (QTcpSocket *next = m_server->nextPendingConnection()) {
-        if (m_client) {
-            m_client->disconnect(this);
-            m_client->abort();
-            m_client->deleteLater();
-        }
+        // Read no further than a chunk until it is served.
+        next->setReadBufferSize(ReadChunk);
+        connect(next, &QTcpSocket::disconnected, next, &QObject::deleteLater);
+        m_waiting.append(next);
+    }
+    serveNext();
+}
+
+void TcpLine::serveNext()
+{
+    while (!m_client && !m_waiting.isEmpty()) {
+        const QPointer<QTcpSocket> next = m_waiting.takeFirst();
+        if (!next || next->state() != QAbstractSocket::ConnectedState)
+            continue; // left while it waited
         m_client = next;
         m_client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_rx.clear();
-        connect(m_client, &QTcpSocket::readyRead, this, &TcpLine::onReadable);
-        connect(m_client, &QTcpSocket::disconnected, m_client, &QObject::deleteLater);
+        QTcpSocket *const client = m_client;
+        connect(client, &QTcpSocket::readyRead, this, &TcpLine::onReadable);
+        // Its answers leaving make room for more of its requests.
+        connect(client, &QTcpSocket::bytesWritten, this, &TcpLine::onReadable);
+        connect(client, &QTcpSocket::disconnected, this, [this, client] {
+            if (m_client != client)
+                return;
+            m_client = nullptr;
+            m_rx.clear();
+            serveNext();
+        });
+        // What it sent while it waited.
+        if (client->bytesAvailable() > 0)
+            QMetaObject::invokeMethod(this, &TcpLine::onReadable, Qt::QueuedConnection);
     }
+    // The others wait in the system's queue, costing nothing here.
+    if (m_client)
+        m_server->pauseAccepting();
+    else
+        m_server->resumeAccepting();
 }
 
 void TcpLine::dropClient()
@@ -75,19 +101,25 @@ void TcpLine::dropClient()
     m_client->deleteLater();
     m_client = nullptr;
     m_rx.clear();
+    serveNext();
 }
 
 void TcpLine::onReadable()
 {
-    if (!m_client)
+    if (!m_client || m_client->bytesToWrite() > MaxUnsent)
         return;
-    const QByteArray bytes = m_client->readAll();
-    if (m_kind == Kind::Raw) {
+    const QByteArray bytes = m_client->read(ReadChunk);
+    if (bytes.isEmpty())
+        return;
+    if (m_kind == Kind::Raw)
         emit received(bytes, 0);
-        return;
+    else {
+        m_rx += bytes;
+        takeGatewayRequests();
     }
-    m_rx += bytes;
-    takeGatewayRequests();
+    // More than a chunk was there: the rest after the events waiting meanwhile.
+    if (m_client && m_client->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, &TcpLine::onReadable, Qt::QueuedConnection);
 }
 
 void TcpLine::takeGatewayRequests()

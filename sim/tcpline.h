@@ -2,20 +2,27 @@
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
 class QTcpServer;
 class QTcpSocket;
 
-// The simulator's line over TCP, one client at a time (a new client takes the line over): as a
-// serial device server in raw mode passes the RTU bytes through, or as a Modbus TCP gateway
-// turns MBAP requests into RTU frames for the module and its answers back into MBAP.
+// The simulator's line over TCP, one client at a time (the next waits until it leaves, as
+// masters take turns on a serial line): as a serial device server in raw mode passes the RTU
+// bytes through, or as a Modbus TCP gateway turns MBAP requests into RTU frames for the module
+// and its answers back into MBAP. A client that sends without reading its answers is read no
+// further until it does: what it costs the simulator stays bounded.
 class TcpLine : public QObject
 {
     Q_OBJECT
 public:
     enum class Kind { Raw, Gateway };
+    // Bytes of a client taken in at a time, and answers left unsent beyond which none of its
+    // requests are taken.
+    static constexpr qint64 ReadChunk = 4 * 1024;
+    static constexpr qint64 MaxUnsent = 64 * 1024;
 
     explicit TcpLine(Kind kind, QObject *parent = nullptr);
 
@@ -40,12 +47,16 @@ signals:
 
 private:
     void onNewConnection();
+    // The next waiting client takes the line when nobody has it; new ones are accepted only
+    // while nobody does.
+    void serveNext();
     void onReadable();
     void takeGatewayRequests();
 
     Kind m_kind;
     QTcpServer *m_server;
     QPointer<QTcpSocket> m_client;
+    QList<QPointer<QTcpSocket>> m_waiting; // accepted together with the client, in order
     QByteArray m_rx;
     QString m_error;
 };

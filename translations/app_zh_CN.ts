@@ -152,6 +152,10 @@
         <source>the answer&apos;s CRC is wrong</source>
         <translation>应答的CRC校验错误</translation>
     </message>
+    <message>
+        <source>the answer does not repeat the write</source>
+        <translation>应答与写入内容不符</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPort</name>

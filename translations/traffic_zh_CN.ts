@@ -76,6 +76,14 @@
         <translation>其他从站应答</translation>
     </message>
     <message>
+        <source>answer does not repeat the write</source>
+        <translation>应答与写入内容不符</translation>
+    </message>
+    <message>
+        <source>%1 (+%2 bytes dropped)</source>
+        <translation>%1（另有 %2 字节被丢弃）</translation>
+    </message>
+    <message>
         <source>port failed</source>
         <translation>端口故障</translation>
     </message>

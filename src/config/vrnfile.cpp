@@ -52,10 +52,15 @@ bool VrnFile::write(const QString &path, const QByteArray &text, QString *error)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         if (error)
-            *error = tr("The file %1 could not be written: %2").arg(path, file.errorString());
+            *error = writeFailure(path, file.errorString());
         return false;
     }
     return true;
+}
+
+QString VrnFile::writeFailure(const QString &path, const QString &reason)
+{
+    return tr("The file %1 could not be written: %2").arg(path, reason);
 }
 
 bool VrnFile::read(const QString &path, QByteArray *text, QString *error)

@@ -33,5 +33,7 @@ public:
 
     // Written through a temporary file: a failed save leaves the old file as it was.
     static bool write(const QString &path, const QByteArray &text, QString *error);
+    // What write() says when path cannot be written for reason.
+    static QString writeFailure(const QString &path, const QString &reason);
     static bool read(const QString &path, QByteArray *text, QString *error);
 };

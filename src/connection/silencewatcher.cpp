@@ -21,6 +21,7 @@ Meaning meaningOf(TrafficRecord::Outcome outcome)
     case O::TooMany:
     case O::BadCrc:
     case O::OtherSlave:
+    case O::NotEcho: // garbled on the way, as a wrong CRC is
         return Meaning::Failure;
     case O::PortFailed: // the lost-port line tells that
     case O::Busy:

@@ -31,6 +31,10 @@ public:
     // decode it (slave, function, byte count, data).
     virtual Verdict answer(const QByteArray &received, const Transaction &t,
                            QByteArray *answer) const = 0;
+    // Cuts from received what can no longer change complete(), answer() or diagnose() (what
+    // arrives beyond the answer, answers to earlier requests) and returns how many bytes went:
+    // a peer that streams during the wait costs no more than a frame.
+    virtual qsizetype trim(QByteArray & /*received*/, const Transaction & /*t*/) const { return 0; }
     // What the bytes received for t amount to, for the traffic record; *exceptionCode set for
     // TrafficRecord::Outcome::Exception.
     virtual TrafficRecord::Outcome diagnose(const QByteArray &received, const Transaction &t,

@@ -1,9 +1,11 @@
 #include "link.h"
 
 #include "mbapframing.h"
+#include "requestframe.h"
 #include "retryprompt.h"
 #include "rtuframing.h"
 #include "serialport.h"
+#include "trafficformat.h"
 
 #include <QDateTime>
 #include <QEventLoop>
@@ -35,23 +37,10 @@ bool Link::Read(quint8 Ats_Addr, quint8 Ats_Func, int Ats_Start_Addr, qint64 Byt
            Result::Ok;
 }
 
-static Transaction writeTransaction(quint8 addr, quint8 func, int start, qint64 value)
-{
-    Transaction t;
-    t.slave = addr;
-    t.function = func;
-    t.startAddress = start;
-    t.countOrValue = value;
-    t.answerLength = 8;
-    t.checkCrc = false;
-    t.keepAnswer = false;
-    return t;
-}
-
 bool Link::WriteConfig_Value(quint8 Ats_Addr, quint8 Ats_Func, int Ats_Start_Addr,
                              qint64 Byte_Count)
 {
-    const Transaction t = writeTransaction(Ats_Addr, Ats_Func, Ats_Start_Addr, Byte_Count);
+    const Transaction t = Transaction::write(Ats_Addr, Ats_Func, Ats_Start_Addr, Byte_Count);
     for (;;) {
         m_writeFail = true;
         const Result r = transact(t);
@@ -72,7 +61,8 @@ bool Link::WriteConfig_Value(quint8 Ats_Addr, quint8 Ats_Func, int Ats_Start_Add
 bool Link::WriteCalibrate_Value(quint8 Ats_Addr, quint8 Ats_Func, int Ats_Start_Addr,
                                 qint64 Byte_Count)
 {
-    return transact(writeTransaction(Ats_Addr, Ats_Func, Ats_Start_Addr, Byte_Count)) == Result::Ok;
+    return transact(Transaction::write(Ats_Addr, Ats_Func, Ats_Start_Addr, Byte_Count)) ==
+           Result::Ok;
 }
 
 Link::Result Link::transact(const Transaction &t)
@@ -99,11 +89,22 @@ QString Link::resultText(Result r)
         return tr("no answer of the expected length");
     case Result::BadCrc:
         return tr("the answer's CRC is wrong");
+    case Result::NotEcho:
+        return tr("the answer does not repeat the write");
     }
     return QString();
 }
 
+QString Link::lastOutcomeText() const
+{
+    return TrafficFormat::outcomeText(m_lastOutcome);
+}
+
 namespace {
+
+// Function, start and value: the bytes after the address that a write's answer repeats.
+constexpr int EchoFrom = 1;
+constexpr int EchoLength = 5;
 
 void stamp(TrafficRecord &record)
 {
@@ -173,11 +174,16 @@ Link::Result Link::exchange(const Transaction &t, const QByteArray &request, Tra
     QEventLoop loop;
     bool portFailed = false;
     qint64 sentUs = -1;
+    // Kept only as far as the framing can use them: a peer may stream.
+    const auto collect = [&](const QByteArray &bytes) {
+        m_received += bytes;
+        m_dropped += m_framing->trim(m_received, t);
+    };
     const QMetaObject::Connection c1 = connect(m_port, &SerialPort::readyRead, &loop, [&] {
         const QByteArray bytes = m_port->readAll();
         if (m_state != State::Waiting)
             return; // before the request went out: these belong to nobody
-        m_received += bytes;
+        collect(bytes);
         if (m_framing->complete(m_received, t))
             loop.quit();
     });
@@ -198,6 +204,7 @@ Link::Result Link::exchange(const Transaction &t, const QByteArray &request, Tra
             }
             m_port->clearInput();
             m_received.clear();
+            m_dropped = 0;
             if (!m_port->write(request)) {
                 portFailed = true;
                 loop.quit();
@@ -212,7 +219,7 @@ Link::Result Link::exchange(const Transaction &t, const QByteArray &request, Tra
             emit requestSent();
             m_rxdTimeout = false;
             m_rxdTimer.start(t.timeoutMs + m_port->timeAllowanceMs());
-            m_received += m_port->readAll();
+            collect(m_port->readAll());
             if (m_framing->complete(m_received, t))
                 loop.quit();
         },
@@ -222,29 +229,45 @@ Link::Result Link::exchange(const Transaction &t, const QByteArray &request, Tra
     disconnect(c2);
     disconnect(c3);
 
-    if (record) {
-        if (sentUs >= 0)
-            record->responseUs = int(TrafficRecord::nowMonotonicUs() - sentUs);
-        record->outcome = TrafficRecord::Outcome::PortFailed;
+    if (record && sentUs >= 0)
+        record->responseUs = int(TrafficRecord::nowMonotonicUs() - sentUs);
+    quint8 exceptionCode = 0;
+    TrafficRecord::Outcome outcome = TrafficRecord::Outcome::PortFailed;
+    QByteArray answer;
+    Framing::Verdict verdict = Framing::Verdict::WrongLength;
+    const bool failed = portFailed || !m_port->isOpen();
+    if (!failed) {
+        collect(m_port->readAll());
+        outcome = m_framing->diagnose(m_received, t, &exceptionCode);
+        verdict = m_framing->answer(m_received, t, &answer);
     }
-    if (portFailed || !m_port->isOpen()) {
-        if (record)
-            record->received = m_received;
-        return Result::PortFailed;
-    }
-    m_received += m_port->readAll();
+    // The address byte may be the module's own: a write to address 0 is answered as its own.
+    const bool repeated =
+        !t.echo || verdict != Framing::Verdict::Ok ||
+        answer.mid(EchoFrom, EchoLength) ==
+            RequestFrame::build(t.slave, t.function, t.startAddress, t.countOrValue)
+                .mid(EchoFrom, EchoLength);
+    if (!repeated)
+        outcome = TrafficRecord::Outcome::NotEcho;
+    m_lastOutcome.outcome = outcome;
+    m_lastOutcome.exceptionCode = exceptionCode;
+    m_lastOutcome.received = m_received.left(1); // names the other slave
     if (record) {
         record->received = m_received;
-        record->outcome = m_framing->diagnose(m_received, t, &record->exceptionCode);
+        record->droppedBytes = m_dropped;
+        record->outcome = outcome;
+        record->exceptionCode = exceptionCode;
     }
-    QByteArray answer;
-    const Framing::Verdict verdict = m_framing->answer(m_received, t, &answer);
+    if (failed)
+        return Result::PortFailed;
     if (verdict == Framing::Verdict::WrongLength)
         return Result::NoAnswer;
     if (t.keepAnswer)
         m_rxdBuf = answer;
     if (verdict == Framing::Verdict::BadChecksum)
         return Result::BadCrc;
+    if (!repeated)
+        return Result::NotEcho;
     emit answerReceived();
     return Result::Ok;
 }

@@ -30,6 +30,7 @@ public:
         PortFailed, // the port failed during the transaction
         NoAnswer,   // nothing, too little, or too much arrived before the time-out
         BadCrc,
+        NotEcho, // a write's answer does not repeat the function, register and value written
     };
 
     // Idle: free. Sending: taken, the request goes out once the events already queued have
@@ -49,10 +50,11 @@ public:
     // the network allowance on a network port); they are in Rxd_Buf.
     bool Read(quint8 Ats_Addr, quint8 Ats_Func, int Ats_Start_Addr, qint64 Byte_Count,
               int ComCount);
-    // Writes one value; on no answer asks the retry prompt. False only after the user gave up
-    // (or when the request cannot be sent at all).
+    // Writes one value; when the module does not confirm it asks the retry prompt. False only
+    // after the user gave up (or when the request cannot be sent at all). Confirmed means an
+    // answer that repeats the write (Transaction::write).
     bool WriteConfig_Value(quint8 Ats_Addr, quint8 Ats_Func, int Ats_Start_Addr, qint64 Byte_Count);
-    // Writes one value silently: true if an 8-byte answer arrived within the time-out.
+    // Writes one value silently: true if its confirmation arrived within the time-out.
     bool WriteCalibrate_Value(quint8 Ats_Addr, quint8 Ats_Func, int Ats_Start_Addr,
                               qint64 Byte_Count);
 
@@ -64,6 +66,10 @@ public:
     Result lastResult() const { return m_lastResult; }
     QString lastResultText() const { return resultText(m_lastResult); }
     static QString resultText(Result r);
+    // What the line carried for the last transaction that was sent, as the traffic record
+    // names it ("too many bytes"), also with nobody recording.
+    TrafficRecord::Outcome lastOutcome() const { return m_lastOutcome.outcome; }
+    QString lastOutcomeText() const;
 
     const QByteArray &Rxd_Buf() const { return m_rxdBuf; }
     bool Rxd_Timeout() const { return m_rxdTimeout; }
@@ -115,5 +121,8 @@ private:
     bool m_writeFail = false;
     State m_state = State::Idle;
     Result m_lastResult = Result::Ok;
+    // Outcome, exception code and first byte received of the last transaction sent.
+    TrafficRecord m_lastOutcome;
+    qint64 m_dropped = 0; // bytes received beyond what the framing keeps
     int m_holds = 0;
 };

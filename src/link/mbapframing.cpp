@@ -9,6 +9,10 @@ namespace {
 // The RTU frame's unit id and PDU: what an MBAP length counts.
 constexpr int RtuCrcSize = 2;
 
+// Answers to earlier requests show only in the traffic record: a couple of the longest ADUs'
+// worth of them is kept.
+constexpr qsizetype KeptEarlierAnswers = 2 * (Mbap::LengthBase + Mbap::MaxLength);
+
 int expectedLength(const Transaction &t)
 {
     return t.answerLength - RtuCrcSize;
@@ -45,6 +49,7 @@ MbapFraming::Found MbapFraming::find(const QByteArray &received) const
         if (!h.valid()) {
             // Nothing tells where the next ADU would start: the rest is lost.
             f.kind = Found::Malformed;
+            f.at = at;
             return f;
         }
         if (received.size() - at < h.aduSize()) {
@@ -80,6 +85,31 @@ Framing::Verdict MbapFraming::answer(const QByteArray &received, const Transacti
         return Verdict::WrongLength;
     *answer = ModbusCrc::appended(received.mid(f.at + Mbap::LengthBase, f.header.length));
     return Verdict::Ok;
+}
+
+qsizetype MbapFraming::trim(QByteArray &received, const Transaction &) const
+{
+    qsizetype cut = 0;
+    while (received.size() - cut > KeptEarlierAnswers) {
+        Mbap::Header h;
+        if (!Mbap::readHeader(received, cut, &h) || !h.valid() ||
+            received.size() - cut < h.aduSize() || h.transactionId == m_transactionId)
+            break;
+        cut += h.aduSize();
+    }
+    received.remove(0, cut);
+    // After the answer, or a header that is not Modbus's, one byte more tells all there is.
+    const Found f = find(received);
+    qsizetype keep = received.size();
+    if (f.kind == Found::Match)
+        keep = f.at + f.header.aduSize() + 1;
+    else if (f.kind == Found::Malformed)
+        keep = f.at + Mbap::HeaderSize;
+    if (received.size() <= keep)
+        return cut;
+    const qsizetype dropped = cut + received.size() - keep;
+    received.truncate(keep);
+    return dropped;
 }
 
 TrafficRecord::Outcome MbapFraming::diagnose(const QByteArray &received, const Transaction &t,

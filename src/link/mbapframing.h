@@ -18,6 +18,7 @@ public:
     bool complete(const QByteArray &received, const Transaction &t) const override;
     Verdict answer(const QByteArray &received, const Transaction &t,
                    QByteArray *answer) const override;
+    qsizetype trim(QByteArray &received, const Transaction &t) const override;
     // What the bytes received for t amount to, for the traffic record; *exceptionCode set for
     // TrafficRecord::Outcome::Exception.
     TrafficRecord::Outcome diagnose(const QByteArray &received, const Transaction &t,
@@ -35,7 +36,7 @@ private:
             Malformed, // a header that is not Modbus's (protocol id, length)
             Match,     // the ADU for the last request
         } kind = Nothing;
-        qsizetype at = 0;
+        qsizetype at = 0; // where the matching or malformed ADU begins
         Mbap::Header header;
         bool trailing = false; // more bytes follow the matching ADU
     };

@@ -23,6 +23,11 @@ NetworkPort::~NetworkPort()
     QObject::disconnect(&m_socket, nullptr, this, nullptr);
 }
 
+QString NetworkPort::malformedNameText()
+{
+    return tr("not a network port: use tcp://HOST:PORT or mbtcp://HOST:PORT");
+}
+
 SerialPort::OpenResult NetworkPort::open(const QString &name)
 {
     close();
@@ -30,7 +35,7 @@ SerialPort::OpenResult NetworkPort::open(const QString &name)
     m_name = name;
     const std::optional<NetworkPortName> parsed = NetworkPortName::parse(name);
     if (!parsed) {
-        m_error = tr("not a network port: use tcp://HOST:PORT or mbtcp://HOST:PORT");
+        m_error = malformedNameText();
         return OpenResult::Failed;
     }
     m_framing =

@@ -15,6 +15,8 @@ public:
     static constexpr int DefaultAllowanceMs = 300;
 
     explicit NetworkPort(QObject *parent = nullptr);
+    // Why a name that begins like a network port's cannot be opened as one.
+    static QString malformedNameText();
     ~NetworkPort() override;
 
     // name: tcp://HOST:PORT or mbtcp://HOST:PORT (see NetworkPortName).

@@ -34,6 +34,17 @@ Framing::Verdict RtuFraming::answer(const QByteArray &received, const Transactio
     return t.checkCrc && !ModbusCrc::checks(received) ? Verdict::BadChecksum : Verdict::Ok;
 }
 
+qsizetype RtuFraming::trim(QByteArray &received, const Transaction &t) const
+{
+    // One byte beyond the answer's length already makes it too long.
+    const qsizetype keep = qsizetype(qMax(t.answerLength, 0)) + 1;
+    if (received.size() <= keep)
+        return 0;
+    const qsizetype dropped = received.size() - keep;
+    received.truncate(keep);
+    return dropped;
+}
+
 TrafficRecord::Outcome RtuFraming::diagnose(const QByteArray &received, const Transaction &t,
                                             quint8 *exceptionCode) const
 {
@@ -42,7 +53,8 @@ TrafficRecord::Outcome RtuFraming::diagnose(const QByteArray &received, const Tr
         return Outcome::NoAnswer;
     // Address, function | 0x80, code, CRC: the link waits for a longer answer and times out,
     // but the line did carry a reason.
-    const bool fromSlave = quint8(received.at(0)) == t.slave;
+    // The module takes requests to address 0 as its own and answers with its address.
+    const bool fromSlave = t.slave == 0 || quint8(received.at(0)) == t.slave;
     if (received.size() == 5 && quint8(received.at(1)) == (t.function | 0x80) &&
         ModbusCrc::checks(received)) {
         if (!fromSlave)

@@ -11,6 +11,7 @@ public:
     bool complete(const QByteArray &received, const Transaction &t) const override;
     Verdict answer(const QByteArray &received, const Transaction &t,
                    QByteArray *answer) const override;
+    qsizetype trim(QByteArray &received, const Transaction &t) const override;
     TrafficRecord::Outcome diagnose(const QByteArray &received, const Transaction &t,
                                     quint8 *exceptionCode) const override;
 };

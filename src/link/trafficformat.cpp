@@ -16,7 +16,7 @@ QStringList TrafficFormat::fields(const TrafficRecord &r)
             QString::number(r.start),
             QString::number(r.value),
             hex(r.request),
-            hex(r.received),
+            received(r),
             outcomeText(r),
             milliseconds(r)};
 }
@@ -31,7 +31,7 @@ QString TrafficFormat::line(const TrafficRecord &r)
         .arg(r.function)
         .arg(r.start)
         .arg(r.value)
-        .arg(orDash(hex(r.request)), orDash(hex(r.received)), outcomeText(r),
+        .arg(orDash(hex(r.request)), orDash(received(r)), outcomeText(r),
              ms.isEmpty() ? QStringLiteral("-") : tr("%1 ms").arg(ms));
 }
 
@@ -53,6 +53,8 @@ QString TrafficFormat::outcomeText(TrafficRecord::Outcome outcome)
         return tr("exception");
     case O::OtherSlave:
         return tr("answer from another slave");
+    case O::NotEcho:
+        return tr("answer does not repeat the write");
     case O::PortFailed:
         return tr("port failed");
     case O::Busy:
@@ -96,6 +98,14 @@ QString TrafficFormat::outcomeText(const TrafficRecord &r)
 QString TrafficFormat::hex(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.toHex(' ').toUpper());
+}
+
+QString TrafficFormat::received(const TrafficRecord &r)
+{
+    const QString bytes = hex(r.received);
+    if (r.droppedBytes <= 0)
+        return bytes;
+    return tr("%1 (+%2 bytes dropped)").arg(bytes).arg(r.droppedBytes);
 }
 
 QString TrafficFormat::time(const TrafficRecord &r)

@@ -28,6 +28,8 @@ public:
     static QString outcomeText(TrafficRecord::Outcome outcome);
     // "01 03 00 23": upper-case hex bytes separated by spaces.
     static QString hex(const QByteArray &bytes);
+    // The bytes received in hex, and how many more were not kept: "01 03 .. (+4096 bytes dropped)".
+    static QString received(const TrafficRecord &r);
     static QString time(const TrafficRecord &r);
     static QString milliseconds(const TrafficRecord &r);
 };

@@ -16,6 +16,7 @@ struct TrafficRecord
         BadCrc,     // the answer's length was right, its checksum wrong
         Exception,  // the module answered with an exception (exceptionCode)
         OtherSlave, // a well-formed answer came from another slave address
+        NotEcho,    // a write's answer did not repeat the function, register and value written
         PortFailed, // the port was closed or failed during the transaction
         Busy,       // refused unsent: the line was busy with another request
         Unsendable, // refused unsent: the request does not fit the frame
@@ -29,7 +30,8 @@ struct TrafficRecord
     int start = 0;
     qint64 value = 0; // quantity for reads, the value for writes
     QByteArray request;
-    QByteArray received; // whatever arrived, also when it was wrong
+    QByteArray received;     // whatever arrived, also when it was wrong, up to what could be judged
+    qint64 droppedBytes = 0; // what arrived beyond that and was not kept
     Outcome outcome = Outcome::NoAnswer;
     quint8 exceptionCode = 0;
     int responseUs = -1; // request out to wait's end; -1 when nothing was sent

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "requestframe.h"
+
 #include <QtGlobal>
 
 // One request and what ends its wait.
@@ -19,6 +21,9 @@ struct Transaction
     int timeoutMs = DefaultTimeoutMs;
     Wait wait = Wait::UntilLength;
     bool checkCrc = true;
+    // A write: the answer counts only if it repeats the request's function, start and value
+    // (its address byte may be the module's own, as for a request to address 0).
+    bool echo = false;
     bool keepAnswer = true; // false: the answer is discarded and Rxd_Buf keeps the last one
     // Poll and clock ticks are background work: refused while a command holds the link.
     bool background = false;
@@ -34,6 +39,21 @@ struct Transaction
         t.startAddress = start;
         t.countOrValue = count;
         t.answerLength = answerLength;
+        return t;
+    }
+
+    // A write of value to start, answered by its echo with a good CRC; Rxd_Buf keeps the last
+    // read.
+    static Transaction write(quint8 slave, quint8 function, int start, qint64 value)
+    {
+        Transaction t;
+        t.slave = slave;
+        t.function = function;
+        t.startAddress = start;
+        t.countOrValue = value;
+        t.answerLength = RequestFrame::Size;
+        t.echo = true;
+        t.keepAnswer = false;
         return t;
     }
 };

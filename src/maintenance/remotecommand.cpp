@@ -10,13 +10,8 @@ bool RemoteCommand::send(quint8 slave, int coil)
 {
     if (!isRemoteCommand(coil))
         return false;
-    Transaction t;
-    t.slave = slave;
-    t.function = Protocol::WriteCoil;
-    t.startAddress = coil;
-    t.countOrValue = CoilOn;
-    t.answerLength = Protocol::echoAnswerLength;
+    Transaction t = Transaction::write(slave, Protocol::WriteCoil, coil, CoilOn);
     t.timeoutMs = RemoteTimeoutMs;
-    t.checkCrc = false; // taken as it comes
+    t.keepAnswer = true; // the answer goes to Rxd_Buf as a read's does
     return m_link.transact(t) == Link::Result::Ok;
 }

@@ -202,13 +202,19 @@ void TestCliNetwork::droppedConnection_data()
     QTest::addColumn<QString>("scheme");
     QTest::addColumn<QStringList>("args"); // OUT: the output file, IN: a configuration file
     QTest::addColumn<int>("unplugAfter");
+    QTest::addColumn<QString>("lostLine"); // a pattern; P: the port's name
+    const QString lost = QStringLiteral("vrn4750-cli: the connection to P was lost\\n");
     for (const char *scheme : {"tcp", "mbtcp"}) {
         QTest::addRow("%s read-config", scheme)
-            << scheme << QStringList{"read-config", "-o", "OUT"} << 3;
+            << scheme << QStringList{"read-config", "-o", "OUT"} << 3 << lost;
         QTest::addRow("%s events --csv", scheme)
-            << scheme << QStringList{"events", "--csv", "OUT"} << 1;
+            << scheme << QStringList{"events", "--csv", "OUT"} << 1 << lost;
         QTest::addRow("%s write-config", scheme)
-            << scheme << QStringList{"write-config", "IN"} << 40;
+            << scheme << QStringList{"write-config", "IN"} << 40
+            << QStringLiteral("The write stopped at [0-9]+%: the connection to P was lost; the "
+                              "module is partly written\\.\\n");
+        QTest::addRow("%s write-config, lost at identification", scheme)
+            << scheme << QStringList{"write-config", "IN"} << 1 << lost;
     }
 }
 
@@ -217,6 +223,7 @@ void TestCliNetwork::droppedConnection()
     QFETCH(QString, scheme);
     QFETCH(QStringList, args);
     QFETCH(int, unplugAfter);
+    QFETCH(QString, lostLine);
     QTemporaryDir dir;
     const QString out = dir.filePath("out.file");
     const QString in = dir.filePath("in.Vrn");
@@ -230,7 +237,11 @@ void TestCliNetwork::droppedConnection()
     const QString port = sim.port(scheme);
     const CliRun lost = cliOn(port, args);
     QCOMPARE(lost.exitCode, 1);
-    QCOMPARE(lost.err, QStringLiteral("vrn4750-cli: the connection to %1 was lost\n").arg(port));
+    lostLine.replace(QStringLiteral("P"), QRegularExpression::escape(port));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(lostLine))
+                 .match(lost.err)
+                 .hasMatch(),
+             qPrintable(lost.err));
     QCOMPARE(lost.out, QString());
     QVERIFY(!QFileInfo::exists(out));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), int(args.contains(in)));

@@ -34,7 +34,9 @@ private slots:
         const CliRun run = runCli({QStringLiteral("probe"), QStringLiteral("--port"), sim.port(),
                                    QStringLiteral("--address"), address});
         QCOMPARE(run.exitCode, exitCode);
-        QVERIFY2(run.out.contains(printed), qPrintable(run.out + run.err));
+        // The answer on stdout, its absence on stderr.
+        QVERIFY2((exitCode == 0 ? run.out : run.err).contains(printed),
+                 qPrintable(run.out + run.err));
     }
 
     void usageErrors_data()

@@ -2,6 +2,8 @@
 
 #include "link/framing.h"
 #include "link/link.h"
+#include "link/mbap.h"
+#include "link/mbapframing.h"
 #include "link/modbuscrc.h"
 #include "link/requestframe.h"
 #include "link/retryprompt.h"
@@ -246,6 +248,83 @@ private slots:
         QCOMPARE(prompt.asked, 1);
         QCOMPARE(m_port->written.size(), 1);
         QVERIFY(m_link->Write_Fail());
+    }
+
+    // A write counts only when its answer repeats the function, register and value written;
+    // the address byte may be the module's own (configuration writes go to address 0).
+    void writeAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("taken");
+        const QByteArray echo = RequestFrame::build(0, 6, 5, 258);
+        QByteArray badCrc = echo;
+        badCrc[7] = char(badCrc.at(7) ^ 0x01);
+        QTest::newRow("echo") << echo << true;
+        QTest::newRow("from the module's own address") << withCrc("010600050102") << true;
+        QTest::newRow("wrong crc") << badCrc << false;
+        QTest::newRow("other function") << withCrc("000300050102") << false;
+        QTest::newRow("other register") << withCrc("000600060102") << false;
+        QTest::newRow("other value") << withCrc("000600050103") << false;
+        QTest::newRow("garbage") << QByteArray::fromHex("55aa55aa55aa55aa") << false;
+    }
+    void writeAnswers()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, taken);
+        ScriptedPrompt prompt; // gives up at once
+        m_link->setRetryPrompt(&prompt);
+        TrafficRecorder recorder;
+        recorder.attach(m_link);
+        m_port->answers = {FakePort::Answer{{answer}}, FakePort::Answer{{answer}}};
+        QCOMPARE(m_link->WriteConfig_Value(0, 6, 5, 258), taken);
+        QCOMPARE(m_link->Write_Fail(), !taken);
+        QCOMPARE(prompt.asked, taken ? 0 : 1);
+        QCOMPARE(m_link->WriteCalibrate_Value(0, 6, 5, 258), taken);
+        QCOMPARE(m_link->lastResult() == Link::Result::Ok, taken);
+        // The traffic record calls a refused answer a failure too.
+        QCOMPARE(recorder.size(), 2);
+        QCOMPARE(recorder.at(1).failed(), !taken);
+    }
+
+    // A peer that streams during a wait: the link keeps what the framing can judge (the answer
+    // and one byte more) and counts the rest.
+    void streamingPeerIsNotKept()
+    {
+        const QByteArray flood(256 * 1024, '\x55');
+        m_port->answers = {FakePort::Answer{{flood, flood}}};
+        TrafficRecorder recorder;
+        recorder.attach(m_link);
+        QVERIFY(!m_link->Read(1, 3, 100, 1, 7));
+        QCOMPARE(m_link->lastResult(), Link::Result::NoAnswer);
+        QCOMPARE(recorder.size(), 1);
+        const TrafficRecord &r = recorder.at(0);
+        QCOMPARE(r.outcome, TrafficRecord::Outcome::TooMany);
+        QCOMPARE(r.received, flood.left(8));
+        QCOMPARE(r.droppedBytes, 2 * flood.size() - 8);
+    }
+
+    // Over Modbus TCP answers to earlier requests are skipped: a gateway that streams them
+    // costs no more than a frame or two, and the answer after them is still taken.
+    void streamingGatewayIsNotKept()
+    {
+        m_link->setFraming(std::make_unique<MbapFraming>());
+        const QByteArray pdu = QByteArray::fromHex("010302002a");
+        QByteArray stale;
+        while (stale.size() < 512 * 1024)
+            stale += Mbap::wrap(0x7777, pdu);
+        const QByteArray answer = Mbap::wrap(1, pdu); // the first request's id
+        m_port->answers = {FakePort::Answer{{stale, answer}}};
+        TrafficRecorder recorder;
+        recorder.attach(m_link);
+        QVERIFY(m_link->Read(1, 3, 100, 1, 7));
+        QCOMPARE(quint8(m_link->Rxd_Buf().at(4)), quint8(42));
+        QCOMPARE(recorder.size(), 1);
+        const TrafficRecord &r = recorder.at(0);
+        QCOMPARE(r.outcome, TrafficRecord::Outcome::Answered);
+        QVERIFY(r.received.endsWith(answer));
+        QVERIFY2(r.received.size() <= 2 * (Mbap::LengthBase + Mbap::MaxLength) + answer.size(),
+                 qPrintable(QString::number(r.received.size())));
+        QCOMPARE(r.droppedBytes + r.received.size(), stale.size() + answer.size());
     }
 
     void writeAnswerDoesNotReplaceLastReadAnswer()

@@ -40,6 +40,8 @@ QList<QPair<int, int>> writtenRegisters(const FakePort &port, quint8 *slave = nu
 
 } // namespace
 
+Q_DECLARE_METATYPE(FakePort::Answer)
+
 class TestMaintenanceCore : public QObject
 {
     Q_OBJECT
@@ -238,6 +240,31 @@ private slots:
         QVERIFY(clock.elapsed() < 390);
         QCOMPARE(port.written, QList<QByteArray>{frame});
         QVERIFY(ModbusCrc::checks(frame));
+    }
+
+    // Sent only when the module's answer repeats the command (any address byte).
+    void remoteCommandNeedsItsEcho_data()
+    {
+        QTest::addColumn<FakePort::Answer>("answer");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("echo") << echoOf(1, 5, 0, 0xFF00) << true;
+        QTest::newRow("echo from address 0") << echoOf(0, 5, 0, 0xFF00) << true;
+        QTest::newRow("other coil") << echoOf(1, 5, 1, 0xFF00) << false;
+        QTest::newRow("other function") << echoOf(1, 6, 0, 0xFF00) << false;
+        FakePort::Answer badCrc = echoOf(1, 5, 0, 0xFF00);
+        badCrc.chunks[0][7] = char(badCrc.chunks[0].at(7) ^ 0x01);
+        QTest::newRow("wrong crc") << badCrc << false;
+        QTest::newRow("garbage") << FakePort::Answer{{QByteArray(8, '\x55')}} << false;
+    }
+    void remoteCommandNeedsItsEcho()
+    {
+        QFETCH(FakePort::Answer, answer);
+        QFETCH(bool, sent);
+        FakePort port;
+        port.open(QStringLiteral("fake"));
+        port.answers = {answer};
+        Link link(&port);
+        QCOMPARE(RemoteCommand(link).send(1, 0), sent);
     }
 
     void noRemoteCommandFive()

@@ -23,21 +23,25 @@ void TestUnplugCli::commandLosesThePort_data()
 {
     // OUT stands for the output file, IN for a configuration file made beforehand.
     QTest::addColumn<QStringList>("args");
-    QTest::addColumn<int>("unplugAfter");   // requests answered before the line goes, plus one
-    QTest::addColumn<bool>("previousFile"); // OUT holds an earlier file that must stay as it is
-    QTest::addColumn<bool>("stdoutEmpty");  // nothing on stdout (the event rows read may show)
+    QTest::addColumn<int>("unplugAfter");    // requests answered before the line goes, plus one
+    QTest::addColumn<bool>("previousFile");  // OUT holds an earlier file that must stay as it is
+    QTest::addColumn<bool>("stdoutEmpty");   // nothing on stdout (the event rows read may show)
+    QTest::addColumn<bool>("partlyWritten"); // a write stopped part-way: said on the same line
 
     QTest::newRow("read-config, new file")
-        << QStringList{"read-config", "-o", "OUT"} << 2 << false << true;
+        << QStringList{"read-config", "-o", "OUT"} << 2 << false << true << false;
     QTest::newRow("read-config over a file")
-        << QStringList{"read-config", "-o", "OUT"} << 3 << true << true;
-    QTest::newRow("events --csv") << QStringList{"events", "--csv", "OUT"} << 10 << false << false;
+        << QStringList{"read-config", "-o", "OUT"} << 3 << true << true << false;
+    QTest::newRow("events --csv") << QStringList{"events", "--csv", "OUT"} << 10 << false << false
+                                  << false;
     QTest::newRow("events --csv over a file")
-        << QStringList{"events", "--csv", "OUT"} << 1 << true << true;
-    QTest::newRow("status --csv") << QStringList{"status", "--csv", "OUT"} << 2 << false << true;
-    QTest::newRow("write-config") << QStringList{"write-config", "IN"} << 50 << false << true;
-    QTest::newRow("clock --pc") << QStringList{"clock", "--pc"} << 3 << false << true;
-    QTest::newRow("probe") << QStringList{"probe"} << 1 << false << true;
+        << QStringList{"events", "--csv", "OUT"} << 1 << true << true << false;
+    QTest::newRow("status --csv") << QStringList{"status", "--csv", "OUT"} << 2 << false << true
+                                  << false;
+    QTest::newRow("write-config") << QStringList{"write-config", "IN"} << 50 << false << true
+                                  << true;
+    QTest::newRow("clock --pc") << QStringList{"clock", "--pc"} << 3 << false << true << true;
+    QTest::newRow("probe") << QStringList{"probe"} << 1 << false << true << false;
 }
 
 void TestUnplugCli::commandLosesThePort()
@@ -46,6 +50,7 @@ void TestUnplugCli::commandLosesThePort()
     QFETCH(int, unplugAfter);
     QFETCH(bool, previousFile);
     QFETCH(bool, stdoutEmpty);
+    QFETCH(bool, partlyWritten);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -71,9 +76,16 @@ void TestUnplugCli::commandLosesThePort()
 
     const CliRun lost = runCli(args);
     QCOMPARE(lost.exitCode, 1);
-    QCOMPARE(lost.err,
-             QStringLiteral("vrn4750-cli: the serial port %1 was lost (adapter unplugged?)\n")
-                 .arg(link));
+    const QString lostText =
+        QStringLiteral("the serial port %1 was lost (adapter unplugged?)").arg(link);
+    if (partlyWritten) {
+        QCOMPARE(lost.err.count('\n'), 1);
+        QVERIFY2(lost.err.contains(lostText), qPrintable(lost.err));
+        QVERIFY2(lost.err.endsWith(QStringLiteral("; the module is partly written.\n")),
+                 qPrintable(lost.err));
+    } else {
+        QCOMPARE(lost.err, QStringLiteral("vrn4750-cli: ") + lostText + '\n');
+    }
     if (stdoutEmpty)
         QCOMPARE(lost.out, QString());
     if (previousFile) {
