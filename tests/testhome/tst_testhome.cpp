@@ -14,16 +14,18 @@
 
 namespace {
 
+// Without following links: a folder that is not made yet is judged by its path.
 QString canonical(const QString &path)
 {
-    return QFileInfo(path).canonicalFilePath();
+    return path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 bool inside(const QString &path, const QString &folder)
 {
     const QString p = canonical(path);
     const QString f = canonical(folder);
-    return !p.isEmpty() && !f.isEmpty() && (p == f || p.startsWith(f + QLatin1Char('/')));
+    const QString prefix = f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/'); // "/" too
+    return !p.isEmpty() && !f.isEmpty() && (p == f || p.startsWith(prefix));
 }
 
 QString userHome()
@@ -72,7 +74,7 @@ private slots:
                         QDirIterator::Subdirectories);
         while (it.hasNext())
             files << it.next();
-        QVERIFY2(files.isEmpty(), qPrintable(files.join(QLatin1Char(' '))));
+        QVERIFY2(files.isEmpty(), qPrintable(files.mid(0, 5).join(QLatin1Char(' '))));
         // Qt uses a runtime folder only when no one else may enter it.
         const QFile::Permissions runtime =
             QFileInfo(qEnvironmentVariable("XDG_RUNTIME_DIR")).permissions();
@@ -99,7 +101,6 @@ private slots:
     void everyLocationIsInTheRunFolder()
     {
         QFETCH(QString, path);
-        QDir().mkpath(path);
         QVERIFY2(inside(path, runFolder()) && !inside(userHome(), runFolder()), qPrintable(path));
     }
 
