@@ -173,6 +173,10 @@ void TstTranslations::chineseOfCaptionsSharingTheirEnglish_data()
     QTest::newRow("operator access caption") << "AccessLevel"
                                              << "Operator"
                                              << "操作员";
+    // The duplicate-input box is titled as an error.
+    QTest::newRow("duplicate input box title") << "InputRules"
+                                               << "Warning"
+                                               << "错误";
 }
 
 void TstTranslations::chineseOfCaptionsSharingTheirEnglish()
