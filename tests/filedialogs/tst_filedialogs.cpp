@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -61,7 +62,10 @@ Seen answer(const QString &name, const std::function<void()> &action)
         }
         // The folder first: a dialog opens in the folder of the last one (an earlier row's).
         dialog->setDirectory(QFileInfo(name).absolutePath());
-        dialog->selectFile(QFileInfo(name).fileName());
+        // Typed, as a user does: selectFile() leaves the name box alone while it has the focus,
+        // and the dialog then takes the name offered or, with none, enters the folder.
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+            ->setText(QFileInfo(name).fileName());
         QMetaObject::invokeMethod(dialog, "accept"); // protected in QFileDialog
         return true;
     });

@@ -2,8 +2,9 @@
 
 // Answers the modal windows that come up while a test acts. Each one is offered to the handler,
 // which answers it and returns true, or returns false for a window it does not expect. A modal
-// window left unanswered for a few seconds fails the running test with its name and is closed,
-// so that the test goes on instead of waiting out CTest's time-out.
+// window left unanswered for a few seconds, or still up a few seconds after its answer, fails
+// the running test with its name and is closed, so that the test goes on instead of waiting out
+// CTest's time-out.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,20 +50,22 @@ public:
         return d;
     }
 
-    // The windows found unexpected, in order.
+    // The windows that failed the test, in order.
     QStringList unexpected;
 
 private:
     void look()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_answered) {
+        if (!modal) {
             m_waiting = nullptr;
             return;
         }
-        if (m_handler(modal)) {
+        // A window answered once is not offered again: it should be gone by the next look.
+        if (modal != m_answered && m_handler(modal)) {
             m_answered = modal;
-            m_waiting = nullptr;
+            m_waiting = modal;
+            m_since.start();
             if (m_once) {
                 m_timer.stop();
                 deleteLater();
@@ -79,8 +82,11 @@ private:
         const QString name = describe(modal);
         unexpected << name;
         m_waiting = nullptr;
-        QTest::qFail(qPrintable(QStringLiteral("unexpected modal window: ") + name), __FILE__,
-                     __LINE__);
+        QTest::qFail(qPrintable((modal == m_answered
+                                     ? QStringLiteral("modal window still up after its answer: ")
+                                     : QStringLiteral("unexpected modal window: ")) +
+                                name),
+                     __FILE__, __LINE__);
         if (auto *box = qobject_cast<QMessageBox *>(modal); box && box->escapeButton())
             box->escapeButton()->click();
         else if (auto *dialog = qobject_cast<QDialog *>(modal))
