@@ -2,12 +2,14 @@
 
 #include "cliport.h"
 
+#include "eventlog/eventcsv.h"
 #include "link/link.h"
 #include "link/linkstate.h"
 #include "monitor/monitoringentry.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"
 #include "platform/signalpipe.h"
+#include "trends/trendseries.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,11 +22,13 @@
 
 namespace {
 
-// What one poll shows, in the order printed: a caption and the labels after it.
+// What one poll shows, in the order printed: a caption and the labels after it. unit: of a
+// value that is no trend series (those carry their own).
 struct Row
 {
     const char *caption;
     QStringList labels;
+    const char *unit = nullptr;
 };
 
 QStringList phases(const char *name, int count = 3)
@@ -66,7 +70,7 @@ const QList<Row> &rows()
         {"Pile Volt", {"Label2(161)"}},
         {"Hours run", {"Run_Hours_label"}},
         {"Number of starts", {"Starts_Num_label"}},
-        {"Generator energy", {"Run_Label(3)"}},
+        {"Generator energy", {"Run_Label(3)"}, "kWh"},
     };
     return r;
 }
@@ -77,15 +81,15 @@ const char *const alarmLists[][2] = {
     {"TRIP_List", "TRIP_Text(1)"},
 };
 
-QString csvField(QString s)
+// A column of the CSV file: a number the trends follow is named as the trend CSV names it
+// (caption and unit), any other value by the caption of its row.
+QString columnCaption(const Row &row, const QString &label)
 {
-    if (s.contains(QLatin1Char(',')) || s.contains(QLatin1Char('"')) ||
-        s.contains(QLatin1Char('\n')) || s.startsWith(QLatin1Char(' ')) ||
-        s.endsWith(QLatin1Char(' '))) {
-        s.replace(QLatin1String("\""), QLatin1String("\"\""));
-        s = QLatin1Char('"') + s + QLatin1Char('"');
-    }
-    return s;
+    const int series = TrendSeries::indexOf(label);
+    if (series >= 0)
+        return TrendSeries::header(series);
+    const QString caption = QLatin1String(row.caption);
+    return row.unit ? QStringLiteral("%1 (%2)").arg(caption, QLatin1String(row.unit)) : caption;
 }
 
 class StatusPoller
@@ -145,28 +149,30 @@ public:
                 << m_model.text(QStringLiteral("Label55(7)")) << '\n';
     }
 
-    static QString csvHeader()
+    // The alarm lists are headed as the alarms page heads them.
+    QByteArray csvHeader() const
     {
         QStringList h{QStringLiteral("PC time")};
-        for (const Row &r : rows())
-            h << r.labels;
+        for (const Row &r : rows()) {
+            for (const QString &l : r.labels)
+                h << columnCaption(r, l);
+        }
         for (const auto &l : alarmLists)
-            h << QLatin1String(l[0]);
-        return h.join(QLatin1Char(','));
+            h << m_model.text(QLatin1String(l[1]));
+        return EventCsv::line(h);
     }
 
-    QString csvRow(bool answered) const
+    QByteArray csvRow(bool answered) const
     {
         QStringList f{QDateTime::currentDateTime().toString(Qt::ISODate)};
         for (const Row &r : rows()) {
             for (const QString &l : r.labels)
-                f << csvField(answered ? m_model.text(l) : QString());
+                f << (answered ? m_model.text(l) : QString());
         }
         for (const auto &l : alarmLists)
-            f << csvField(
-                answered ? m_model.list(QLatin1String(l[0]))->entries().join(QStringLiteral("; "))
-                         : QString());
-        return f.join(QLatin1Char(','));
+            f << (answered ? m_model.list(QLatin1String(l[0]))->entries().join(QStringLiteral("; "))
+                           : QString());
+        return EventCsv::line(f);
     }
 
 private:
@@ -208,16 +214,14 @@ int runStatus(const QStringList &args)
     }
 
     QFile csv;
-    QTextStream csvOut;
     bool csvIsNew = false;
     if (parser.isSet(QStringLiteral("csv"))) {
         csv.setFileName(parser.value(QStringLiteral("csv")));
         csvIsNew = !csv.exists();
-        if (!csv.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        if (!csv.open(QIODevice::WriteOnly | QIODevice::Append)) {
             err << "Cannot open " << csv.fileName() << ": " << csv.errorString() << '\n';
             return 1;
         }
-        csvOut.setDevice(&csv);
     }
     // A file made new here stays without a header until a row goes in, and goes again if none
     // does (the port lost at the first poll).
@@ -252,10 +256,10 @@ int runStatus(const QStringList &args)
         }
         if (csv.isOpen()) {
             if (csvWasEmpty && !csvWritten)
-                csvOut << StatusPoller::csvHeader() << '\n';
+                csv.write(EventCsv::ByteOrderMark + poller.csvHeader());
             csvWritten = true;
-            csvOut << poller.csvRow(answered) << '\n';
-            csvOut.flush();
+            csv.write(poller.csvRow(answered));
+            csv.flush();
         }
         return answered;
     };

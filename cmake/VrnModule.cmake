@@ -24,6 +24,10 @@ function(vrn_module name)
   endif()
 endfunction()
 
+# The command every test runs under: a home and XDG folders of its own, fresh and empty for each
+# run (see testhome.sh). add_test(NAME n COMMAND ${VRN_TEST_HOME} program ...).
+set(VRN_TEST_HOME bash "${CMAKE_CURRENT_LIST_DIR}/testhome.sh")
+
 # A Qt Test program registered with CTest; runs without a display.
 function(vrn_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LINKS" ${ARGN})
@@ -33,7 +37,7 @@ function(vrn_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${VRN_TEST_QT} ${ARG_LINKS})
   vrn_share_test_pch(${name})
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND ${VRN_TEST_HOME} $<TARGET_FILE:${name}>)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()

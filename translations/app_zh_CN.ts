@@ -60,6 +60,10 @@
 <context>
     <name>FrmMain</name>
     <message>
+        <source>Cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
         <source>The serial port %1 was lost: the adapter may have been unplugged. It is opened again when it is back.</source>
         <translation>串口 %1 已断开：适配器可能已被拔出。适配器插回后将重新打开该串口。</translation>
     </message>
@@ -211,18 +215,10 @@
     </message>
 </context>
 <context>
-    <name>RecalibratePage</name>
+    <name>PortManager</name>
     <message>
-        <source>Date / Time</source>
-        <translation>  日期/时间  </translation>
-    </message>
-    <message>
-        <source>Engine Run</source>
-        <translation>  发电机运行  </translation>
-    </message>
-    <message>
-        <source>Transducers</source>
-        <translation>  传感器  </translation>
+        <source>the port is held by another program</source>
+        <translation>该端口正被其他程序占用</translation>
     </message>
 </context>
 <context>

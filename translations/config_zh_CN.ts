@@ -565,18 +565,6 @@ moving one level moves the others along.</source>
     </message>
 </context>
 <context>
-    <name>InputRules</name>
-    <message>
-        <source>Warning</source>
-        <comment>duplicate input function</comment>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>Digital input %1 is alrealy configured！</source>
-        <translation>输入口 %1 已经配置！</translation>
-    </message>
-</context>
-<context>
     <name>InputsPage</name>
     <message>
         <source>Sender type</source>

@@ -136,7 +136,13 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     // A port this user may not open says why and what to do, beside the port error box.
     connect(m_context.ports, &PortManager::accessDenied, this, [this](const QString &entry) {
         m_portLost->setText(PortAccess::deniedText(entry));
+        m_portLost->show();
         statusBar()->show();
+    });
+    // A port chosen anew replaces what was said about the one before.
+    connect(m_context.ports, &PortManager::portChosen, this, [this] {
+        m_portLost->clear();
+        m_portLost->hide();
     });
     connect(m_context.ports, &PortManager::portBack, this, [this] {
         m_portLost->clear();
@@ -320,8 +326,13 @@ void FrmMain::probed(bool answered)
     }
 }
 
-void FrmMain::showPortError(const QString &entry)
+void FrmMain::showPortError(const QString &entry, const QString &reason)
 {
+    // The box's text says only that it failed; the port's own reason stays in the status line.
+    if (!reason.isEmpty()) {
+        m_portLost->setText(tr("Cannot open %1: %2").arg(entry, reason));
+        m_portLost->show();
+    }
     MessageBoxes::show(this, QMessageBox::Information, tr("Warning", "port error title"),
                        tr("The Com%1 opens the error! Please the setting afresh!")
                            .arg(PortManager::messageName(entry)),

@@ -88,7 +88,7 @@ private:
     void showFirstPages();
     // What the probe decides: the module commands, and the timers that need a module.
     void probed(bool answered);
-    void showPortError(const QString &entry);
+    void showPortError(const QString &entry, const QString &reason);
     void showPortLost(const QString &entry);
     void offerRememberedConnection();
 

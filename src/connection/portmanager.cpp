@@ -201,8 +201,18 @@ void PortManager::onComboClick()
     clearLost(); // a port chosen anew replaces the lost one, whether it opens or not
     const SerialPort::OpenResult r = m_port->open(entry);
     emit portChosen();
-    if (r == SerialPort::OpenResult::Denied)
+    switch (r) {
+    case SerialPort::OpenResult::Opened:
+        break;
+    case SerialPort::OpenResult::Denied:
         noteDenied(entry);
-    if (r != SerialPort::OpenResult::Opened)
-        emit openFailed(entry);
+        emit openFailed(entry, QString());
+        break;
+    case SerialPort::OpenResult::Busy:
+        emit openFailed(entry, tr("the port is held by another program"));
+        break;
+    case SerialPort::OpenResult::Failed:
+        emit openFailed(entry, m_port->errorString());
+        break;
+    }
 }

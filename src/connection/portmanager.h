@@ -73,8 +73,10 @@ signals:
     // The lost or refused port opened, or another port was chosen.
     void portBack();
 
-    // The chosen port could not be opened: the window shows the message for entry.
-    void openFailed(const QString &entry);
+    // The chosen port could not be opened: the window shows the message for entry, and the
+    // port's own reason ("Connection refused", "No such file or directory"). The reason is
+    // empty for a port this user may not open: accessDenied tells that.
+    void openFailed(const QString &entry, const QString &reason);
     // A port was chosen in the list (the poll stops until the monitoring tab is entered again).
     void portChosen();
     // A network port was typed in and listed (to be remembered for the next runs).

@@ -11,6 +11,8 @@
 #include "sim/modulesimulator.h"
 #include "ui/widgets/commandregistry.h"
 
+#include "modalanswerer.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -21,17 +23,15 @@
 
 namespace {
 
-// Answers the next message box that comes up with the given button; looks again every 10 ms
-// until one is up, so a long wait for the box does not spin.
-void answerNextMessageBox(QMessageBox::StandardButton button, int delayMs = 0)
+// Answers the next message box that comes up with the given button.
+void answerNextMessageBox(QMessageBox::StandardButton button)
 {
-    QTimer::singleShot(delayMs, [button] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            answerNextMessageBox(button, 10);
-            return;
-        }
+    ModalAnswerer::answerNext([button](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return false;
         box->button(button)->click();
+        return true;
     });
 }
 

@@ -13,6 +13,8 @@
 #include "ui/configmanager/configmanagerpage.h"
 #include "ui/configmanager/verifyresultdialog.h"
 
+#include "modalanswerer.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -28,12 +30,12 @@ namespace {
 // Answers the confirmation of a write with OK.
 void confirmNextWrite()
 {
-    QTimer::singleShot(20, [] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box)
-            box->button(QMessageBox::Ok)->click();
-        else
-            confirmNextWrite();
+    ModalAnswerer::answerNext([](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return false;
+        box->button(QMessageBox::Ok)->click();
+        return true;
     });
 }
 

@@ -14,6 +14,8 @@
 #include "ui/configmanager/configmanagerpage.h"
 #include "ui/configmanager/deliverdialog.h"
 
+#include "modalanswerer.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -34,23 +36,22 @@ namespace {
 class BoxAnswerer : public QObject
 {
 public:
-    explicit BoxAnswerer(QList<QMessageBox::StandardButton> answers) : m_answers(answers)
+    explicit BoxAnswerer(QList<QMessageBox::StandardButton> answers)
+        : m_answers(answers), m_answerer([this](QWidget *modal) {
+              auto *box = qobject_cast<QMessageBox *>(modal);
+              if (!box || m_answers.isEmpty())
+                  return false;
+              texts << box->text();
+              box->button(m_answers.takeFirst())->click();
+              return true;
+          })
     {
-        m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || m_answers.isEmpty())
-                return;
-            texts << box->text();
-            box->button(m_answers.takeFirst())->click();
-        });
-        m_timer.start();
     }
     QStringList texts;
 
 private:
     QList<QMessageBox::StandardButton> m_answers;
-    QTimer m_timer;
+    ModalAnswerer m_answerer;
 };
 
 // Blocks of text the label shows, told apart by a gap of at least half a line: lines of one
@@ -281,11 +282,13 @@ void TstConfigManagerPage::chineseConfirmationShowsItsThreeParagraphs()
     const auto removeTranslator =
         qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
     int shown = -1;
-    QTimer::singleShot(0, this, [&shown] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
+    ModalAnswerer answerer([&shown](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return false;
         shown = paragraphsShown(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
         box->button(QMessageBox::Cancel)->click();
+        return true;
     });
     m_page->Write_Command_Click();
     QCOMPARE(shown, paragraphs);

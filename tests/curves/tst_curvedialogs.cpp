@@ -10,6 +10,8 @@
 #include "ui/editconfig/editconfigpage.h"
 #include "ui/widgets/appcontext.h"
 
+#include "modalanswerer.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -448,15 +450,16 @@ void TstCurveDialogs::openingCommandsDisableTheMainWindow()
     bool pageEnabled = true;
     QString name;
     int axisPoint1 = -1;
-    QTimer::singleShot(0, this, [&] {
-        auto *dialog = qobject_cast<CurveDialog *>(QApplication::activeModalWidget());
+    ModalAnswerer answerer([&](QWidget *modal) {
+        auto *dialog = qobject_cast<CurveDialog *>(modal);
         if (!dialog)
-            return;
+            return false;
         seen = true;
         name = dialog->objectName();
         pageEnabled = page.isEnabled();
         axisPoint1 = e.s.curves.axis(input)[1];
         dialog->pressOk();
+        return true;
     });
     button->click();
     QVERIFY(seen);

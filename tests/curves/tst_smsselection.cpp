@@ -8,6 +8,8 @@
 #include "ui/sms/smssetdialog.h"
 #include "ui/widgets/appcontext.h"
 
+#include "modalanswerer.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
@@ -28,11 +30,13 @@ bool isRed(QCheckBox *box)
 template <class Act> bool onModalDialog(QAbstractButton *button, Act act)
 {
     bool seen = false;
-    QTimer::singleShot(0, [&] {
-        if (auto *dialog = qobject_cast<SmsSetDialog *>(QApplication::activeModalWidget())) {
-            seen = true;
-            act(dialog);
-        }
+    ModalAnswerer answerer([&](QWidget *modal) {
+        auto *dialog = qobject_cast<SmsSetDialog *>(modal);
+        if (!dialog)
+            return false;
+        seen = true;
+        act(dialog);
+        return true;
     });
     button->click();
     return seen;

@@ -2,6 +2,8 @@
 #include "editors/editorstate.h"
 #include "ui/editconfig/editconfigpage.h"
 
+#include "modalanswerer.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
@@ -159,12 +161,13 @@ void TstEditorRulesUi::duplicateInputWarnsAndRestores()
     QVERIFY(input2);
     const int before = input2->currentIndex();
     QString shown;
-    QTimer::singleShot(0, this, [&shown] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    ModalAnswerer answerer([&shown](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
-            return;
+            return false;
         shown = box->windowTitle() + '|' + box->text();
         box->accept();
+        return true;
     });
     input2->setCurrentIndex(13); // "Remote start on load", held by input 1
     QCOMPARE(shown, QStringLiteral("Warning|Digital input 1 is alrealy configured！"));

@@ -6,6 +6,8 @@
 #include "ui/eventlog/eventlogpage.h"
 #include "ui/widgets/commandregistry.h"
 
+#include "modalanswerer.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
@@ -24,14 +26,13 @@ namespace {
 // Answers the next message box with the given button and remembers its name.
 void answerNextBox(QMessageBox::StandardButton button, QString *seen)
 {
-    QTimer::singleShot(0, [button, seen] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            answerNextBox(button, seen);
-            return;
-        }
+    ModalAnswerer::answerNext([button, seen](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return false;
         *seen = box->objectName();
         box->button(button)->click();
+        return true;
     });
 }
 

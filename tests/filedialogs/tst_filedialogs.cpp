@@ -11,10 +11,13 @@
 #include "ui/widgets/appcontext.h"
 #include "ui/widgets/filedialogs.h"
 
+#include "modalanswerer.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -42,30 +45,30 @@ struct Seen
 Seen answer(const QString &name, const std::function<void()> &action)
 {
     Seen seen;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
+    ModalAnswerer answerer([&](QWidget *modal) {
         if (auto *choice = qobject_cast<PrintChoiceDialog *>(modal)) {
             choice->findChild<QPushButton *>(QStringLiteral("PrintChoice_Pdf"))->click();
-            return;
+            return true;
         }
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         if (!dialog)
-            return;
+            return false;
         seen.saving = dialog->acceptMode() == QFileDialog::AcceptSave;
         seen.extension = dialog->defaultSuffix();
         seen.filters = dialog->nameFilters();
         if (name.isEmpty()) {
             dialog->reject();
-            return;
+            return true;
         }
         // The folder first: a dialog opens in the folder of the last one (an earlier row's).
         dialog->setDirectory(QFileInfo(name).absolutePath());
-        dialog->selectFile(QFileInfo(name).fileName());
+        // Typed, as a user does: selectFile() leaves the name box alone while it has the focus,
+        // and the dialog then takes the name offered or, with none, enters the folder.
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+            ->setText(QFileInfo(name).fileName());
         QMetaObject::invokeMethod(dialog, "accept"); // protected in QFileDialog
+        return true;
     });
-    timer.start();
     action();
     return seen;
 }

@@ -1,6 +1,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -90,6 +91,7 @@ private slots:
     void everySourceTextHasAFinishedChineseTranslation();
     void chineseOfCaptionsSharingTheirEnglish_data();
     void chineseOfCaptionsSharingTheirEnglish();
+    void everyTextLivesInOneFile();
 };
 
 // Collects the texts of the whole source tree afresh, so a text added without its Chinese
@@ -171,6 +173,10 @@ void TstTranslations::chineseOfCaptionsSharingTheirEnglish_data()
     QTest::newRow("operator access caption") << "AccessLevel"
                                              << "Operator"
                                              << "操作员";
+    // The duplicate-input box is titled as an error.
+    QTest::newRow("duplicate input box title") << "InputRules"
+                                               << "Warning"
+                                               << "错误";
 }
 
 void TstTranslations::chineseOfCaptionsSharingTheirEnglish()
@@ -191,6 +197,35 @@ void TstTranslations::chineseOfCaptionsSharingTheirEnglish()
         }
     }
     QCOMPARE(found, QStringList{chinese});
+}
+
+// The login installs every file; a text found in two of them shows whichever Chinese was
+// installed last, so each text belongs to one file alone.
+void TstTranslations::everyTextLivesInOneFile()
+{
+    const QDir translations(QStringLiteral(VRN_SOURCE_DIR "/translations"));
+    QHash<QString, QString> fileOf;
+    QStringList twice;
+    for (const QString &name : translations.entryList({QStringLiteral("*.ts")}, QDir::Files)) {
+        QList<Message> messages;
+        QString error;
+        QVERIFY2(readTs(translations.filePath(name), &messages, &error), qPrintable(error));
+        for (const Message &m : std::as_const(messages)) {
+            const QString first = fileOf.value(key(m));
+            if (first.isEmpty()) {
+                fileOf.insert(key(m), name);
+                continue;
+            }
+            QString line = m.context + QStringLiteral(": \"") + m.source + QLatin1Char('"');
+            if (!m.comment.isEmpty())
+                line += QStringLiteral(" (") + m.comment + QLatin1Char(')');
+            twice << line + QStringLiteral(" in ") + first + QStringLiteral(" and ") + name;
+        }
+    }
+    for (const QString &line : std::as_const(twice))
+        qWarning().noquote() << "translated twice:" << line;
+    QVERIFY2(twice.isEmpty(),
+             qPrintable(QStringLiteral("%1 text(s) in two files, listed above").arg(twice.size())));
 }
 
 QTEST_GUILESS_MAIN(TstTranslations)

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QApplication>
+#include "modalanswerer.h"
+
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 
 // Answers the next message box with OK and remembers what it said.
 struct MessageBoxSeen
@@ -16,16 +15,15 @@ struct MessageBoxSeen
 
 inline void answerNextMessageBox(MessageBoxSeen *seen)
 {
-    QTimer::singleShot(0, [seen] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            answerNextMessageBox(seen);
-            return;
-        }
+    ModalAnswerer::answerNext([seen](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return false;
         seen->objectName = box->objectName();
         seen->title = box->windowTitle();
         seen->text = box->text();
         seen->seen = true;
         box->button(QMessageBox::Ok)->click();
+        return true;
     });
 }

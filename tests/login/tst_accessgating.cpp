@@ -10,6 +10,8 @@
 #include "ui/login/uitranslation.h"
 #include "ui/widgets/commandregistry.h"
 
+#include "modalanswerer.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -118,15 +120,14 @@ FrmMain *TstAccessGating::openMainWindow(int level, bool chinese)
     m_window->show();
     // The start-up reads the configuration and reports how it went; the gating does not
     // depend on that answer.
-    QTimer dismiss;
-    dismiss.setInterval(20);
-    connect(&dismiss, &QTimer::timeout, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            QAbstractButton *cancel = box->button(QMessageBox::Cancel);
-            (cancel ? cancel : box->buttons().constFirst())->click();
-        }
+    ModalAnswerer dismiss([](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return false;
+        QAbstractButton *cancel = box->button(QMessageBox::Cancel);
+        (cancel ? cancel : box->buttons().constFirst())->click();
+        return true;
     });
-    dismiss.start();
     m_window->startUp();
     return m_window;
 }

@@ -38,12 +38,10 @@ struct MismatchWatch
 void fillNextDialog(const QString &first, const QString &second, bool ok,
                     MismatchWatch *mismatch = nullptr)
 {
-    QTimer::singleShot(0, [=] {
-        auto *dialog = qobject_cast<frmSetPassword *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            fillNextDialog(first, second, ok, mismatch);
-            return;
-        }
+    ModalAnswerer::answerNext([=](QWidget *modal) {
+        auto *dialog = qobject_cast<frmSetPassword *>(modal);
+        if (!dialog)
+            return false;
         QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("txtPassword")), first);
         QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("txtPassword_Re")), second);
         auto *okButton = dialog->findChild<QPushButton *>(QStringLiteral("OK_Command"));
@@ -54,9 +52,10 @@ void fillNextDialog(const QString &first, const QString &second, bool ok,
             mismatch->stayedOpen = dialog->isVisible();
             if (mismatch->stayedOpen)
                 cancel->click();
-            return;
+            return true;
         }
         (ok ? okButton : cancel)->click();
+        return true;
     });
 }
 

@@ -7,6 +7,8 @@
 #include "editors/editorstate.h"
 #include "sim/modulesimulator.h"
 
+#include "modalanswerer.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -125,15 +127,14 @@ private slots:
         m_window->SSTab1()->setCurrentIndex(4);
         m_sim->faults().set(FaultSwitches::Silent);
         int asked = 0;
-        QTimer answer;
-        connect(&answer, &QTimer::timeout, this, [&asked] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ModalAnswerer answer([&asked](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
             if (!box || box->objectName() != QLatin1String("TimeSetFailure"))
-                return;
+                return false;
             ++asked;
             box->button(asked == 1 ? QMessageBox::Retry : QMessageBox::Cancel)->click();
+            return true;
         });
-        answer.start(50);
         m_sim->clearFrames();
         find<QPushButton>("TimeSet_Command")->click();
         QTRY_COMPARE_WITH_TIMEOUT(asked, 2, 15000);

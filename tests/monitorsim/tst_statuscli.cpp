@@ -1,4 +1,5 @@
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -96,17 +97,34 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
         QFile f(csv);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = f.readAll().split('\n');
-        QVERIFY(lines.at(0).startsWith("PC time,Label61(1),Label61(2),SuperState(0)"));
+        // Written as every CSV of the tool: a byte-order mark, each field quoted, CR LF lines.
+        const QByteArray first = f.readAll();
+        QVERIFY2(first.startsWith("\xEF\xBB\xBF\"PC time\",\"Module current date\",\"Module "
+                                  "current time\",\"Supervisor state\","),
+                 first.left(200));
+        const QList<QByteArray> lines = first.split('\n');
         QVERIFY(lines.size() >= 4);
-        QVERIFY(lines.at(1).contains(",Wait auto start,\"Generator at rest \","));
+        for (int i = 0; i + 1 < lines.size(); ++i)
+            QVERIFY2(lines.at(i).endsWith('\r'), lines.at(i));
+        // The captions the pages show, with their units; no widget names.
+        const QByteArray header = lines.at(0);
+        for (const char *caption :
+             {"\"Generator L1-N (V)\"", "\"Mains frequency (Hz)\"", "\"Engine speed (RPM)\"",
+              "\"Coolant temperature (°C)\"", "\"Generator energy (kWh)\"", "\"Hours run\"",
+              "\"WARNING\"", "\"ELRCTRICAL TRIP\""})
+            QVERIFY2(header.contains(caption), caption);
+        static const QRegularExpression widgetName(QStringLiteral("_[Ll]abel|\\(\\d+\\)|_List"));
+        QVERIFY2(!widgetName.match(QString::fromUtf8(header)).hasMatch(), header);
+        QVERIFY2(lines.at(1).contains(",\"Wait auto start\",\"Generator at rest \","), lines.at(1));
         // A second run appends rows without a second header.
         int rc = -1;
         run({"status", "--port", m_pty, "--csv", csv}, &rc);
         QCOMPARE(rc, 0);
         f.seek(0);
         const QByteArray all = f.readAll();
-        QCOMPARE(all.count("PC time,"), 1);
+        QCOMPARE(all.count("\"PC time\","), 1);
+        QCOMPARE(all.count("\xEF\xBB\xBF"), 1);
+        QVERIFY(all.size() > first.size());
     }
 };
 

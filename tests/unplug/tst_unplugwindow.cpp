@@ -18,6 +18,8 @@
 #include "ui/eventlog/eventlogpage.h"
 #include "ui/monitor/remoteinstrumentationpage.h"
 
+#include "modalanswerer.h"
+
 #include <QApplication>
 #include <QDateEdit>
 #include <QFileInfo>
@@ -44,27 +46,24 @@ class BoxScript : public QObject
 {
 public:
     using Handler = std::function<QMessageBox::StandardButton(QMessageBox *)>;
-    explicit BoxScript(Handler handler) : m_handler(std::move(handler))
+    explicit BoxScript(Handler handler)
+        : m_handler(std::move(handler)), m_answerer([this](QWidget *modal) {
+              auto *box = qobject_cast<QMessageBox *>(modal);
+              if (!box)
+                  return false;
+              names << box->objectName();
+              texts << box->text();
+              box->button(m_handler(box))->click();
+              return true;
+          })
     {
-        m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || box == m_answered)
-                return;
-            m_answered = box;
-            names << box->objectName();
-            texts << box->text();
-            box->button(m_handler(box))->click();
-        });
-        m_timer.start();
     }
     QStringList names;
     QStringList texts;
 
 private:
     Handler m_handler;
-    QTimer m_timer;
-    QPointer<QMessageBox> m_answered;
+    ModalAnswerer m_answerer;
 };
 
 int registerOf(const QByteArray &request)
