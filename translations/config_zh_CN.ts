@@ -189,6 +189,20 @@
         <source>Config Files (*.Vrn)</source>
         <translation>配置文件 (*.Vrn)</translation>
     </message>
+    <message>
+        <source>The configuration file ends before word %1, which was set to 0.</source>
+        <translation>配置文件在第 %1 字之前结束，该字已设为 0。</translation>
+    </message>
+    <message>
+        <source>The configuration file ends before word %1: words %1 to %2 were set to 0.</source>
+        <translation>配置文件在第 %1 字之前结束：第 %1 至 %2 字已设为 0。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s) after the last word of the configuration file were not read.</source>
+        <translation>
+            <numerusform>配置文件最后一个字之后的 %n 个字节未被读取。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConfigReader</name>

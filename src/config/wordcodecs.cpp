@@ -120,10 +120,10 @@ const WordCodec NonZeroBar{
         return d.w[k] == 0 || d.value(k, control<ScrollBar>(d.s, row), d.w[k]);
     }};
 
-const WordCodec Index{
-    &ComboList::staticMetaObject, encodeIndex, [](WordDecoder &d, const ConfigWord &row, int k) {
-        return d.w[k] <= 32767 && d.index(k, control<ComboList>(d.s, row), d.w[k]);
-    }};
+const WordCodec Index{&ComboList::staticMetaObject, encodeIndex,
+                      [](WordDecoder &d, const ConfigWord &row, int k) {
+                          return d.index(k, control<ComboList>(d.s, row), d.w[k]);
+                      }};
 
 const WordCodec LowIndex{&ComboList::staticMetaObject, encodeIndex,
                          [](WordDecoder &d, const ConfigWord &row, int k) {
