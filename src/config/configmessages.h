@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <climits>
-
 // The texts the configuration commands show, shared by the window and the command line.
 class ConfigMessages
 {
@@ -68,8 +66,9 @@ public:
                                 .arg(firstMissing)
                                 .arg(words - 1));
         if (trailingBytes > 0)
-            notes << tr("%n byte(s) after the last word of the configuration file were not read.",
-                        nullptr, int(qMin<qsizetype>(trailingBytes, INT_MAX)));
+            notes << tr("The configuration file has %1 more bytes after its last word, which "
+                        "were not read.")
+                         .arg(trailingBytes);
         return notes.join(QLatin1Char(' '));
     }
     static Message saveFailure(const QString &detail)

@@ -40,8 +40,8 @@ QByteArray faceOf(const QRawFont &font)
 }
 
 // Which glyph stands for a character does not depend on the size; the tables are built at one
-// ordinary size, whatever size the page asks for (at sizes far beyond it Qt hands out faces
-// that are not fit for asking).
+// ordinary size, whatever size the page asks for: at sizes such as 100,000 pixels Qt hands out
+// a face without a name, on which QRawFont::familyName() crashes.
 constexpr int GlyphTablePixels = 200;
 
 // --- ToUnicode CMaps -----------------------------------------------------------------------

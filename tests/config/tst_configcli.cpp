@@ -167,9 +167,9 @@ void TstConfigCli::incompleteFilesAreNotWrittenUnseen_data()
     QTest::newRow("cut before the last 9 words") << cut << QByteArray() << false << 1 << missing;
     QTest::newRow("cut, accepted") << cut << QByteArray() << true << 0 << missing;
     QTest::newRow("another file joined on")
-        << whole << QByteArray("JOINED") << false << 1 << "6 bytes after the last word";
+        << whole << QByteArray("JOINED") << false << 1 << "has 6 more bytes after its last word";
     QTest::newRow("garbage after a line end")
-        << whole << QByteArray("\r\nxyz") << false << 1 << "3 bytes after the last word";
+        << whole << QByteArray("\r\nxyz") << false << 1 << "has 3 more bytes after its last word";
     QTest::newRow("larger than any configuration")
         << whole << QByteArray(8192, '0') << true << 1 << "larger";
     QTest::newRow("one line end") << whole << QByteArray("\r\n") << false << 0 << QString();

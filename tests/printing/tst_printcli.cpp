@@ -157,12 +157,14 @@ private slots:
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
         QVERIFY2(p.readAllStandardError().isEmpty(), "the reader found faults");
-        QVERIFY(p.readAllStandardOutput().contains("Pages:          3000"));
+        const QString info = QString::fromLatin1(p.readAllStandardOutput());
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3000\n"))),
+                 qPrintable(info));
         QVERIFY2(QFileInfo(out).size() < 2'000'000, "the copies are drawn again");
         p.start(QStandardPaths::findExecutable("pdftotext"),
                 {"-f", "2999", "-l", "2999", "-enc", "UTF-8", out, "-"});
         QVERIFY(p.waitForFinished(60000));
-        QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains("Page 2 of 3."));
+        QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains("Page 2 of 3"));
     }
 };
 
