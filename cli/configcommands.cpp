@@ -18,9 +18,10 @@
 
 namespace {
 
-const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
-                                      QStringLiteral("Configuration file to write."),
-                                      QStringLiteral("file"));
+const QCommandLineOption
+    outputOption({QStringLiteral("o"), QStringLiteral("output")},
+                 QStringLiteral("Configuration file to write (- for standard output)."),
+                 QStringLiteral("file"));
 const QCommandLineOption
     chineseOption(QStringLiteral("chinese"),
                   QStringLiteral("Pack the description as the Chinese user interface does."));

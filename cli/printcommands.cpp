@@ -22,7 +22,8 @@
 namespace {
 
 const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
-                                      QStringLiteral("PDF file to write."), QStringLiteral("file"));
+                                      QStringLiteral("PDF file to write (- for standard output)."),
+                                      QStringLiteral("file"));
 const QCommandLineOption chineseOption(QStringLiteral("chinese"),
                                        QStringLiteral("Print as the Chinese user interface does."));
 
