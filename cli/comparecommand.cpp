@@ -88,9 +88,15 @@ int runCompare(QStringList args)
                 return 2;
             }
             words[i] = moduleWords;
-        } else if (!ConfigSources::fromFile(sources[i], &words[i], &error)) {
-            QTextStream(stderr) << "vrn4750-cli compare: " << error << '\n';
-            return 2;
+        } else {
+            QString notice;
+            if (!ConfigSources::fromFile(sources[i], &words[i], &error, &notice)) {
+                QTextStream(stderr) << "vrn4750-cli compare: " << error << '\n';
+                return 2;
+            }
+            if (!notice.isEmpty())
+                QTextStream(stderr)
+                    << "vrn4750-cli compare: " << sources[i] << ": " << notice << '\n';
         }
     }
     if (connection.reportLost())

@@ -13,6 +13,7 @@
 #include "editors/editorstate.h"
 #include "link/link.h"
 #include "link/retryprompt.h"
+#include "platform/outputfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,9 +21,10 @@
 
 namespace {
 
-const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
-                                      QStringLiteral("Configuration file to write."),
-                                      QStringLiteral("file"));
+const QCommandLineOption
+    outputOption({QStringLiteral("o"), QStringLiteral("output")},
+                 QStringLiteral("Configuration file to write (- for standard output)."),
+                 QStringLiteral("file"));
 const QCommandLineOption
     chineseOption(QStringLiteral("chinese"),
                   QStringLiteral("Pack the description as the Chinese user interface does."));
@@ -105,7 +107,8 @@ int runReadConfig(QStringList args)
         print(err, failure);
         return 1;
     }
-    print(out, ConfigMessages::readComplete(), path);
+    // With the file on standard output, the report goes beside it.
+    print(OutputFile::namesStandardOutput(path) ? err : out, ConfigMessages::readComplete(), path);
     return 0;
 }
 
@@ -120,6 +123,11 @@ int runWriteConfig(QStringList args)
     parser.addOption({QStringLiteral("verify"),
                       QStringLiteral("Read the configuration back afterwards and list every "
                                      "setting the module did not keep (exit 1 if any).")});
+    const QCommandLineOption acceptShortOption(
+        QStringLiteral("accept-short-file"),
+        QStringLiteral("Write a file that ends early (its missing words as 0) or has more after "
+                       "its last word; refused otherwise, as it would change settings unseen."));
+    parser.addOption(acceptShortOption);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Configuration file."));
     CliTarget target;
     int exitCode = 0;
@@ -135,9 +143,18 @@ int runWriteConfig(QStringList args)
 
     Editors editors(parser.isSet(chineseOption));
     ConfigMessages::Message failure;
-    if (!ConfigFile::load(editors.state, path, &failure)) {
+    QString notice;
+    if (!ConfigFile::load(editors.state, path, &failure, &notice)) {
         print(err, failure);
         return 1;
+    }
+    if (!notice.isEmpty()) {
+        err << path << ": " << notice;
+        if (!parser.isSet(acceptShortOption)) {
+            err << " Nothing was written: give --accept-short-file to write it as loaded.\n";
+            return 1;
+        }
+        err << '\n';
     }
     CliConnection connection;
     if (!connection.open(target.port))
@@ -222,6 +239,7 @@ int runDefaults(QStringList args)
         print(err, failure);
         return 1;
     }
-    QTextStream(stdout) << "Factory defaults saved to " << path << '\n';
+    QTextStream(OutputFile::namesStandardOutput(path) ? stderr : stdout)
+        << "Factory defaults saved to " << path << '\n';
     return 0;
 }

@@ -4,6 +4,8 @@
 
 #include "config/configfile.h"
 #include "editors/editorstate.h"
+#include "platform/inputfile.h"
+#include "platform/outputfile.h"
 #include "printing/configprintout.h"
 #include "printing/insertcard.h"
 #include "printing/pagerenderer.h"
@@ -15,10 +17,13 @@
 #include <QTextStream>
 #include <QTranslator>
 
+#include <unistd.h>
+
 namespace {
 
 const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
-                                      QStringLiteral("PDF file to write."), QStringLiteral("file"));
+                                      QStringLiteral("PDF file to write (- for standard output)."),
+                                      QStringLiteral("file"));
 const QCommandLineOption chineseOption(QStringLiteral("chinese"),
                                        QStringLiteral("Print as the Chinese user interface does."));
 
@@ -58,20 +63,32 @@ bool parsePrint(QCommandLineParser &parser, const QStringList &args, const QStri
     return true;
 }
 
-int writePages(const Pages &pages, const QString &path)
+// Writes `count` pages, page i being distinct[at(i)], each drawn once however many copies.
+int writePages(const Pages &distinct, qint64 count, const PdfPageRepeat::PageAt &at,
+               const QString &path)
 {
     QTextStream err(stderr);
-    if (pages.isEmpty()) {
+    if (count <= 0 || distinct.isEmpty()) {
         err << "Nothing to print: no copies asked for; no PDF written.\n";
         return 1;
     }
+    // Progress on a terminal only: a script reading stderr gets no carriage returns.
+    const bool terminal = isatty(STDERR_FILENO);
+    const auto progress = [&err, terminal](qint64 written, qint64 total) {
+        if (terminal && total >= 1000)
+            err << "\rWriting page " << written << " of " << total << Qt::flush;
+    };
     QString error;
-    if (!PageRenderer::writePdf(pages, path, &error)) {
+    const bool ok = PageRenderer::writePdf(distinct, count, at, path, &error, progress);
+    if (terminal && count >= 1000)
+        err << '\n';
+    if (!ok) {
         err << "The PDF could not be written: " << error << '\n';
         return 1;
     }
-    QTextStream(stdout) << pages.size() << (pages.size() == 1 ? " page" : " pages")
-                        << " written to " << path << '\n';
+    // With the PDF on standard output, the report goes beside it.
+    QTextStream report(OutputFile::namesStandardOutput(path) ? stderr : stdout);
+    report << count << (count == 1 ? " page" : " pages") << " written to " << path << '\n';
     return 0;
 }
 
@@ -112,12 +129,19 @@ int runPrintConfig(QStringList args)
     state.startUp();
     state.Module_Option_Click();
     ConfigMessages::Message failure;
-    if (!ConfigFile::load(state, input, &failure)) {
+    QString notice;
+    if (!ConfigFile::load(state, input, &failure, &notice)) {
         QTextStream(stderr) << failure.title << ": " << failure.text.trimmed()
                             << "; no PDF written.\n";
         return 1;
     }
-    return writePages(ConfigPrintout::pages(state, QDateTime::currentDateTime(), copies), output);
+    if (!notice.isEmpty())
+        QTextStream(stderr) << input << ": " << notice << '\n';
+    const Pages one = ConfigPrintout::pages(state, QDateTime::currentDateTime());
+    const qint64 perCopy = one.size();
+    return writePages(
+        one, copies < 1 ? 0 : copies * perCopy, [perCopy](qint64 i) { return int(i % perCopy); },
+        output);
 }
 
 int runInsertCards(QStringList args)
@@ -132,18 +156,28 @@ int runInsertCards(QStringList args)
                     &count, exitCode))
         return exitCode;
 
-    QTextStream err(stderr);
-    QFile file(input);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << input << ": " << file.errorString() << "; no PDF written.\n";
-        return 1;
-    }
-    if (file.size() > InsertCard::MaxFileBytes) {
-        err << input << ": not an insert file (too large); no PDF written.\n";
+    QByteArray bytes;
+    QString why;
+    if (!InputFile::read(input, InsertCard::MaxFileBytes, &bytes, &why)) {
+        QTextStream(stderr) << input << ": " << why << "; no PDF written.\n";
         return 1;
     }
     InsertCard card;
-    card.LoadInsert(QString::fromUtf8(file.readAll()));
-    const QSizeF page = PageRenderer::pdfPageTwips();
-    return writePages(InsertCardPrintout::pages(card, count, page.width(), page.height()), output);
+    if (!card.LoadInsert(QString::fromUtf8(bytes), &why)) {
+        QTextStream(stderr) << input << ": " << why << " No PDF written.\n";
+        return 1;
+    }
+    // The full pages are all the same: one is drawn, then the last one with the rest.
+    const QSizeF size = PageRenderer::pdfPageTwips();
+    const int cards = std::abs(count);
+    const int perPage = InsertCardPrintout::cardsPerPage(size.width(), size.height());
+    Pages distinct =
+        InsertCardPrintout::pages(card, std::min(cards, perPage), size.width(), size.height());
+    const int full = cards / perPage;
+    if (full > 0 && cards % perPage > 0)
+        distinct += InsertCardPrintout::pages(card, cards % perPage, size.width(), size.height());
+    const qint64 pages = (qint64(cards) + perPage - 1) / perPage;
+    const int last = int(distinct.size()) - 1;
+    return writePages(
+        distinct, pages, [full, last](qint64 i) { return i < full ? 0 : last; }, output);
 }

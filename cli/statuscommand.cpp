@@ -207,7 +207,8 @@ int runStatus(const QStringList &args)
     if (parser.isSet(QStringLiteral("watch"))) {
         bool ok = false;
         watch = parser.value(QStringLiteral("watch")).toDouble(&ok);
-        if (!ok || watch < 0.1 || watch > 86400) {
+        // Written so that NaN, which no comparison holds for, fails it too.
+        if (!ok || !(watch >= 0.1 && watch <= 86400)) {
             err << "--watch must be a number of seconds from 0.1 to 86400\n";
             return 2;
         }

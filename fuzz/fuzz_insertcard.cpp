@@ -1,16 +1,30 @@
 // An insert file (.ert) of any content applied to a card, then laid out on pages. Whatever the
-// file holds: the size is taken only when it is a positive number, every field fits its column,
-// the loaded card saved and loaded again is the same card (its save the same bytes), and the
-// pages hold exactly the cards asked for, each within the page but the first.
+// file holds: the size is taken only when it is a positive number the card holds (another
+// positive size refuses the file, and the text map copes with a page drawn at it), every
+// field fits its column, the loaded card saved and loaded again is the same card (its save the
+// same bytes), and the pages hold exactly the cards asked for, each within the page but the
+// first.
 #include "fuzzsupport.h"
 
 #include "printing/insertcard.h"
+#include "printing/pdftextmap.h"
 
+#include <QGuiApplication>
 #include <QLocale>
 
 #include <cmath>
 
 namespace {
+
+// Fonts need the GUI application (offscreen is enough).
+void guiApplication()
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QGuiApplication(argc, argv);
+}
 
 bool sameCard(const InsertCard &a, const InsertCard &b)
 {
@@ -77,7 +91,7 @@ void checkPages(const InsertCard &card, int count, double width, double height)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzzApplication();
+    guiApplication();
     FuzzBytes in(data, size);
     const int count = qint8(in.byte());
     const double width = in.byte() * 64.0, height = in.byte() * 96.0;
@@ -92,16 +106,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     before.insertType = 3;
 
     InsertCard card = before;
-    card.LoadInsert(record);
-    // The size column is the only one a file can leave as it was.
+    QString refusal;
+    const bool loaded = card.LoadInsert(record, &refusal);
+    // The size column is the only one a file can leave as it was; a size the card cannot hold
+    // refuses the whole file.
     bool ok = false;
     const double points =
         record.mid(4 * InsertCard::TextWidth + InsertCard::TextWidth, InsertCard::ValueWidth)
             .trimmed()
             .toDouble(&ok);
-    if (!(ok && points > 0 && std::isfinite(points)))
+    const bool sized = ok && points > 0 && std::isfinite(points);
+    if (sized && (points < InsertCard::MinPoints || points > InsertCard::maxPoints())) {
+        FUZZ_CHECK(!loaded && sameCard(card, before) && refusal.contains(QLatin1String("151")));
+    } else {
+        FUZZ_CHECK(loaded);
+    }
+    if (!sized)
         FUZZ_CHECK(card.font.points == before.font.points);
-    FUZZ_CHECK(card.font.points > 0 && std::isfinite(card.font.points));
+    FUZZ_CHECK(card.font.points >= InsertCard::MinPoints &&
+               card.font.points <= InsertCard::maxPoints());
+    // The text map copes with whatever size a page is handed, refused or not: every character
+    // drawn stands for itself.
+    if (sized) {
+        Page page;
+        PrintFont font = card.font;
+        font.points = points;
+        page.addText(0, 0, card.led[0], font);
+        const PdfTextMap::Remap remap = PdfTextMap::remapFor({page});
+        for (char32_t c : card.led[0].toUcs4())
+            FUZZ_CHECK(remap(c) == c);
+    }
     for (const QString &t : card.led)
         FUZZ_CHECK(t.size() <= InsertCard::TextWidth && !t.startsWith(QLatin1Char(' ')));
     FUZZ_CHECK(card.font.family.size() <= InsertCard::TextWidth);

@@ -1,7 +1,7 @@
 // The load command's path for a configuration file: the file as it arrives, read, checked and
 // decoded into the editors. A refused file must leave the editors exactly as they were (their
-// save is the same before and after); an accepted one must save and load again to the same
-// text.
+// save is the same before and after) and name what it refused; an accepted one must save and
+// load again to the same text, and be told as cut short or padded unless it is whole.
 #include "fuzzsupport.h"
 
 #include "config/configfile.h"
@@ -53,13 +53,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString captionBefore = e.s.FileLoad_Label->caption();
 
     ConfigMessages::Message failure;
-    if (!ConfigFile::load(e.s, input, &failure)) {
+    QString notice;
+    if (!ConfigFile::load(e.s, input, &failure, &notice)) {
         FUZZ_CHECK(!failure.text.isEmpty());
+        FUZZ_CHECK(!failure.text.contains(QLatin1String("()"))); // a refusal names its word
         FUZZ_CHECK(e.s.FileLoad_Label->caption() == captionBefore);
         FUZZ_CHECK(saved(e.s, dir.filePath(QStringLiteral("after.Vrn"))) == before);
         return 0;
     }
     FUZZ_CHECK(e.s.FileLoad_Label->caption() == QLatin1String("input.Vrn"));
+    // Loaded without a word only when the file is a whole configuration, with at most a line
+    // end after it.
+    const QByteArray file(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray rest = file.mid(1873);
+    const bool whole =
+        file.size() >= 1873 && (rest.isEmpty() || rest == "\r\n" || rest == "\n" || rest == "\r");
+    FUZZ_CHECK(notice.isEmpty() == whole);
     const QString first = dir.filePath(QStringLiteral("first.Vrn"));
     const QByteArray text = saved(e.s, first);
     FUZZ_CHECK(text.size() == 1873 && text.startsWith("VRN4750A"));

@@ -131,6 +131,25 @@
     </message>
 </context>
 <context>
+    <name>InputFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是一个文件夹</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe, a socket or a device)</source>
+        <translation>它不是普通文件（管道、套接字或设备）</translation>
+    </message>
+    <message>
+        <source>it is larger (%1 bytes) than any file of this kind (at most %2 bytes)</source>
+        <translation>它（%1 字节）比任何此类文件都大（最多 %2 字节）</translation>
+    </message>
+    <message>
+        <source>it is larger than any file of this kind (at most %1 bytes)</source>
+        <translation>它比任何此类文件都大（最多 %1 字节）</translation>
+    </message>
+</context>
+<context>
     <name>Link</name>
     <message>
         <source>the line is busy</source>
@@ -178,6 +197,25 @@
     <message>
         <source>the connection was closed</source>
         <translation>连接已关闭</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是一个文件夹</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>它是一个套接字</translation>
+    </message>
+    <message>
+        <source>it is a block device (a disk), which is not written to</source>
+        <translation>它是块设备（磁盘），不会写入</translation>
+    </message>
+    <message>
+        <source>no program reads from this pipe</source>
+        <translation>没有程序读取此管道</translation>
     </message>
 </context>
 <context>

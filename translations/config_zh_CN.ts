@@ -189,6 +189,18 @@
         <source>Config Files (*.Vrn)</source>
         <translation>配置文件 (*.Vrn)</translation>
     </message>
+    <message>
+        <source>The configuration file ends before word %1, which was set to 0.</source>
+        <translation>配置文件在第 %1 字之前结束，该字已设为 0。</translation>
+    </message>
+    <message>
+        <source>The configuration file ends before word %1: words %1 to %2 were set to 0.</source>
+        <translation>配置文件在第 %1 字之前结束：第 %1 至 %2 字已设为 0。</translation>
+    </message>
+    <message>
+        <source>The configuration file has %1 more bytes after its last word, which were not read.</source>
+        <translation>配置文件最后一个字之后还有 %1 个字节，未被读取。</translation>
+    </message>
 </context>
 <context>
     <name>ConfigReader</name>

@@ -608,6 +608,13 @@
     </message>
 </context>
 <context>
+    <name>InsertCard</name>
+    <message>
+        <source>The font size of the insert file (characters %1 to %2) is %3 points; a card holds %4 to %5 points. Nothing was loaded.</source>
+        <translation>插入文件的字体大小（第 %1 至 %2 个字符）为 %3 磅；卡片可容纳 %4 至 %5 磅。未载入任何内容。</translation>
+    </message>
+</context>
+<context>
     <name>PageRenderer</name>
     <message>
         <source>The PDF could not be drawn.</source>

@@ -7,8 +7,11 @@
 #include "config/registermap.h"
 #include "config/vrnfile.h"
 
-bool ConfigSources::fromFile(const QString &path, QVector<quint16> *words, QString *error)
+bool ConfigSources::fromFile(const QString &path, QVector<quint16> *words, QString *error,
+                             QString *notice)
 {
+    if (notice)
+        notice->clear();
     QByteArray text;
     QString why;
     if (!VrnFile::read(path, &text, &why)) {
@@ -27,6 +30,9 @@ bool ConfigSources::fromFile(const QString &path, QVector<quint16> *words, QStri
         break;
     }
     *words = ConfigImage::toWords(parsed.image);
+    if (notice)
+        *notice = ConfigMessages::incompleteFile(parsed.firstMissing, ConfigImage::Words,
+                                                 parsed.trailingBytes);
     return true;
 }
 

@@ -17,7 +17,10 @@ class ConfigSources
     Q_DECLARE_TR_FUNCTIONS(ConfigSources)
 public:
     // False with the reason when the file cannot be read or is no configuration file.
-    static bool fromFile(const QString &path, QVector<quint16> *words, QString *error);
+    // `notice` says when the file was cut short or has more after its last word (see
+    // ConfigFile::load); it is emptied otherwise.
+    static bool fromFile(const QString &path, QVector<quint16> *words, QString *error,
+                         QString *notice = nullptr);
     // The read of "Read from controller" (three blocks), without decoding. blockDone hears of
     // each block (1 to 3); false from it cancels. The port must be open.
     static bool fromModule(Link &link, quint8 slave, QVector<quint16> *words, QString *error,

@@ -1,5 +1,6 @@
 #include "configfile.h"
 
+#include "configimage.h"
 #include "registermap.h"
 #include "vrnfile.h"
 
@@ -22,8 +23,11 @@ bool save(EditorState &state, const QString &path, ConfigMessages::Message *fail
     return true;
 }
 
-bool load(EditorState &state, const QString &path, ConfigMessages::Message *failure)
+bool load(EditorState &state, const QString &path, ConfigMessages::Message *failure,
+          QString *notice)
 {
+    if (notice)
+        notice->clear();
     QByteArray text;
     QString error;
     if (!VrnFile::read(path, &text, &error)) {
@@ -48,6 +52,9 @@ bool load(EditorState &state, const QString &path, ConfigMessages::Message *fail
         return false;
     }
     state.FileLoad_Label->setCaption(QFileInfo(path).fileName());
+    if (notice)
+        *notice = ConfigMessages::incompleteFile(parsed.firstMissing, ConfigImage::Words,
+                                                 parsed.trailingBytes);
     return true;
 }
 

@@ -13,7 +13,9 @@ namespace ConfigFile {
 bool save(EditorState &state, const QString &path, ConfigMessages::Message *failure);
 
 // True when the file was read, checked and decoded as a whole; only then do the editors and
-// FileLoad_Label change.
-bool load(EditorState &state, const QString &path, ConfigMessages::Message *failure);
+// FileLoad_Label change. A file cut short (its missing words loaded as 0) or with bytes after
+// its last word loads, and `notice` then says so (it is emptied otherwise).
+bool load(EditorState &state, const QString &path, ConfigMessages::Message *failure,
+          QString *notice = nullptr);
 
 } // namespace ConfigFile

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 // The texts the configuration commands show, shared by the window and the command line.
 class ConfigMessages
@@ -27,7 +28,10 @@ public:
     {
         return {tr("Error", "port open title"), tr("The COM opens the mistake!")};
     }
-    static Message confirmWrite() { return {tr("Warning", "write question title"), tr("Really write?")}; }
+    static Message confirmWrite()
+    {
+        return {tr("Warning", "write question title"), tr("Really write?")};
+    }
     static Message wrongTag()
     {
         return {tr("Error", "wrong file title"), tr("Load in the mistake document!      ")};
@@ -49,7 +53,28 @@ public:
                 tr("The configuration file does not fit the editors (%1). Nothing was loaded.")
                     .arg(detail)};
     }
-    static Message saveFailure(const QString &detail) { return {tr("Error", "file title"), detail}; }
+    // A file that loaded but was not a whole configuration alone; empty when it was.
+    static QString incompleteFile(int firstMissing, int words, qsizetype trailingBytes)
+    {
+        QStringList notes;
+        if (firstMissing >= 0)
+            notes << (firstMissing == words - 1
+                          ? tr("The configuration file ends before word %1, which was set to 0.")
+                                .arg(firstMissing)
+                          : tr("The configuration file ends before word %1: words %1 to %2 "
+                               "were set to 0.")
+                                .arg(firstMissing)
+                                .arg(words - 1));
+        if (trailingBytes > 0)
+            notes << tr("The configuration file has %1 more bytes after its last word, which "
+                        "were not read.")
+                         .arg(trailingBytes);
+        return notes.join(QLatin1Char(' '));
+    }
+    static Message saveFailure(const QString &detail)
+    {
+        return {tr("Error", "file title"), detail};
+    }
     static QString moduleConfigCurrent() { return tr("Module config current"); }
     static QString fileFilter() { return tr("Config Files (*.Vrn)"); }
 };

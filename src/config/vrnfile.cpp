@@ -2,8 +2,8 @@
 
 #include "configimage.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "platform/inputfile.h"
+#include "platform/outputfile.h"
 
 QByteArray VrnFile::SaveConfigVal1(const QVector<quint16> &words)
 {
@@ -44,15 +44,27 @@ VrnFile::Parsed VrnFile::LoadConfigVal1(const QByteArray &text)
         words[k] = quint16(v);
     }
     parsed.image = ConfigImage::fromWords(words);
+    if (end < Length) {
+        parsed.firstMissing = int((end - TagLength) / 5);
+        return parsed;
+    }
+    // One line end after the last field is what some editors leave; anything more is not part
+    // of the configuration (another file joined on, damage).
+    QByteArrayView rest = QByteArrayView(text).sliced(qMin<qsizetype>(Length, text.size()));
+    if (rest.startsWith("\r\n"))
+        rest = rest.sliced(2);
+    else if (rest.startsWith('\n') || rest.startsWith('\r'))
+        rest = rest.sliced(1);
+    parsed.trailingBytes = rest.size();
     return parsed;
 }
 
 bool VrnFile::write(const QString &path, const QByteArray &text, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    QString why;
+    if (!OutputFile::write(path, text, &why)) {
         if (error)
-            *error = writeFailure(path, file.errorString());
+            *error = writeFailure(path, why);
         return false;
     }
     return true;
@@ -65,12 +77,11 @@ QString VrnFile::writeFailure(const QString &path, const QString &reason)
 
 bool VrnFile::read(const QString &path, QByteArray *text, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString why;
+    if (!InputFile::read(path, MaxBytes, text, &why)) {
         if (error)
-            *error = tr("The file %1 could not be read: %2").arg(path, file.errorString());
+            *error = tr("The file %1 could not be read: %2").arg(path, why);
         return false;
     }
-    *text = file.read(ReadLimit);
     return true;
 }

@@ -14,8 +14,9 @@ public:
     static constexpr char Tag[] = "VRN4750A";
     static constexpr int TagLength = 8;
     static constexpr int Length = TagLength + 373 * 5; // 1873
-    // What read() takes of a file: far more than a configuration, which a larger file is not.
-    static constexpr qint64 ReadLimit = 64 * 1024;
+    // The largest file read(): a configuration with room for line ends and a little more; a
+    // larger file is refused unread.
+    static constexpr qint64 MaxBytes = 4096;
 
     static QByteArray SaveConfigVal1(const QVector<quint16> &words);
 
@@ -25,15 +26,23 @@ public:
         Status status = Ok;
         int field = -1;   // the refused field for BadField
         QByteArray image; // the configuration image for Ok (short files give zeros)
+        // For Ok: the first word the file does not hold (words from it on are 0), or -1 when
+        // it holds them all.
+        int firstMissing = -1;
+        // For Ok: the bytes after the last field other than one line end.
+        qsizetype trailingBytes = 0;
+        // A file that loads but is not a whole configuration alone.
+        bool incomplete() const { return firstMissing >= 0 || trailingBytes > 0; }
     };
     // Checks the whole text first: a wrong tag or a field that is not five digits of 0..65535
     // gives no image. Fields missing at the end (a short file) count as 0; what follows the
-    // last field (or ends a short file) is ignored.
+    // last field (or ends a short file) is not read. Both are told in the result.
     static Parsed LoadConfigVal1(const QByteArray &text);
 
-    // Written through a temporary file: a failed save leaves the old file as it was.
+    // Written as OutputFile writes: a failed save leaves an old file as it was.
     static bool write(const QString &path, const QByteArray &text, QString *error);
     // What write() says when path cannot be written for reason.
     static QString writeFailure(const QString &path, const QString &reason);
+    // A regular file of at most MaxBytes, or false with the reason.
     static bool read(const QString &path, QByteArray *text, QString *error);
 };

@@ -1,6 +1,6 @@
 #include "eventcsv.h"
 
-#include <QSaveFile>
+#include "platform/outputfile.h"
 
 namespace EventCsv {
 
@@ -23,18 +23,7 @@ QByteArray encode(const QList<QStringList> &rows)
 
 bool save(const QString &path, const QList<QStringList> &rows, QString *errorText)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *errorText = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = encode(rows);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *errorText = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return OutputFile::write(path, encode(rows), errorText);
 }
 
 } // namespace EventCsv

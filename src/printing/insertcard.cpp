@@ -77,7 +77,12 @@ QByteArray InsertCard::SaveInsert() const
     return (record + QStringLiteral("\r\n")).toUtf8();
 }
 
-void InsertCard::LoadInsert(const QString &record)
+double InsertCard::maxPoints()
+{
+    return InsertCardPrintout::CardSize / InsertCardPrintout::legendHeight(1);
+}
+
+bool InsertCard::LoadInsert(const QString &record, QString *error)
 {
     int at = 0;
     const auto take = [&record, &at](int width) {
@@ -91,18 +96,36 @@ void InsertCard::LoadInsert(const QString &record)
     const auto truth = [](const QString &s) {
         return s.trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
     };
-    for (QString &text : led)
+    InsertCard loaded = *this;
+    for (QString &text : loaded.led)
         text = take(TextWidth);
-    font.family = take(TextWidth);
+    loaded.font.family = take(TextWidth);
+    const int sizeAt = at;
+    const QString sizeField = take(ValueWidth).trimmed();
     bool ok = false;
-    const double points = take(ValueWidth).trimmed().toDouble(&ok);
-    if (ok && points > 0 && std::isfinite(points))
-        font.points = points;
-    font.bold = truth(take(ValueWidth));
-    font.italic = truth(take(ValueWidth));
-    font.strikeOut = truth(take(ValueWidth));
-    background = colourFromValue(take(ValueWidth).trimmed().toUInt());
-    insertType = take(ValueWidth).trimmed().toInt();
+    const double points = sizeField.toDouble(&ok);
+    if (ok && points > 0 && std::isfinite(points)) {
+        // Far larger sizes show nothing of a legend, and the font system fails on them.
+        if (points < MinPoints || points > maxPoints()) {
+            if (error)
+                *error = tr("The font size of the insert file (characters %1 to %2) is %3 "
+                            "points; a card holds %4 to %5 points. Nothing was loaded.")
+                             .arg(sizeAt + 1)
+                             .arg(sizeAt + ValueWidth)
+                             .arg(sizeField)
+                             .arg(MinPoints)
+                             .arg(maxPoints());
+            return false;
+        }
+        loaded.font.points = points;
+    }
+    loaded.font.bold = truth(take(ValueWidth));
+    loaded.font.italic = truth(take(ValueWidth));
+    loaded.font.strikeOut = truth(take(ValueWidth));
+    loaded.background = colourFromValue(take(ValueWidth).trimmed().toUInt());
+    loaded.insertType = take(ValueWidth).trimmed().toInt();
+    *this = loaded;
+    return true;
 }
 
 namespace InsertCardPrintout {
@@ -150,15 +173,31 @@ bool legendFits(const QString &text, const PrintFont &font, int k)
            inkTop >= label.top() && inkTop + ink.height() <= label.bottom();
 }
 
+namespace {
+
+bool placeUsable(int k, double pageWidth, double pageHeight)
+{
+    const double x = CardX[k % 3];
+    const double y = CardY[k / 3];
+    return k == 0 || (x + CardSize <= pageWidth && y + CardSize <= pageHeight);
+}
+
+} // namespace
+
+int cardsPerPage(double pageWidth, double pageHeight)
+{
+    int n = 0;
+    for (int k = 0; k < 9; ++k)
+        n += placeUsable(k, pageWidth, pageHeight) ? 1 : 0;
+    return n;
+}
+
 Pages pages(const InsertCard &card, int count, double pageWidth, double pageHeight)
 {
     int n = std::abs(count);
     bool usable[9];
-    for (int k = 0; k < 9; ++k) {
-        const double x = CardX[k % 3];
-        const double y = CardY[k / 3];
-        usable[k] = k == 0 || (x + CardSize <= pageWidth && y + CardSize <= pageHeight);
-    }
+    for (int k = 0; k < 9; ++k)
+        usable[k] = placeUsable(k, pageWidth, pageHeight);
     Pages all;
     while (n > 0) {
         Page page;

@@ -12,6 +12,9 @@
 // in fixed columns.
 struct InsertCard
 {
+    Q_DECLARE_TR_FUNCTIONS(InsertCard)
+
+public:
     static constexpr int TextWidth = 30; // the legends and the font name
     static constexpr int ValueWidth = 10;
     static constexpr int RecordLength = 4 * TextWidth + TextWidth + 6 * ValueWidth; // 210
@@ -28,8 +31,12 @@ struct InsertCard
     // The record with CR LF; every field is cut to its width.
     QByteArray SaveInsert() const;
     // Applies a record: whatever the fixed columns hold, leading blanks dropped. A size that is
-    // no positive number keeps the current size.
-    void LoadInsert(const QString &record);
+    // no positive number keeps the current size. A size outside MinPoints..maxPoints() refuses
+    // the whole record: false with the reason naming the field, and the card unchanged.
+    bool LoadInsert(const QString &record, QString *error = nullptr);
+    // The sizes a card holds: from a legible legend to a legend band as high as the card.
+    static constexpr double MinPoints = 1;
+    static double maxPoints();
     // Far above one record: a larger file is not an insert file and is not read.
     static constexpr qint64 MaxFileBytes = 64 * 1024;
 
@@ -53,6 +60,8 @@ constexpr double BlockY = 180;
 constexpr double BlockWidth = 2340;
 constexpr double BlockHeight = 2850;
 
+// How many cards a page of `pageWidth` × `pageHeight` twips takes (at least one).
+int cardsPerPage(double pageWidth, double pageHeight);
 // `count` cards (its absolute value; 0 gives no page) on pages of `pageWidth` × `pageHeight`
 // twips; a card that does not lie wholly within the page is left out (the first always stays).
 Pages pages(const InsertCard &card, int count, double pageWidth, double pageHeight);

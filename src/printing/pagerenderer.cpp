@@ -3,13 +3,14 @@
 #include "pdftextmap.h"
 #include "printfonts.h"
 
+#include "platform/outputfile.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -98,37 +99,66 @@ QSizeF PageRenderer::pdfPageTwips()
     return {mm.width() / 25.4 * TwipsPerInch, mm.height() / 25.4 * TwipsPerInch};
 }
 
-bool PageRenderer::writePdf(const Pages &pages, const QString &path, QString *error)
+namespace {
+
+// The pages as a searchable PDF in memory.
+bool drawPdf(const Pages &pages, const QString &title, QByteArray *pdf, QString *error)
 {
     const Pages drawn = pages.isEmpty() ? Pages{Page{}} : pages;
-    QByteArray pdf;
     {
-        QBuffer buffer(&pdf);
+        QBuffer buffer(pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("VRN4750A for windows"));
-        writer.setTitle(QFileInfo(path).completeBaseName());
+        writer.setTitle(title);
         writer.setResolution(1200);
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        if (!render(drawn, &writer)) {
+        if (!PageRenderer::render(drawn, &writer)) {
             if (error)
-                *error = tr("The PDF could not be drawn.");
+                *error = PageRenderer::tr("The PDF could not be drawn.");
             return false;
         }
     }
     // Copying and searching give the characters drawn, not others sharing their glyphs.
     QString why;
-    if (!PdfTextMap::rewritePdf(pdf, PdfTextMap::remapFor(drawn), &why)) {
+    if (!PdfTextMap::rewritePdf(*pdf, PdfTextMap::remapFor(drawn), &why)) {
         if (error)
-            *error = tr("The text of the PDF could not be made searchable: %1").arg(why);
+            *error =
+                PageRenderer::tr("The text of the PDF could not be made searchable: %1").arg(why);
         return false;
     }
-    // Through a temporary file: the target appears only when complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
+    return true;
+}
+
+} // namespace
+
+bool PageRenderer::writePdf(const Pages &pages, const QString &path, QString *error)
+{
+    QByteArray pdf;
+    if (!drawPdf(pages, QFileInfo(path).completeBaseName(), &pdf, error))
+        return false;
+    return OutputFile::write(path, pdf, error);
+}
+
+bool PageRenderer::writePdf(const Pages &pages, qint64 count, const PdfPageRepeat::PageAt &at,
+                            const QString &path, QString *error,
+                            const PdfPageRepeat::Progress &progress)
+{
+    bool once = count == pages.size();
+    for (qint64 i = 0; once && i < count; ++i)
+        once = at(i) == i;
+    if (once)
+        return writePdf(pages, path, error);
+    QByteArray pdf;
+    if (!drawPdf(pages, QFileInfo(path).completeBaseName(), &pdf, error))
+        return false;
+    OutputFile file(path);
+    QString why;
+    if (!file.open() || !PdfPageRepeat::write(pdf, count, at, *file.device(), &why, progress) ||
+        !file.commit()) {
         if (error)
-            *error = file.errorString();
+            *error = why.isEmpty() ? file.errorString() : why;
         return false;
     }
     return true;

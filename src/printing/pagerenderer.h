@@ -1,6 +1,7 @@
 #pragma once
 
 #include "page.h"
+#include "pdfpagerepeat.h"
 
 #include <QCoreApplication>
 #include <QSizeF>
@@ -22,9 +23,15 @@ public:
     // The printable area of a device in twips.
     static QSizeF printableTwips(QPagedPaintDevice *device);
 
-    // Writes an A4 portrait PDF without margins through a temporary file: the target appears
+    // Writes an A4 portrait PDF without margins as OutputFile writes: a regular file appears
     // only when complete, and a failure leaves an earlier file untouched.
     static bool writePdf(const Pages &pages, const QString &path, QString *error);
+    // The same for a document of `count` pages where page i is pages[at(i)]: each of `pages`
+    // is drawn once and repeated (PdfPageRepeat), so that time and memory do not grow with
+    // the copies. `progress` hears of the pages written.
+    static bool writePdf(const Pages &pages, qint64 count, const PdfPageRepeat::PageAt &at,
+                         const QString &path, QString *error,
+                         const PdfPageRepeat::Progress &progress = {});
     // The printable area of the PDFs writePdf makes (A4 portrait), in twips.
     static QSizeF pdfPageTwips();
 };

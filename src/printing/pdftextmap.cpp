@@ -20,18 +20,29 @@ quint32 glyphOf(const QRawFont &font, char32_t c)
     return glyphs.size() == 1 ? glyphs.first() : 0;
 }
 
-// One font the pages are drawn with: its glyphs and the drawn character each one stands for.
+// One face the pages are drawn with: its glyphs and the drawn character each one stands for.
 struct GlyphTable
 {
     QRawFont font;
+    QByteArray face;
     QHash<quint32, char32_t> drawn;
 };
 
-bool sameFace(const QRawFont &a, const QRawFont &b)
+// What tells one face from another: its naming table, weight and style. A font without
+// tables (the boxes Qt draws when no face fits the request) has nothing to map: empty.
+QByteArray faceOf(const QRawFont &font)
 {
-    return a.familyName() == b.familyName() && a.styleName() == b.styleName() &&
-           a.weight() == b.weight() && a.style() == b.style();
+    const QByteArray names = font.fontTable("name");
+    if (names.isEmpty())
+        return {};
+    return names + '/' + QByteArray::number(font.weight()) + '/' +
+           QByteArray::number(int(font.style()));
 }
+
+// Which glyph stands for a character does not depend on the size; the tables are built at one
+// ordinary size, whatever size the page asks for: at sizes such as 100,000 pixels Qt hands out
+// a face without a name, on which QRawFont::familyName() crashes.
+constexpr int GlyphTablePixels = 200;
 
 // --- ToUnicode CMaps -----------------------------------------------------------------------
 
@@ -260,8 +271,10 @@ Remap remapFor(const Pages &pages)
         for (const PageText &text : page.texts) {
             for (char32_t c : text.text.toUcs4())
                 drawnSet.insert(c);
-            if (!fonts.contains(text.font))
-                fonts.append(text.font);
+            PrintFont f = text.font;
+            f.points = 0; // the size chooses no other face: see GlyphTablePixels
+            if (!fonts.contains(f))
+                fonts.append(f);
         }
     }
     // In code-point order, so that of two drawn characters sharing a glyph the lower one wins
@@ -271,14 +284,18 @@ Remap remapFor(const Pages &pages)
 
     QVector<GlyphTable> tables;
     for (const PrintFont &f : fonts) {
-        const QFont font = PrintFonts::font(f);
+        QFont font = PrintFonts::font(f);
+        font.setPixelSize(GlyphTablePixels);
         // The face Qt draws Latin text with and the one it falls back to for Chinese.
         for (auto system : {QFontDatabase::Any, QFontDatabase::SimplifiedChinese}) {
             const QRawFont raw = QRawFont::fromFont(font, system);
-            if (!raw.isValid() || std::any_of(tables.begin(), tables.end(),
-                                              [&](const auto &t) { return sameFace(t.font, raw); }))
+            if (!raw.isValid())
                 continue;
-            GlyphTable table{raw, {}};
+            const QByteArray face = faceOf(raw);
+            if (face.isEmpty() || std::any_of(tables.begin(), tables.end(),
+                                              [&](const auto &t) { return t.face == face; }))
+                continue;
+            GlyphTable table{raw, face, {}};
             for (char32_t c : drawn) {
                 const quint32 g = glyphOf(raw, c);
                 if (g != 0 && !table.drawn.contains(g))

@@ -1,11 +1,14 @@
 #include "printfonts.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace PrintFonts {
 
 namespace {
+
+constexpr double MaxPixels = 1 << 24;
 
 QStringList familiesFor(const QString &family)
 {
@@ -33,7 +36,9 @@ QFont font(const PrintFont &f)
 {
     QFont font;
     font.setFamilies(familiesFor(f.family));
-    font.setPixelSize(std::max(1, int(std::lround(f.points * 20))));
+    // Any size a page names stays a pixel size QFont takes (NaN and the tiny give one pixel).
+    const double pixels = f.points * 20;
+    font.setPixelSize(!(pixels >= 1) ? 1 : int(std::lround(std::min(pixels, MaxPixels))));
     // "Arial Black" is a heavier cut; its substitute is the boldest Liberation Sans.
     const bool black =
         f.family.trimmed().compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0;

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trendcsv.h"
 
+#include "platform/outputfile.h"
+
 #include "trendbuffer.h"
 #include "trendseries.h"
 
 #include "eventlog/eventcsv.h"
 
 #include <QDateTime>
-#include <QSaveFile>
 
 #include <cmath>
 #include <cstdio>
@@ -67,11 +68,12 @@ private:
 bool save(const QString &path, const TrendBuffer &buffer, const QVector<int> &series,
           QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
+    OutputFile output(path);
+    if (!output.open()) {
+        *error = output.errorString();
         return false;
     }
+    QIODevice &file = *output.device();
     // Rows as EventCsv writes them (every field quoted; numbers and times need no escaping),
     // gathered into large writes: a day of samples is written in well under a few seconds.
     QByteArray chunk = QByteArray(EventCsv::ByteOrderMark) + EventCsv::line(header(series));
@@ -93,9 +95,13 @@ bool save(const QString &path, const TrendBuffer &buffer, const QVector<int> &se
         }
     }
     ok = ok && file.write(chunk) == chunk.size();
-    if (!ok || !file.commit()) {
+    if (!ok) {
         *error = file.errorString();
-        file.cancelWriting();
+        output.cancel();
+        return false;
+    }
+    if (!output.commit()) {
+        *error = output.errorString();
         return false;
     }
     return true;

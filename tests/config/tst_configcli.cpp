@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TstConfigCli : public QObject
 {
     Q_OBJECT
@@ -15,6 +17,10 @@ private slots:
     void operatorWriteOnlyTheTimers();
     void failuresExitNonZero_data();
     void failuresExitNonZero();
+    void incompleteFilesAreNotWrittenUnseen_data();
+    void incompleteFilesAreNotWrittenUnseen();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
 
 private:
     static QByteArray field(const QByteArray &file, int k) { return file.mid(8 + 5 * k, 5); }
@@ -144,6 +150,100 @@ void TstConfigCli::failuresExitNonZero()
                     m_dir.filePath(QStringLiteral("x.Vrn"))});
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
+}
+
+// A file cut short loads with its missing words 0, which the module would then be sent; a file
+// with more after its last word is not what it seems. Either is written only when asked.
+void TstConfigCli::incompleteFilesAreNotWrittenUnseen_data()
+{
+    QTest::addColumn<int>("keep");        // bytes of the defaults file kept
+    QTest::addColumn<QByteArray>("tail"); // bytes added after them
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    const int whole = VrnFile::Length;
+    const int cut = 8 + 5 * 364;
+    const QString missing = QStringLiteral("words 364 to 372 were set to 0");
+    QTest::newRow("cut before the last 9 words") << cut << QByteArray() << false << 1 << missing;
+    QTest::newRow("cut, accepted") << cut << QByteArray() << true << 0 << missing;
+    QTest::newRow("another file joined on")
+        << whole << QByteArray("JOINED") << false << 1 << "has 6 more bytes after its last word";
+    QTest::newRow("garbage after a line end")
+        << whole << QByteArray("\r\nxyz") << false << 1 << "has 3 more bytes after its last word";
+    QTest::newRow("larger than any configuration")
+        << whole << QByteArray(8192, '0') << true << 1 << "larger";
+    QTest::newRow("one line end") << whole << QByteArray("\r\n") << false << 0 << QString();
+}
+
+void TstConfigCli::incompleteFilesAreNotWrittenUnseen()
+{
+    QFETCH(int, keep);
+    QFETCH(QByteArray, tail);
+    QFETCH(bool, accept);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const QString defaults = m_dir.filePath(QStringLiteral("whole.Vrn"));
+    QCOMPARE(runCli({QStringLiteral("defaults"), QStringLiteral("-o"), defaults}).exitCode, 0);
+    const QString path = m_dir.filePath(QStringLiteral("incomplete.Vrn"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(readAll(defaults).left(keep) + tail);
+    }
+    SimProcess sim;
+    QVERIFY(!sim.port().isEmpty());
+    QStringList args{QStringLiteral("write-config"), path, QStringLiteral("--port"), sim.port()};
+    if (accept)
+        args << QStringLiteral("--accept-short-file");
+    const CliRun r = runCli(args);
+    QVERIFY2(r.exitCode == exitCode, qPrintable(r.err));
+    if (message.isEmpty())
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    else
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    if (exitCode != 0)
+        QVERIFY(!r.out.contains(QStringLiteral("Configuration written")));
+}
+
+// A pipe without a writer would hold the command for ever; a folder is no file.
+void TstConfigCli::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("exitCode");
+    for (const char *kind : {"fifo", "folder"}) {
+        QTest::addRow("write-config, %s", kind) << "write-config" << kind << 1;
+        QTest::addRow("compare, %s", kind) << "compare" << kind << 2;
+        QTest::addRow("print-config, %s", kind) << "print-config" << kind << 1;
+    }
+}
+
+void TstConfigCli::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, kind);
+    QFETCH(int, exitCode);
+    const QString path = m_dir.filePath(QStringLiteral("not-a-file-") + kind);
+    if (!QFileInfo::exists(path)) {
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(path));
+    }
+    const QString defaults = m_dir.filePath(QStringLiteral("other.Vrn"));
+    QCOMPARE(runCli({QStringLiteral("defaults"), QStringLiteral("-o"), defaults}).exitCode, 0);
+    QStringList args{command, path};
+    if (command == QLatin1String("write-config"))
+        args << QStringLiteral("--port") << QStringLiteral("/dev/null");
+    else if (command == QLatin1String("compare"))
+        args << defaults;
+    else
+        args << QStringLiteral("-o") << m_dir.filePath(QStringLiteral("never.pdf"));
+    const CliRun r = runCli(args, 20000);
+    QVERIFY2(r.exitCode == exitCode, qPrintable(r.err));
+    QVERIFY2(r.err.contains(kind == QLatin1String("fifo") ? "not a regular file" : "folder"),
+             qPrintable(r.err));
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("never.pdf"))));
 }
 
 QTEST_GUILESS_MAIN(TstConfigCli)

@@ -18,6 +18,7 @@ private slots:
     void refusedLoadsChangeNothing_data();
     void refusedLoadsChangeNothing();
     void failedSaveSaysSoAndKeepsOldFile();
+    void everyRefusedWordIsNamed();
 
 private:
     QTemporaryDir m_dir;
@@ -148,6 +149,33 @@ void TstVrnFile::failedSaveSaysSoAndKeepsOldFile()
     QVERIFY(!ConfigFile::save(e.s, m_dir.filePath(QStringLiteral("no/such/dir/x.Vrn")), &failure));
     QVERIFY(failure.text.contains(QStringLiteral("could not be written")));
     QCOMPARE(e.s.FileLoad_Label->caption(), QStringLiteral("Default"));
+}
+
+// Whatever word does not fit, the refusal names a word: 65535 is a whole field that most
+// controls of the editors do not take.
+void TstVrnFile::everyRefusedWordIsNamed()
+{
+    Editors e;
+    const QVector<quint16> good = e.words();
+    const QString path = m_dir.filePath(QStringLiteral("unfit.Vrn"));
+    int refused = 0;
+    for (int k = 0; k < good.size(); ++k) {
+        QVector<quint16> words = good;
+        words[k] = 65535;
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(VrnFile::SaveConfigVal1(words));
+        }
+        ConfigMessages::Message failure;
+        if (ConfigFile::load(e.s, path, &failure))
+            continue; // each file is a whole configuration: what loaded before does not matter
+        ++refused;
+        QVERIFY2(failure.text.contains(QStringLiteral("word ")) &&
+                     !failure.text.contains(QStringLiteral("()")),
+                 qPrintable(QStringLiteral("word %1: %2").arg(k).arg(failure.text)));
+    }
+    QVERIFY(refused > 0);
 }
 
 QTEST_GUILESS_MAIN(TstVrnFile)

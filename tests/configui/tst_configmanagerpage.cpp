@@ -369,6 +369,20 @@ void TstConfigManagerPage::saveAndLoad()
     QCOMPARE(m_context.editor->Start_Timers_HScroll[1]->value(), 5);
     QCOMPARE(statusText(),
              QStringLiteral("Configuration loaded from %1.").arg(QDir::toNativeSeparators(path)));
+    // A file cut before its last nine words loads, and the status line says what became 0.
+    const QString cut = dir.filePath(QStringLiteral("cut.Vrn"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray whole = f.readAll();
+    f.close();
+    QFile c(cut);
+    QVERIFY(c.open(QIODevice::WriteOnly));
+    c.write(whole.left(8 + 5 * 364));
+    c.close();
+    m_page->chooseOpenFile = [cut] { return cut; };
+    m_page->Load_Command_Click();
+    QCOMPARE(m_context.editor->FileLoad_Label->caption(), QStringLiteral("cut.Vrn"));
+    QVERIFY2(statusText().contains(QStringLiteral("words 364 to 372 were set to 0")),
+             qPrintable(statusText()));
     // A cancelled dialog does nothing.
     m_page->chooseOpenFile = [] { return QString(); };
     m_context.editor->FileLoad_Label->setCaption(QStringLiteral("x"));

@@ -63,6 +63,8 @@ private slots:
             << QStringList{"--address", "7"} << 1 << QByteArray("No answer from module 7");
         QTest::newRow("bad watch")
             << QStringList{"--watch", "0"} << 2 << QByteArray("--watch must be");
+        QTest::newRow("watch not a number")
+            << QStringList{"--watch", "nan"} << 2 << QByteArray("--watch must be");
         QTest::newRow("bad address")
             << QStringList{"--address", "300"} << 2 << QByteArray("--address must be");
     }

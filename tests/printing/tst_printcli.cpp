@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -19,7 +20,7 @@ class TestPrintCli : public QObject
             return -1;
         if (err)
             *err = QString::fromLocal8Bit(p.readAllStandardError());
-        return p.exitCode();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
     static int pdfPages(const QString &path)
     {
@@ -91,23 +92,79 @@ private slots:
         QVERIFY(!QFile::exists(out));
     }
 
-    void printsInsertCards()
+    // An insert file with the font size `size`.
+    static bool writeInsert(const QString &file, const char *size)
     {
-        QFile ert(path("panel.ert"));
-        QVERIFY(ert.open(QIODevice::WriteOnly));
+        QFile ert(file);
+        if (!ert.open(QIODevice::WriteOnly))
+            return false;
         QByteArray record;
         for (const char *t : {"Mains", "Generator", "Auto", "Alarm"})
             record += QByteArray(t).rightJustified(30, ' ');
         record += QByteArray("Arial").rightJustified(30, ' ');
-        for (const char *t : {"10", "True", "False", "False", "255", "0"})
+        for (const char *t : {size, "True", "False", "False", "255", "0"})
             record += QByteArray(t).rightJustified(10, ' ');
-        ert.write(record + "\r\n");
-        ert.close();
+        return ert.write(record + "\r\n") == record.size() + 2;
+    }
+
+    void printsInsertCards()
+    {
+        QVERIFY(writeInsert(path("panel.ert"), "10"));
         const QString out = path("cards.pdf");
         QCOMPARE(run({"insert-cards", path("panel.ert"), "-o", out, "--copies", "10"}), 0);
         QCOMPARE(pdfPages(out), 2);
         QCOMPARE(run({"insert-cards", path("panel.ert"), "-o", out, "--copies", "-3"}), 0);
         QCOMPARE(pdfPages(out), 1);
+        QCOMPARE(run({"insert-cards", path("panel.ert"), "-o", out, "--copies", "18"}), 0);
+        QCOMPARE(pdfPages(out), 2);
+    }
+
+    // A size the card cannot hold is refused naming the field, before any drawing.
+    void insertFontSizes_data()
+    {
+        QTest::addColumn<QByteArray>("size");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("ordinary") << QByteArray("12.5") << 0;
+        QTest::newRow("as high as the card") << QByteArray("155.9") << 0;
+        QTest::newRow("beyond the card") << QByteArray("156") << 1;
+        QTest::newRow("far beyond") << QByteArray("5000") << 1;
+        QTest::newRow("huge") << QByteArray("1e300") << 1;
+        QTest::newRow("below a point") << QByteArray("0.5") << 1;
+    }
+    void insertFontSizes()
+    {
+        QFETCH(QByteArray, size);
+        QFETCH(int, exitCode);
+        QVERIFY(writeInsert(path("sized.ert"), size.constData()));
+        const QString out = path("sized.pdf");
+        QFile::remove(out);
+        QString err;
+        QCOMPARE(run({"insert-cards", path("sized.ert"), "-o", out}, &err), exitCode);
+        QCOMPARE(QFile::exists(out), exitCode == 0);
+        if (exitCode != 0)
+            QVERIFY2(err.contains("characters 151 to 160") && err.contains(size), qPrintable(err));
+    }
+
+    // Copies repeat the pages drawn once; a reader sees every page.
+    void manyCopies()
+    {
+        const QString out = path("copies.pdf");
+        QCOMPARE(run({"print-config", path("site.Vrn"), "-o", out, "--copies", "1000"}), 0);
+        const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+        QVERIFY2(!pdfinfo.isEmpty(), "pdfinfo (Debian poppler-utils) is needed");
+        QProcess p;
+        p.start(pdfinfo, {out});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY2(p.readAllStandardError().isEmpty(), "the reader found faults");
+        const QString info = QString::fromLatin1(p.readAllStandardOutput());
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3000\n"))),
+                 qPrintable(info));
+        QVERIFY2(QFileInfo(out).size() < 2'000'000, "the copies are drawn again");
+        p.start(QStandardPaths::findExecutable("pdftotext"),
+                {"-f", "2999", "-l", "2999", "-enc", "UTF-8", out, "-"});
+        QVERIFY(p.waitForFinished(60000));
+        QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains("Page 2 of 3"));
     }
 };
 

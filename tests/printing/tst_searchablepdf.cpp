@@ -130,6 +130,30 @@ private slots:
                                 .arg(shown(extracted - printed), shown(printed - extracted))));
     }
 
+    // The renderer is handed whatever size a page names; the text map must cope with the face
+    // Qt falls back to at sizes no printout uses.
+    void anyFontSizeIsWritten_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::newRow("3000") << 3000.0;
+        QTest::newRow("5000") << 5000.0;
+        QTest::newRow("1e9") << 1e9;
+    }
+    void anyFontSizeIsWritten()
+    {
+        QFETCH(double, points);
+        Page page;
+        PrintFont font;
+        font.family = QStringLiteral("Arial");
+        font.points = points;
+        page.addText(100, 100, QStringLiteral("Mains 市电页面"), font);
+        page.addText(100, 3000, QStringLiteral("Page 1"), PrintFont());
+        const QString path = m_dir.filePath(QStringLiteral("sized.pdf"));
+        QString error;
+        QVERIFY2(PageRenderer::writePdf({page}, path, &error), qPrintable(error));
+        QVERIFY2(textOf(path).contains(QStringLiteral("Page 1")), qPrintable(textOf(path)));
+    }
+
     void mapsAreRewritten_data()
     {
         QTest::addColumn<QByteArray>("cmap");

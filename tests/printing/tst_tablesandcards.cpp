@@ -227,6 +227,22 @@ private slots:
         card.LoadInsert(QString(150, ' ') + "     -4.5");
         QCOMPARE(card.font.points, 10.0);
     }
+
+    // A size the card cannot hold refuses the whole record: nothing of it is applied.
+    void sizeBeyondTheCardIsRefused()
+    {
+        InsertCard card;
+        card.led[0] = QStringLiteral("Mains");
+        const QByteArray before = card.SaveInsert();
+        QString error;
+        QVERIFY(!card.LoadInsert(QString(30, 'X') + QString(120, ' ') + "      5000", &error));
+        QCOMPARE(card.SaveInsert(), before);
+        QVERIFY2(error.contains("characters 151 to 160") && error.contains("5000"),
+                 qPrintable(error));
+        QVERIFY(card.LoadInsert(QString(30, 'X') + QString(120, ' ') + "     155.9", &error));
+        QCOMPARE(card.font.points, InsertCard::maxPoints());
+        QCOMPARE(card.led[0], QString(30, 'X'));
+    }
 };
 
 QTEST_MAIN(TestTablesAndCards)

@@ -306,12 +306,14 @@ void ConfigManagerPage::Load_Command_Click()
     if (path.isEmpty())
         return;
     ConfigMessages::Message failure;
-    if (!ConfigFile::load(*m_context.editor, path, &failure)) {
+    QString notice;
+    if (!ConfigFile::load(*m_context.editor, path, &failure, &notice)) {
         StatusLine::show(this, tr("Nothing was loaded: the configuration stays as it was."));
         ask(this, QMessageBox::Information, failure, QMessageBox::Ok);
         return;
     }
-    StatusLine::show(this, tr("Configuration loaded from %1.").arg(QDir::toNativeSeparators(path)));
+    const QString loaded = tr("Configuration loaded from %1.").arg(QDir::toNativeSeparators(path));
+    StatusLine::show(this, notice.isEmpty() ? loaded : loaded + QLatin1Char(' ') + notice);
 }
 
 void ConfigManagerPage::Print_Command_Click()

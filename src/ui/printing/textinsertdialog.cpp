@@ -2,12 +2,15 @@
 
 #include "printcommands.h"
 
+#include "platform/inputfile.h"
+#include "platform/outputfile.h"
 #include "printing/printfonts.h"
 #include "ui/widgets/filedialogs.h"
+#include "ui/widgets/statusline.h"
 
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFontMetricsF>
@@ -16,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -294,9 +296,11 @@ void TextInsertDialog::SaveInsert_Click()
     const QString path = chooseSaveFile();
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(card().SaveInsert()) < 0 || !file.commit())
-        return; // as every file failure here: silently, the old file untouched
+    QString why;
+    if (!OutputFile::write(path, card().SaveInsert(), &why)) {
+        StatusLine::show(this, QDir::toNativeSeparators(path) + QStringLiteral(": ") + why);
+        return; // the old file untouched
+    }
     m_file->setText(QFileInfo(path).fileName());
 }
 
@@ -305,15 +309,18 @@ void TextInsertDialog::LoadInsert_Click()
     const QString path = chooseOpenFile();
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > InsertCard::MaxFileBytes)
+    QByteArray bytes;
+    QString why;
+    if (!InputFile::read(path, InsertCard::MaxFileBytes, &bytes, &why)) {
+        StatusLine::show(this, QDir::toNativeSeparators(path) + QStringLiteral(": ") + why);
         return;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError)
-        return;
-    m_file->setText(QFileInfo(path).fileName());
+    }
     InsertCard c = card();
-    c.LoadInsert(QString::fromUtf8(bytes));
+    if (!c.LoadInsert(QString::fromUtf8(bytes), &why)) {
+        StatusLine::show(this, why);
+        return;
+    }
+    m_file->setText(QFileInfo(path).fileName());
     setCard(c);
 }
 
