@@ -54,14 +54,5 @@ inline CliRun runCliServing(const QStringList &args, int timeoutMs = 60000)
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     p.start(QString::fromLocal8Bit(qgetenv("VRN_CLI_EXE")), args);
     loop.exec();
-    CliRun r;
-    if (p.state() != QProcess::NotRunning) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
+    return collectCliRun(p);
 }

@@ -43,12 +43,14 @@ struct CliRun
     QString err;
 };
 
-inline CliRun runCli(const QStringList &args, int timeoutMs = 60000)
+// What a finished run of the tool left; one that did not start, or is still running (it is
+// killed), gives an empty CliRun.
+inline CliRun collectCliRun(QProcess &p)
 {
-    QProcess p;
-    p.start(QString::fromLocal8Bit(qgetenv("VRN_CLI_EXE")), args);
     CliRun r;
-    if (!p.waitForFinished(timeoutMs)) {
+    if (p.error() == QProcess::FailedToStart)
+        return r;
+    if (p.state() != QProcess::NotRunning) {
         p.kill();
         p.waitForFinished();
         return r;
@@ -57,4 +59,12 @@ inline CliRun runCli(const QStringList &args, int timeoutMs = 60000)
     r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
     r.err = QString::fromLocal8Bit(p.readAllStandardError());
     return r;
+}
+
+inline CliRun runCli(const QStringList &args, int timeoutMs = 60000)
+{
+    QProcess p;
+    p.start(QString::fromLocal8Bit(qgetenv("VRN_CLI_EXE")), args);
+    p.waitForFinished(timeoutMs);
+    return collectCliRun(p);
 }
