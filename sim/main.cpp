@@ -204,7 +204,11 @@ int main(int argc, char *argv[])
                        "address), as --tcp does otherwise."),
         QStringLiteral("[HOST:]PORT"));
     parser.addOptions({eventsOpt, linkOpt, unplugOpt, replugOpt, keepOpt, oldVersionOpt});
-    parser.addOptions({tcpOpt, mbtcpOpt});
+    const QCommandLineOption echoOpt(
+        QStringLiteral("echo"),
+        QStringLiteral("Hand every request back before its answer, as a two-wire RS-485 adapter "
+                       "without echo suppression does (the line and --tcp; not --mbtcp)."));
+    parser.addOptions({tcpOpt, mbtcpOpt, echoOpt});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -235,6 +239,7 @@ int main(int argc, char *argv[])
         }
     }
     sim.setWireTimeEmulation(parser.isSet(wireOpt));
+    sim.setEcho(parser.isSet(echoOpt));
 
     static const QRegularExpression keepRe(QStringLiteral("^(\\d{1,3})=(\\d{1,5})$"));
     for (const QString &k : parser.values(keepOpt)) {

@@ -359,6 +359,8 @@ void ModuleSimulator::onSerialReadable()
 
 void ModuleSimulator::receive(const QByteArray &bytes)
 {
+    if (m_echo && (!m_replyLine || m_replyLine->kind() == TcpLine::Kind::Raw))
+        send(bytes, m_replyLine, m_replyTag);
     if (!m_rx.isEmpty() && m_sinceLastByte.isValid() &&
         m_sinceLastByte.nsecsElapsed() > FrameGapNs) {
         m_discarded.append(m_rx);

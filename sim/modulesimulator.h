@@ -96,6 +96,10 @@ public:
     // Holds each answer back for the time request and answer take on a 9600-baud 8N2 line.
     void setWireTimeEmulation(bool on) { m_wireTime = on; }
     bool wireTimeEmulation() const { return m_wireTime; }
+    // Hands every byte the master sends straight back before any answer, as a two-wire RS-485
+    // adapter without echo suppression does: on the serial line and on raw TCP, not through
+    // the gateway (its side of the bus is its own).
+    void setEcho(bool on) { m_echo = on; }
     static int wireTimeMs(int bytes);
 
     FaultSwitches &faults() { return m_faults; }
@@ -136,6 +140,7 @@ private:
     FaultSwitches m_faults;
     int m_address = 1;
     bool m_wireTime = false;
+    bool m_echo = false;
 
     // Pseudo-terminal: the master is ours; a slave descriptor stays open so that the master
     // never reports a hang-up while no client has the slave open.

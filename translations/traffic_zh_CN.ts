@@ -64,6 +64,15 @@
         <translation>字节过多</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <comment>outcome, echo</comment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>echo removed</source>
+        <translation>已去除回显</translation>
+    </message>
+    <message>
         <source>wrong CRC</source>
         <translation>CRC 错误</translation>
     </message>

@@ -11,6 +11,10 @@
         <source>Line traffic...</source>
         <translation>线路通信...</translation>
     </message>
+    <message>
+        <source>The adapter on %1 echoes every request; the echo is removed from the answers.</source>
+        <translation>%1 上的适配器回显每个请求；已从应答中去除回显。</translation>
+    </message>
 </context>
 <context>
     <name>SilenceWatcher</name>

@@ -2,6 +2,7 @@
 
 #include "connection/portmanager.h"
 #include "connection/silencewatcher.h"
+#include "link/link.h"
 #include "link/trafficrecorder.h"
 #include "monitor/monitormodel.h"
 #include "ui/traffic/trafficpanel.h"
@@ -51,6 +52,12 @@ LineDiagnostics::LineDiagnostics(QMainWindow *window, Link *link, PortManager *p
     });
     connect(m_silence, &SilenceWatcher::silenceChanged, this, &LineDiagnostics::showSilence);
     connect(m_silence, &SilenceWatcher::failureSeen, this, &LineDiagnostics::showSilence);
+    // Once per opening of the port: from then on the link removes the echo unasked.
+    connect(link, &Link::echoDetected, this, [window, link] {
+        window->statusBar()->showMessage(
+            tr("The adapter on %1 echoes every request; the echo is removed from the answers.")
+                .arg(link->port()->portName()));
+    });
     // Another port: nothing is known of the module behind it yet.
     connect(ports, &PortManager::portChosen, m_silence, &SilenceWatcher::reset);
 }

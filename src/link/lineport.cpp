@@ -10,6 +10,10 @@ LinePort::LinePort(QObject *parent) : SerialPort(parent)
             if (port == m_active)
                 emit readyRead();
         });
+        connect(port, &SerialPort::opened, this, [this, port] {
+            if (port == m_active)
+                emit opened();
+        });
         connect(port, &SerialPort::failed, this, [this, port] {
             if (port == m_active)
                 emit failed();

@@ -20,6 +20,7 @@ Link::Link(SerialPort *port, QObject *parent)
     m_rxdTimer.setSingleShot(true); // the first tick sets Rxd_Timeout and stops it
     m_rxdTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_rxdTimer, &QTimer::timeout, this, [this] { m_rxdTimeout = true; });
+    connect(m_port, &SerialPort::opened, this, [this] { m_echo.reset(); });
 }
 
 Link::~Link() = default;
@@ -106,6 +107,13 @@ namespace {
 constexpr int EchoFrom = 1;
 constexpr int EchoLength = 5;
 
+// A whole frame came from the line, whoever it is from and whatever it says.
+bool wholeFrame(TrafficRecord::Outcome outcome)
+{
+    using O = TrafficRecord::Outcome;
+    return outcome == O::Answered || outcome == O::Exception || outcome == O::OtherSlave;
+}
+
 void stamp(TrafficRecord &record)
 {
     record.monotonicUs = TrafficRecord::nowMonotonicUs();
@@ -174,17 +182,25 @@ Link::Result Link::exchange(const Transaction &t, const QByteArray &request, Tra
     QEventLoop loop;
     bool portFailed = false;
     qint64 sentUs = -1;
+    // A gateway's answer carries its request's id: only a serial line's adapter echoes.
+    const bool echoLine = m_lineFraming == SerialPort::LineFraming::Rtu;
     // Kept only as far as the framing can use them: a peer may stream.
     const auto collect = [&](const QByteArray &bytes) {
-        m_received += bytes;
+        m_received += echoLine ? m_echo.take(bytes) : bytes;
         m_dropped += m_framing->trim(m_received, t);
+    };
+    // While an echo is only on trial, an answer that began like its request may be whole too.
+    const auto answered = [&] {
+        return !m_echo.holding() &&
+               (m_framing->complete(m_received, t) ||
+                (m_echo.onTrial() && m_framing->complete(m_echo.request() + m_received, t)));
     };
     const QMetaObject::Connection c1 = connect(m_port, &SerialPort::readyRead, &loop, [&] {
         const QByteArray bytes = m_port->readAll();
         if (m_state != State::Waiting)
             return; // before the request went out: these belong to nobody
         collect(bytes);
-        if (m_framing->complete(m_received, t))
+        if (answered())
             loop.quit();
     });
     const QMetaObject::Connection c2 = connect(m_port, &SerialPort::failed, &loop, [&] {
@@ -212,6 +228,7 @@ Link::Result Link::exchange(const Transaction &t, const QByteArray &request, Tra
             }
             m_state = State::Waiting;
             m_framing->sent(request);
+            m_echo.sent(request, !t.echo);
             if (record) {
                 stamp(*record);
                 sentUs = record->monotonicUs;
@@ -220,7 +237,7 @@ Link::Result Link::exchange(const Transaction &t, const QByteArray &request, Tra
             m_rxdTimeout = false;
             m_rxdTimer.start(t.timeoutMs + m_port->timeAllowanceMs());
             collect(m_port->readAll());
-            if (m_framing->complete(m_received, t))
+            if (answered())
                 loop.quit();
         },
         Qt::QueuedConnection);
@@ -236,9 +253,26 @@ Link::Result Link::exchange(const Transaction &t, const QByteArray &request, Tra
     QByteArray answer;
     Framing::Verdict verdict = Framing::Verdict::WrongLength;
     const bool failed = portFailed || !m_port->isOpen();
+    bool echoFound = false;
     if (!failed) {
         collect(m_port->readAll());
+        if (echoLine)
+            m_received += m_echo.release();
         outcome = m_framing->diagnose(m_received, t, &exceptionCode);
+        if (echoLine) {
+            const bool onTrial = m_echo.onTrial();
+            bool plainAnswered = wholeFrame(outcome);
+            if (onTrial) {
+                quint8 plainCode = 0;
+                plainAnswered =
+                    wholeFrame(m_framing->diagnose(m_echo.request() + m_received, t, &plainCode));
+            }
+            echoFound = m_echo.decide(onTrial && wholeFrame(outcome), plainAnswered);
+            if (onTrial && !m_echo.removed()) {
+                m_received.prepend(m_echo.request());
+                outcome = m_framing->diagnose(m_received, t, &exceptionCode);
+            }
+        }
         verdict = m_framing->answer(m_received, t, &answer);
     }
     // The address byte may be the module's own: a write to address 0 is answered as its own.
@@ -254,10 +288,13 @@ Link::Result Link::exchange(const Transaction &t, const QByteArray &request, Tra
     m_lastOutcome.received = m_received.left(1); // names the other slave
     if (record) {
         record->received = m_received;
+        record->echo = echoLine && m_echo.removed();
         record->droppedBytes = m_dropped;
         record->outcome = outcome;
         record->exceptionCode = exceptionCode;
     }
+    if (echoFound)
+        emit echoDetected();
     if (failed)
         return Result::PortFailed;
     if (verdict == Framing::Verdict::WrongLength)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "echocanceller.h"
 #include "serialport.h"
 #include "trafficrecord.h"
 #include "transaction.h"
@@ -80,6 +81,9 @@ public:
     bool isBusy() const { return m_state != State::Idle; }
     State state() const { return m_state; }
     bool isHeld() const { return m_holds > 0; }
+    // Whether the adapter on the open port hands back each request before the answer, as far
+    // as decided since it was opened (see EchoCanceller).
+    EchoCanceller::State echoState() const { return m_echo.state(); }
 
     // A command that runs a series of transactions holds the link so that background ticks
     // cannot slip in between them.
@@ -104,6 +108,8 @@ signals:
     // What a transaction did on the line, refused ones included; emitted just before
     // finished(). Records are built only while something is connected here.
     void trafficRecorded(const TrafficRecord &record);
+    // The adapter on the port was found to echo every request; once per opening of the port.
+    void echoDetected();
 
 private:
     Result run(const Transaction &t);
@@ -124,5 +130,6 @@ private:
     // Outcome, exception code and first byte received of the last transaction sent.
     TrafficRecord m_lastOutcome;
     qint64 m_dropped = 0; // bytes received beyond what the framing keeps
+    EchoCanceller m_echo;
     int m_holds = 0;
 };

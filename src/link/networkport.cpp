@@ -74,6 +74,7 @@ SerialPort::OpenResult NetworkPort::open(const QString &name)
     m_socket.setSocketOption(QAbstractSocket::KeepAliveOption, 1);
     m_error.clear();
     m_open = true;
+    emit opened();
     return OpenResult::Opened;
 }
 

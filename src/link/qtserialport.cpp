@@ -29,6 +29,7 @@ SerialPort::OpenResult QtSerialPort::open(const QString &portName)
         return OpenResult::Failed;
     }
     m_port.clear(QSerialPort::AllDirections);
+    emit opened();
     return OpenResult::Opened;
 }
 

@@ -34,6 +34,8 @@ public:
     virtual int timeAllowanceMs() const { return 0; }
 
 signals:
+    // open() succeeded: whatever was known of the line before may have changed.
+    void opened();
     void readyRead();
     // The port failed while open (device unplugged, I/O error); it is closed by then.
     void failed();

@@ -17,7 +17,7 @@ QStringList TrafficFormat::fields(const TrafficRecord &r)
             QString::number(r.value),
             hex(r.request),
             received(r),
-            outcomeText(r),
+            outcomeColumn(r),
             milliseconds(r)};
 }
 
@@ -31,7 +31,7 @@ QString TrafficFormat::line(const TrafficRecord &r)
         .arg(r.function)
         .arg(r.start)
         .arg(r.value)
-        .arg(orDash(hex(r.request)), orDash(received(r)), outcomeText(r),
+        .arg(orDash(hex(r.request)), orDash(received(r)), outcomeColumn(r),
              ms.isEmpty() ? QStringLiteral("-") : tr("%1 ms").arg(ms));
 }
 
@@ -93,6 +93,18 @@ QString TrafficFormat::outcomeText(const TrafficRecord &r)
     if (r.outcome == O::OtherSlave && !r.received.isEmpty())
         return tr("answer from slave %1").arg(quint8(r.received.at(0)));
     return outcomeText(r.outcome);
+}
+
+QString TrafficFormat::outcomeColumn(const TrafficRecord &r)
+{
+    if (!r.echo)
+        return outcomeText(r);
+    return tr("%1, %2", "outcome, echo").arg(outcomeText(r), echoText());
+}
+
+QString TrafficFormat::echoText()
+{
+    return tr("echo removed");
 }
 
 QString TrafficFormat::hex(const QByteArray &bytes)

@@ -25,6 +25,10 @@ public:
     static QString line(const TrafficRecord &r);
 
     static QString outcomeText(const TrafficRecord &r);
+    // The outcome column: the outcome, and that the adapter's echo of the request was removed.
+    static QString outcomeColumn(const TrafficRecord &r);
+    // "echo removed": the flag of that column, and the name of its counter.
+    static QString echoText();
     static QString outcomeText(TrafficRecord::Outcome outcome);
     // "01 03 00 23": upper-case hex bytes separated by spaces.
     static QString hex(const QByteArray &bytes);

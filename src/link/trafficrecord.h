@@ -32,6 +32,7 @@ struct TrafficRecord
     QByteArray request;
     QByteArray received;     // whatever arrived, also when it was wrong, up to what could be judged
     qint64 droppedBytes = 0; // what arrived beyond that and was not kept
+    bool echo = false;       // the adapter handed the request back first; received is without it
     Outcome outcome = Outcome::NoAnswer;
     quint8 exceptionCode = 0;
     int responseUs = -1; // request out to wait's end; -1 when nothing was sent

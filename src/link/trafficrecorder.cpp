@@ -27,6 +27,7 @@ void count(TrafficCounters &c, const TrafficRecord &r)
 {
     ++c.requests;
     ++c.byOutcome[int(r.outcome)];
+    c.echoed += r.echo ? 1 : 0;
 }
 
 } // namespace
@@ -54,6 +55,7 @@ void TrafficRecorder::add(const TrafficRecord &record)
     ++m_totalAdded;
     ++m_requests;
     ++m_byOutcome[int(record.outcome)];
+    m_echoed += record.echo ? 1 : 0;
     if (record.outcome == TrafficRecord::Outcome::Answered && record.responseUs >= 0) {
         ++m_responseTimes[record.responseUs];
         ++m_answered;
@@ -69,6 +71,7 @@ void TrafficRecorder::clear()
     m_totalAdded = 0;
     m_requests = 0;
     std::fill(std::begin(m_byOutcome), std::end(m_byOutcome), 0);
+    m_echoed = 0;
     m_responseTimes.clear();
     m_answered = 0;
     emit cleared();
@@ -100,6 +103,7 @@ TrafficCounters TrafficRecorder::sinceStart() const
     TrafficCounters c;
     c.requests = m_requests;
     std::copy(std::begin(m_byOutcome), std::end(m_byOutcome), std::begin(c.byOutcome));
+    c.echoed = m_echoed;
     finish(c);
     if (m_answered == 0)
         return c;

@@ -16,6 +16,7 @@ struct TrafficCounters
 
     qint64 requests = 0;
     qint64 byOutcome[OutcomeCount] = {}; // indexed by TrafficRecord::Outcome
+    qint64 echoed = 0;                   // the request came back before the answer
     double successPercent = 0; // answered / requests sent (Busy and Unsendable not counted)
     // Response times of the answered transactions, in microseconds; -1 with none. Median and
     // 95th percentile by nearest rank: the smallest time that many percent are not above.
@@ -67,6 +68,7 @@ private:
     qint64 m_totalAdded = 0;
     qint64 m_requests = 0;
     qint64 m_byOutcome[TrafficCounters::OutcomeCount] = {};
+    qint64 m_echoed = 0;
     // Response time (us) -> how many answered transactions took it: exact, and bounded by
     // the spread of the times rather than by how long the recorder runs.
     std::map<int, qint64> m_responseTimes;

@@ -65,6 +65,14 @@ bool writeChangedConfig(const QString &path)
     return file.write(text) == text.size();
 }
 
+// The module clock runs on between two runs of a command; its lines are left out.
+QString withoutClock(QString out)
+{
+    static const QRegularExpression clockLine(QStringLiteral("^ *Module current (date|time):.*$"),
+                                              QRegularExpression::MultilineOption);
+    return out.replace(clockLine, QStringLiteral("<clock>"));
+}
+
 } // namespace
 
 class TestCliNetwork : public QObject
@@ -81,6 +89,8 @@ private slots:
     void droppedConnection_data();
     void droppedConnection();
     void badAllowance();
+    void echoingAdapterReadsAsAQuietLine_data();
+    void echoingAdapterReadsAsAQuietLine();
 };
 
 void TestCliNetwork::schemes_data()
@@ -263,3 +273,52 @@ void TestCliNetwork::badAllowance()
 
 QTEST_GUILESS_MAIN(TestCliNetwork)
 #include "tst_clinetwork.moc"
+
+void TestCliNetwork::echoingAdapterReadsAsAQuietLine_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<QStringList>("args"); // OUT: the output file
+    for (const char *scheme : {"serial", "tcp"}) {
+        QTest::addRow("%s read-config", scheme)
+            << scheme << QStringList{"read-config", "-o", "OUT"};
+        QTest::addRow("%s status", scheme) << scheme << QStringList{"status"};
+    }
+}
+
+// Behind an adapter that hands every request back: the same output and the same file as on a
+// quiet line, every transaction traced as answered with its echo removed.
+void TestCliNetwork::echoingAdapterReadsAsAQuietLine()
+{
+    QFETCH(QString, scheme);
+    QFETCH(QStringList, args);
+    QTemporaryDir dir;
+    NetSim quiet({"--static"});
+    NetSim echoing({"--static", "--echo"});
+    const QString ports[2] = {quiet.port("serial"), echoing.port(scheme)};
+    const QString trace = dir.filePath(QStringLiteral("trace.txt"));
+    CliRun runs[2];
+    QByteArray files[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString out = dir.filePath(QStringLiteral("out%1").arg(i));
+        QStringList a = args;
+        a.replaceInStrings(QRegularExpression("^OUT$"), out);
+        if (i == 1)
+            a << "--trace" << trace;
+        runs[i] = cliOn(ports[i], a);
+        QVERIFY2(runs[i].exitCode == 0, qPrintable(runs[i].err));
+        runs[i].out = withoutClock(runs[i].out.replace(ports[i], "PORT").replace(out, "OUT"));
+        if (args.contains("OUT"))
+            files[i] = fileBytes(out);
+    }
+    QCOMPARE(runs[1].out, runs[0].out);
+    QCOMPARE(runs[1].err, runs[0].err);
+    QCOMPARE(files[1], files[0]);
+    if (args.contains("OUT"))
+        QVERIFY(files[0].size() > 100);
+
+    const QStringList traced =
+        QString::fromUtf8(fileBytes(trace)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(traced.size() > 1);
+    for (const QString &line : traced)
+        QVERIFY2(line.contains(QStringLiteral("  answered, echo removed  ")), qPrintable(line));
+}

@@ -21,7 +21,9 @@ public:
         if (!isOpen())
             return false;
         written.append(bytes);
-        const Answer a = answers.isEmpty() ? Answer{} : answers.takeFirst();
+        Answer a = answers.isEmpty() ? Answer{} : answers.takeFirst();
+        if (echo)
+            a.chunks.prepend(bytes);
         int delay = 5;
         for (const QByteArray &chunk : a.chunks) {
             QTimer::singleShot(delay, this, [this, chunk] { receive(chunk); });
@@ -33,4 +35,5 @@ public:
     }
     QList<Answer> answers;
     QList<QByteArray> written;
+    bool echo = false; // a two-wire adapter: every request comes back before its answer
 };

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray withCrc(const char *hex)
@@ -65,7 +67,19 @@ public:
 
 } // namespace
 
+// One turn of echoingAdapter: a transaction and what came of it, or the port opened again.
+struct Step
+{
+    enum Kind { Read, Read3, Write, Reopen } kind = Read;
+    QByteArray answer; // the module's, after the echo when the port echoes
+    bool echo = false;
+    bool taken = false;
+    bool removed = false; // the record says the echo was removed
+};
+
 Q_DECLARE_METATYPE(Link::Result)
+Q_DECLARE_METATYPE(QList<Step>)
+Q_DECLARE_METATYPE(EchoCanceller::State)
 Q_DECLARE_METATYPE(TrafficRecord::Outcome)
 Q_DECLARE_METATYPE(QList<FakePort::Answer>)
 
@@ -474,6 +488,84 @@ private slots:
         QVERIFY(!m_link->Rxd_Timeout()); // the framing ended the wait, not the time-out
         QCOMPARE(m_link->transact(t), Link::Result::BadCrc);
         QCOMPARE(m_port->written, (QList<QByteArray>{"R100\n", "R100\n"}));
+    }
+
+    // An adapter that hands each request back is decided from a read (its answer differs from
+    // its request) and from then on its echo is removed from every answer, writes' too. A
+    // write's answer repeats its request, so it never decides; a port opened again is decided
+    // again.
+    void echoingAdapter_data()
+    {
+        QTest::addColumn<QList<Step>>("steps");
+        QTest::addColumn<EchoCanceller::State>("state");
+        QTest::addColumn<int>("detected");
+        using S = EchoCanceller::State;
+        const QByteArray probeAnswer = withCrc("010302002a");
+        // 3 registers from 0x0600: the byte count is the start's high byte, and the data can
+        // repeat the rest of the request, so the answer's first 8 bytes are the request's.
+        const QByteArray request3 = RequestFrame::build(1, 3, 0x0600, 3);
+        const QByteArray lookalike =
+            withCrc(QByteArray("\x01\x03\x06", 3).toHex() + request3.mid(3).toHex() + "7f");
+        QVERIFY(lookalike.startsWith(request3));
+        const QByteArray writeAnswer = RequestFrame::build(1, 6, 5, 258);
+        // kind, the module's answer, echoed, taken, echo removed in the record
+        const Step probe{Step::Read, probeAnswer, true, true, true};
+        const Step quietProbe{Step::Read, probeAnswer, false, true, false};
+        const Step echoedWrite{Step::Write, writeAnswer, true, true, true};
+        const Step quietWrite{Step::Write, writeAnswer, false, true, false};
+        const Step reopen{Step::Reopen, QByteArray(), false, false, false};
+
+        QTest::newRow("read decides, writes follow")
+            << QList<Step>{probe, echoedWrite, probe} << S::Present << 1;
+        QTest::newRow("quiet port") << QList<Step>{quietProbe, quietWrite} << S::Absent << 0;
+        QTest::newRow("write answer never decides") << QList<Step>{quietWrite} << S::Unknown << 0;
+        QTest::newRow("echo without an answer does not decide")
+            << QList<Step>{{Step::Read, QByteArray(), true, false, false}} << S::Unknown << 0;
+        QTest::newRow("answer that begins like its request")
+            << QList<Step>{{Step::Read3, lookalike, false, true, false}} << S::Absent << 0;
+        QTest::newRow("reopened port is decided again")
+            << QList<Step>{probe, reopen, quietProbe} << S::Absent << 1;
+        QTest::newRow("reopened port echoes again")
+            << QList<Step>{probe, reopen, probe} << S::Present << 2;
+    }
+    void echoingAdapter()
+    {
+        QFETCH(QList<Step>, steps);
+        QFETCH(EchoCanceller::State, state);
+        QFETCH(int, detected);
+        TrafficRecorder recorder;
+        recorder.attach(m_link);
+        QSignalSpy echoDetected(m_link, &Link::echoDetected);
+        int records = 0;
+        for (const Step &step : steps) {
+            if (step.kind == Step::Reopen) {
+                m_port->close();
+                m_port->open(QStringLiteral("fake"));
+                continue;
+            }
+            m_port->echo = step.echo;
+            m_port->answers = {FakePort::Answer{{step.answer}}};
+            bool taken = false;
+            if (step.kind == Step::Write)
+                taken = m_link->WriteCalibrate_Value(1, 6, 5, 258);
+            else if (step.kind == Step::Read3)
+                taken = m_link->Read(1, 3, 0x0600, 3, 11);
+            else
+                taken = m_link->Read(1, 3, 246, 1, 7);
+            QCOMPARE(taken, step.taken);
+            if (step.taken && step.kind != Step::Write)
+                QCOMPARE(m_link->Rxd_Buf(), step.answer);
+            QCOMPARE(recorder.size(), ++records);
+            const TrafficRecord &r = recorder.at(records - 1);
+            QCOMPARE(r.echo, step.removed);
+            if (step.taken)
+                QCOMPARE(r.received, step.answer);
+        }
+        QCOMPARE(m_link->echoState(), state);
+        QCOMPARE(echoDetected.count(), detected);
+        QCOMPARE(recorder.sinceStart().echoed,
+                 qint64(std::count_if(steps.begin(), steps.end(),
+                                      [](const Step &s) { return s.removed; })));
     }
 
 private:

@@ -17,6 +17,7 @@ public:
     {
         m_name = name;
         m_open = true;
+        emit opened();
         return OpenResult::Opened;
     }
     void close() override { m_open = false; }

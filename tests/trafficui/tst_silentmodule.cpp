@@ -7,6 +7,7 @@
 #include "connection/moduleaddress.h"
 #include "controls/controls.h"
 #include "link/linkstate.h"
+#include "link/trafficrecorder.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"
 #include "ui/monitor/staleeffect.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -94,6 +96,30 @@ private slots:
         QVERIFY(valuesClear());
         QVERIFY(nextTicks(2));
         QVERIFY(!silenceLine()->isVisible());
+    }
+
+    // Behind an adapter that echoes, the monitoring runs as on a quiet line; the status line
+    // says once that the adapter echoes, and the panel counts the echoes removed.
+    void echoingAdapterIsToldOnce()
+    {
+        m_w = std::make_unique<SimWindow>(false);
+        m_w->sim.setEcho(true);
+        m_w->show();
+        QSignalSpy messages(m_w->window->statusBar(), &QStatusBar::messageChanged);
+        m_w->window->SSTab1()->setCurrentIndex(FrmMain::MonitoringTab);
+        QVERIFY(nextTicks(3));
+        QVERIFY(!silenceLine()->isVisible());
+        QVERIFY(!m_w->window->context().monitor->isStale());
+        const QString told =
+            QStringLiteral("The adapter on %1 echoes every request").arg(m_w->sim.portName());
+        int tellings = 0;
+        for (const QList<QVariant> &m : messages)
+            tellings += m.at(0).toString().startsWith(told) ? 1 : 0;
+        QCOMPARE(tellings, 1);
+        const TrafficCounters c = diagnostics()->recorder()->sinceStart();
+        QVERIFY(c.echoed > 0);
+        QCOMPARE(c.echoed, c.requests);
+        QCOMPARE(c.count(TrafficRecord::Outcome::Answered), c.requests);
     }
 
     // A module that answers wrongly: the line names the last outcome; it goes with the fault.

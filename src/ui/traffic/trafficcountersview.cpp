@@ -32,6 +32,7 @@ TrafficCountersView::TrafficCountersView(QWidget *parent)
                       tr("Median ms"), tr("95 % ms"), tr("Max ms")};
     for (int o = 0; o < TrafficCounters::OutcomeCount; ++o)
         names << TrafficFormat::outcomeText(TrafficRecord::Outcome(o));
+    names << TrafficFormat::echoText();
     m_table->setColumnCount(3);
     m_table->setRowCount(int(names.size()));
     m_table->setHorizontalHeaderLabels({QString(), tr("Since start"), tr("Last minute")});
@@ -96,6 +97,7 @@ void TrafficCountersView::showPeriod(int period, const TrafficCounters &c)
                       ms(c.maxUs)};
     for (int o = 0; o < TrafficCounters::OutcomeCount; ++o)
         texts << QString::number(c.byOutcome[o]);
+    texts << QString::number(c.echoed);
     for (int r = 0; r < texts.size(); ++r) {
         QTableWidgetItem *item = m_table->item(r, period + 1);
         // Unchanged texts cost no repaint.

@@ -94,7 +94,7 @@ QVariant TrafficTableModel::data(const QModelIndex &index, int role) const
         case TrafficFormat::Rx:
             return TrafficFormat::hex(r->received);
         case TrafficFormat::Outcome:
-            return TrafficFormat::outcomeText(*r);
+            return TrafficFormat::outcomeColumn(*r);
         case TrafficFormat::Ms:
             return TrafficFormat::milliseconds(*r);
         }
@@ -105,7 +105,7 @@ QVariant TrafficTableModel::data(const QModelIndex &index, int role) const
         if (index.column() == TrafficFormat::Rx)
             return TrafficFormat::hex(r->received);
         if (index.column() == TrafficFormat::Outcome)
-            return TrafficFormat::outcomeText(*r);
+            return TrafficFormat::outcomeColumn(*r);
         break;
     case Qt::TextAlignmentRole:
         if ((index.column() >= TrafficFormat::Slave && index.column() <= TrafficFormat::Value) ||
