@@ -51,6 +51,9 @@ public:
 
 signals:
     void moduleFound(int address, int versionTenths);
+    // Nothing came back from address; an answer asked of one address came from another.
+    void addressSilent(int address);
+    void answerFromOther(int address);
     // After each address: done of total addresses asked.
     void progress(int done, int total);
     void finished(BusScan::End end);
