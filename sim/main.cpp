@@ -205,6 +205,11 @@ int main(int argc, char *argv[])
         QStringLiteral("[HOST:]PORT"));
     parser.addOptions({eventsOpt, linkOpt, unplugOpt, replugOpt, keepOpt, oldVersionOpt});
     parser.addOptions({tcpOpt, mbtcpOpt});
+    const QCommandLineOption sharedLineOpt(
+        QStringLiteral("shared-line"),
+        QStringLiteral("With several addresses: every module acts on a write to address 0 (the "
+                       "first alone answers), as on a real shared line."));
+    parser.addOption(sharedLineOpt);
     parser.process(app);
 
     QTextStream err(stderr);
@@ -259,6 +264,7 @@ int main(int argc, char *argv[])
     }
     // The other modules copy the first one as set up so far: version, event log, kept words.
     sim.setAddresses(addresses);
+    sim.setSharedLine(parser.isSet(sharedLineOpt));
 
     struct Listen
     {

@@ -43,6 +43,7 @@ public:
     // Stops before the next probe; the probe on the line finishes first.
     void cancel();
 
+    Link &link() const { return m_link; }
     bool isRunning() const { return m_hold.has_value(); }
     const QVector<Module> &found() const { return m_found; }
     int done() const { return m_done; }

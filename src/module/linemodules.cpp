@@ -52,7 +52,8 @@ QList<int> LineModules::known(const QString &port) const
 
 void LineModules::store(const QString &port, const QList<int> &addresses)
 {
-    const QStringList words = addressList(addresses).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    const QStringList words =
+        addressList(addresses).split(QStringLiteral(", "), Qt::SkipEmptyParts);
     if (words.isEmpty())
         m_settings.remove(linePortKey(port));
     else
@@ -79,27 +80,28 @@ void LineModules::silent(const QString &port, int address)
         store(port, addresses);
 }
 
-void LineModules::follow(Link &link, const QString &port)
+void LineModules::follow(Link &link)
 {
-    QObject::connect(&link, &Link::trafficRecorded, &link,
-                     [this, port](const TrafficRecord &r) {
-                         if (r.received.isEmpty())
-                             return;
-                         using O = TrafficRecord::Outcome;
-                         if (r.outcome == O::Answered || r.outcome == O::OtherSlave ||
-                             r.outcome == O::Exception || r.outcome == O::NotEcho)
-                             seen(port, quint8(r.received.at(0)));
-                     });
+    QObject::connect(&link, &Link::trafficRecorded, &link, [this, &link](const TrafficRecord &r) {
+        if (r.received.isEmpty())
+            return;
+        // A well-formed frame from a module, whatever it says.
+        using O = TrafficRecord::Outcome;
+        if (r.outcome == O::Answered || r.outcome == O::OtherSlave || r.outcome == O::Exception ||
+            r.outcome == O::NotEcho)
+            seen(link.port()->portName(), quint8(r.received.at(0)));
+    });
 }
 
-void LineModules::follow(BusScan &scan, const QString &port)
+void LineModules::follow(BusScan &scan)
 {
+    Link &link = scan.link();
     QObject::connect(&scan, &BusScan::moduleFound, &scan,
-                     [this, port](int address) { seen(port, address); });
+                     [this, &link](int address) { seen(link.port()->portName(), address); });
     QObject::connect(&scan, &BusScan::addressSilent, &scan,
-                     [this, port](int address) { silent(port, address); });
+                     [this, &link](int address) { silent(link.port()->portName(), address); });
     QObject::connect(&scan, &BusScan::answerFromOther, &scan,
-                     [this, port](int address) { seen(port, address); });
+                     [this, &link](int address) { seen(link.port()->portName(), address); });
 }
 
 QString LineModules::broadcastRefusal(const QString &port, bool allModules,

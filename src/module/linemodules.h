@@ -26,9 +26,10 @@ public:
     void silent(const QString &port, int address);
 
     // Every answer the link takes from now on (a read's or write's own, or one from another
-    // address) counts as seen on port; a scan's silent addresses are forgotten.
-    void follow(Link &link, const QString &port);
-    void follow(BusScan &scan, const QString &port);
+    // address) counts as seen on the port open then; a scan's silent addresses are forgotten.
+    // This object outlives what it follows.
+    void follow(Link &link);
+    void follow(BusScan &scan);
 
     // Empty when a write to address 0 may go out on port; else why not and what to do, naming
     // the override as howToOverride does (the CLI's option, the window's check box).

@@ -120,7 +120,7 @@ void TstLineModules::scanAddsTheAnsweringAndForgetsTheSilent()
     modules.seen(sim.portName(), 5);
     modules.seen(sim.portName(), 9);
     BusScan scan(link);
-    modules.follow(scan, sim.portName());
+    modules.follow(scan);
     QSignalSpy finished(&scan, &BusScan::finished);
     QVERIFY(scan.start(4, 6));
     QVERIFY(finished.wait(30000));
