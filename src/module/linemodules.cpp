@@ -117,6 +117,17 @@ QString LineModules::broadcastRefusal(const QString &port, bool allModules,
         .arg(port, addressList(addresses), howToOverride);
 }
 
+QString LineModules::allModulesCaption()
+{
+    return tr("Write to every module on the line");
+}
+
+QString LineModules::windowRefusal(const QString &port) const
+{
+    return broadcastRefusal(port, m_allModulesMeant,
+                            tr("tick \"%1\" on Config Manager").arg(allModulesCaption()));
+}
+
 QString LineModules::broadcastNoAnswerText(const QString &port)
 {
     const std::optional<NetworkPortName> name = NetworkPortName::parse(port);

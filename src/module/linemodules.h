@@ -35,6 +35,12 @@ public:
     // the override as howToOverride does (the CLI's option, the window's check box).
     QString broadcastRefusal(const QString &port, bool allModules,
                              const QString &howToOverride) const;
+    // The window's choice, for every page that writes to address 0: its check box's caption,
+    // whether it is ticked, and the refusal with it.
+    static QString allModulesCaption();
+    void setAllModulesMeant(bool meant) { m_allModulesMeant = meant; }
+    bool allModulesMeant() const { return m_allModulesMeant; }
+    QString windowRefusal(const QString &port) const;
     // For a write to address 0 that got no answer on port: on a Modbus TCP gateway, what it
     // probably means; empty elsewhere.
     static QString broadcastNoAnswerText(const QString &port);
@@ -43,4 +49,5 @@ private:
     void store(const QString &port, const QList<int> &addresses);
 
     QSettings &m_settings;
+    bool m_allModulesMeant = false;
 };
