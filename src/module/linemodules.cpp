@@ -52,8 +52,9 @@ QList<int> LineModules::known(const QString &port) const
 
 void LineModules::store(const QString &port, const QList<int> &addresses)
 {
-    const QStringList words =
-        addressList(addresses).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    QStringList words;
+    for (int a : addresses)
+        words.append(QString::number(a));
     if (words.isEmpty())
         m_settings.remove(linePortKey(port));
     else
