@@ -8,8 +8,10 @@
 #include "link/networkportname.h"
 #include "link/portaccess.h"
 #include "link/slaveaddress.h"
+#include "module/linemodules.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <QTextStream>
 
 namespace {
@@ -21,6 +23,8 @@ bool g_netAllowanceOffered = false; // the command took addPortOption
 int g_netAllowanceMs = NetworkPort::DefaultAllowanceMs;
 constexpr int MaxNetAllowanceMs = 60000;
 QString g_traceFailure;
+bool g_allModulesOffered = false; // the command took addAllModulesOption
+const QString allModulesName = QStringLiteral("all-modules-on-line");
 } // namespace
 
 void setCommandName(const QString &name)
@@ -64,6 +68,33 @@ void addTargetOptions(QCommandLineParser &parser)
                       QStringLiteral("n"), QStringLiteral("1")});
     addTraceOption(parser);
     parser.addHelpOption();
+}
+
+void addAllModulesOption(QCommandLineParser &parser)
+{
+    parser.addOption(
+        {allModulesName, QStringLiteral("Send this write, which goes to address 0, even when "
+                                        "other modules are known to answer on the port: every "
+                                        "module on a shared line acts on it.")});
+    g_allModulesOffered = true;
+}
+
+bool broadcastRefused(const CliTarget &target)
+{
+    QSettings settings(LineModules::settingsName(), QString());
+    const QString refusal = LineModules(settings).broadcastRefusal(
+        target.port, target.allModules, QLatin1String("--") + allModulesName);
+    if (refusal.isEmpty())
+        return false;
+    QTextStream(stderr) << "vrn4750-cli: " << refusal << '\n';
+    return true;
+}
+
+QString broadcastSilence(const CliTarget &target, const Link &link)
+{
+    if (link.lastOutcome() != TrafficRecord::Outcome::NoAnswer)
+        return QString();
+    return LineModules::broadcastNoAnswerText(target.port);
 }
 
 void addTraceOption(QCommandLineParser &parser)
@@ -139,6 +170,7 @@ bool parseTarget(QCommandLineParser &parser, const QStringList &args, CliTarget 
     }
     target.address = quint8(address);
     target.netAllowanceMs = g_netAllowanceMs;
+    target.allModules = g_allModulesOffered && parser.isSet(allModulesName);
     return true;
 }
 
@@ -192,6 +224,8 @@ CliConnection::~CliConnection()
     delete m_trace;
     delete link;
     delete port;
+    delete m_lineModules;
+    delete m_settings;
 }
 
 bool CliConnection::open(const QString &portName)
@@ -209,6 +243,9 @@ bool CliConnection::open(const QString &portName)
         }
         m_trace->attach(link);
     }
+    m_settings = new QSettings(LineModules::settingsName(), QString());
+    m_lineModules = new LineModules(*m_settings);
+    m_lineModules->follow(*link);
     const SerialPort::OpenResult r = port->open(portName);
     if (r == SerialPort::OpenResult::Opened) {
         m_opened = true;

@@ -7,15 +7,18 @@
 #include <functional>
 
 class CliTrace;
+class LineModules;
 class LinePort;
 class Link;
+class QSettings;
 
 // The options every module command shares: --port P [--address A] [--net-allowance MS].
 struct CliTarget
 {
     QString port; // a serial device, tcp://HOST:PORT or mbtcp://HOST:PORT
     quint8 address = 1;
-    int netAllowanceMs = 0; // added to the answer time-outs on a network port
+    int netAllowanceMs = 0;  // added to the answer time-outs on a network port
+    bool allModules = false; // --all-modules-on-line
 };
 
 // The command being run, for its --help ("Usage: vrn4750-cli COMMAND [options]").
@@ -24,6 +27,14 @@ QString commandHelpText(const QCommandLineParser &parser);
 
 // --port and --net-allowance, for a command that picks its own addresses.
 void addPortOption(QCommandLineParser &parser);
+// --all-modules-on-line, for a command whose writes go to address 0 (before parseTarget).
+void addAllModulesOption(QCommandLineParser &parser);
+// True, with the reason on stderr, when a write to address 0 is not to go out on the target's
+// port: more than one module is known to answer there and --all-modules-on-line is not given.
+bool broadcastRefused(const CliTarget &target);
+// What a write to address 0 that got no answer on link means on the target's port, when that
+// port says more than silence (a Modbus TCP gateway); empty otherwise.
+QString broadcastSilence(const CliTarget &target, const Link &link);
 // --trace, for every command that uses the port.
 void addTraceOption(QCommandLineParser &parser);
 // --port, --net-allowance, --address, --trace and --help.
@@ -60,12 +71,17 @@ struct CliConnection
     // file: what it got from the module may be cut short. A command whose writes the loss cut
     // short gives stoppedWrite, which makes the line of it from the loss (portLostText).
     bool reportLost(const std::function<QString(const QString &lost)> &stoppedWrite = {});
+    // What the runs of the tool have seen answer on the ports, once open() was called.
+    LineModules *lineModules() const { return m_lineModules; }
 
 private:
     QString m_name;
     bool m_opened = false;
     bool m_reported = false;
     CliTrace *m_trace = nullptr;
+    // What answers on the line is remembered for the next run.
+    QSettings *m_settings = nullptr;
+    LineModules *m_lineModules = nullptr;
 };
 
 // The line printed when the port given as portName (a serial port or a connection) goes away

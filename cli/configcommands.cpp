@@ -128,6 +128,7 @@ int runWriteConfig(QStringList args)
         QStringLiteral("Write a file that ends early (its missing words as 0) or has more after "
                        "its last word; refused otherwise, as it would change settings unseen."));
     parser.addOption(acceptShortOption);
+    addAllModulesOption(parser);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Configuration file."));
     CliTarget target;
     int exitCode = 0;
@@ -156,6 +157,8 @@ int runWriteConfig(QStringList args)
         }
         err << '\n';
     }
+    if (broadcastRefused(target))
+        return 1;
     CliConnection connection;
     if (!connection.open(target.port))
         return 1;
@@ -188,6 +191,9 @@ int runWriteConfig(QStringList args)
         QString why;
         if (r == ConfigWriter::Result::Busy)
             why = QStringLiteral("the line was busy with another request");
+        else if (const QString gateway = broadcastSilence(target, *connection.link);
+                 !gateway.isEmpty())
+            why = gateway;
         else if (connection.link->lastOutcome() == TrafficRecord::Outcome::NoAnswer)
             why = QStringLiteral("a register got no answer");
         else

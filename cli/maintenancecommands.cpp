@@ -44,6 +44,13 @@ QString noAnswer(const CliTarget &target, const Link &link, const char *to = "fr
     return QStringLiteral("No valid answer %1 (%2)").arg(where, link.lastOutcomeText());
 }
 
+// noAnswer() for a write to address 0, which a Modbus TCP gateway may take as a broadcast.
+QString noBroadcastAnswer(const CliTarget &target, const Link &link)
+{
+    const QString gateway = broadcastSilence(target, link);
+    return gateway.isEmpty() ? noAnswer(target, link) : gateway;
+}
+
 // The line of a port lost once some of a command's writes were taken.
 std::function<QString(const QString &)> stoppedPartWay(const AnswerCount &written)
 {
@@ -61,6 +68,8 @@ QString told(const AnswerCount &written, const QString &line)
 // Opens the port and sends one of the module's own settings (password, language).
 int sendSetting(const CliTarget &target, const std::function<bool(ModuleSettings &)> &send)
 {
+    if (broadcastRefused(target))
+        return 1;
     CliConnection connection;
     if (!connection.open(target.port))
         return 1;
@@ -69,7 +78,8 @@ int sendSetting(const CliTarget &target, const std::function<bool(ModuleSettings
     if (connection.reportLost())
         return 1;
     if (!sent)
-        return failure(QStringLiteral("Setting failure! ") + noAnswer(target, *connection.link));
+        return failure(QStringLiteral("Setting failure! ") +
+                       noBroadcastAnswer(target, *connection.link));
     return 0;
 }
 
@@ -144,6 +154,7 @@ int runCounters(const QStringList &args)
                       QStringLiteral("N")});
     parser.addOption({QStringLiteral("energy"), QStringLiteral("Generator energy in kWh."),
                       QStringLiteral("KWH")});
+    addAllModulesOption(parser);
     CliTarget target;
     int exitCode = 0;
     if (!parseTargetOnly(parser, args, target, exitCode))
@@ -174,16 +185,24 @@ int runCounters(const QStringList &args)
         given[o.box] = true;
     }
 
+    const bool presets = hours || given[RunCounters::Starts] || given[RunCounters::Energy];
+    if (presets && broadcastRefused(target))
+        return 1;
     CliConnection connection;
     if (!connection.open(target.port))
         return 1;
     CounterService counters(*connection.link);
     const auto value = [&boxes](int box) { return RunCounters::sentValue(box, boxes[box]); };
     const AnswerCount written(*connection.link);
-    const auto check = [&connection, &written](const CounterService::Result &r) {
+    const auto check = [&connection, &written, &target](const CounterService::Result &r) {
         if (connection.reportLost(stoppedPartWay(written)))
             return 1;
-        return r.ok() ? 0 : failure(told(written, CounterService::failureMessage(r)));
+        if (r.ok())
+            return 0;
+        const QString gateway = broadcastSilence(target, *connection.link);
+        return failure(told(written, gateway.isEmpty() ? CounterService::failureMessage(r)
+                                                       : CounterService::failureMessage(r) +
+                                                             QLatin1Char(' ') + gateway));
     };
     if (hours) {
         if (const int e = check(
@@ -198,7 +217,7 @@ int runCounters(const QStringList &args)
         if (const int e = check(counters.presetEnergy(value(RunCounters::Energy))))
             return e;
     }
-    if (hours || given[RunCounters::Starts] || given[RunCounters::Energy])
+    if (presets)
         return 0;
 
     CounterService::Reading reading;
@@ -220,20 +239,25 @@ int runCalibration(const QStringList &args)
     addTargetOptions(parser);
     parser.addOption({QStringLiteral("restore"),
                       QStringLiteral("Restore the default calibration (1000) first.")});
+    addAllModulesOption(parser);
     CliTarget target;
-    CliConnection connection;
     int exitCode = 0;
-    if (!parseAndOpen(parser, args, target, connection, exitCode))
+    if (!parseTargetOnly(parser, args, target, exitCode))
         return exitCode;
-    CalibrationService calibration(*connection.link);
     const bool restore = parser.isSet(QStringLiteral("restore"));
+    if (restore && broadcastRefused(target))
+        return 1;
+    CliConnection connection;
+    if (!connection.open(target.port))
+        return 1;
+    CalibrationService calibration(*connection.link);
     const AnswerCount written(*connection.link);
     const bool restored = restore && calibration.restoreDefaults();
     if (connection.reportLost(stoppedPartWay(written)))
         return 1;
     if (restore && !restored)
         return failure(told(written, QStringLiteral("Restore default calibration failure! ") +
-                                         noAnswer(target, *connection.link)));
+                                         noBroadcastAnswer(target, *connection.link)));
     const CalibrationService::Tick tick = calibration.tick(target.address);
     if (connection.reportLost())
         return 1;
@@ -290,6 +314,7 @@ int runModulePassword(const QStringList &args)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Set the module's front-panel password."));
     addTargetOptions(parser);
+    addAllModulesOption(parser);
     parser.addPositionalArgument(QStringLiteral("password"), QStringLiteral("0000 to 9999"));
     CliTarget target;
     QString word;
@@ -307,6 +332,7 @@ int runModuleLanguage(const QStringList &args)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Set the module's display language."));
     addTargetOptions(parser);
+    addAllModulesOption(parser);
     parser.addPositionalArgument(QStringLiteral("language"), QStringLiteral("chinese|english"));
     CliTarget target;
     QString word;

@@ -5,6 +5,7 @@
 #include "link/slaveaddress.h"
 #include "module/busscan.h"
 #include "module/identification.h"
+#include "module/linemodules.h"
 
 #include <QEventLoop>
 #include <QTextStream>
@@ -82,6 +83,7 @@ int runScan(const QStringList &args)
     // Progress only for a person watching: a script reading stderr gets no carriage returns.
     const bool showProgress = stderrIsTerminal();
     BusScan scan(*connection.link);
+    connection.lineModules()->follow(scan);
     QObject::connect(&scan, &BusScan::moduleFound, [&out](int address, int version) {
         out << address << '\t' << Identification::versionText(version) << '\n';
         out.flush(); // each module as soon as it is found: a full scan takes minutes

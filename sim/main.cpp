@@ -148,6 +148,10 @@ int main(int argc, char *argv[])
             .arg(SlaveAddress::Lowest)
             .arg(SlaveAddress::Highest),
         QStringLiteral("A"), QStringLiteral("1"));
+    const QCommandLineOption sharedLineOpt(
+        QStringLiteral("shared-line"),
+        QStringLiteral("With several addresses: every module acts on a write to address 0 (the "
+                       "first alone answers), as on a real shared line."));
     const QCommandLineOption versionOpt(QStringLiteral("module-version"),
                                         QStringLiteral("Module version (default 2.5)."),
                                         QStringLiteral("major.minor"), QStringLiteral("2.5"));
@@ -186,6 +190,7 @@ int main(int argc, char *argv[])
         QStringLiteral("Plug the line in again MS milliseconds after an unplug."),
         QStringLiteral("MS"));
     parser.addOptions({deviceOpt, addressOpt, versionOpt, logOpt, wireOpt, faultOpt, staticOpt});
+    parser.addOption(sharedLineOpt);
     const QCommandLineOption keepOpt(
         QStringLiteral("keep"),
         QStringLiteral("Answer writes of configuration word K as usual but keep VALUE in it "
@@ -264,6 +269,7 @@ int main(int argc, char *argv[])
     }
     // The other modules copy the first one as set up so far: version, event log, kept words.
     sim.setAddresses(addresses);
+    sim.setSharedLine(parser.isSet(sharedLineOpt));
 
     struct Listen
     {

@@ -396,9 +396,12 @@ void ModuleSimulator::handleRequest(const QByteArray &request)
     }
 
     // A silent module does not act on what it did not hear.
-    const QByteArray answer = m_faults.isOn(FaultSwitches::Silent)
-                                  ? QByteArray()
-                                  : SlaveProtocol::answer(*state, request);
+    const bool silent = m_faults.isOn(FaultSwitches::Silent);
+    if (m_sharedLine && !silent && quint8(request.at(0)) == 0) {
+        for (auto &[address, other] : m_others)
+            SlaveProtocol::answer(other, request); // acted on, never answered
+    }
+    const QByteArray answer = silent ? QByteArray() : SlaveProtocol::answer(*state, request);
     const FaultSwitches::Outcome out = m_faults.apply(request, answer);
     if (out.answer.isEmpty())
         return;

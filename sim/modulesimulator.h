@@ -92,6 +92,9 @@ public:
     QVector<int> addresses() const;
     // The module answering at address, or nullptr when none does.
     ModuleState *module(int address);
+    // A shared line as the modules have it: every module acts on a request to address 0, the
+    // first alone answers it. Off: the others do not hear address 0 at all.
+    void setSharedLine(bool on) { m_sharedLine = on; }
 
     // Holds each answer back for the time request and answer take on a 9600-baud 8N2 line.
     void setWireTimeEmulation(bool on) { m_wireTime = on; }
@@ -139,6 +142,7 @@ private:
     std::map<int, ModuleState> m_others; // by address; node-based, so references stay valid
     FaultSwitches m_faults;
     int m_address = 1;
+    bool m_sharedLine = false;
     bool m_wireTime = false;
     bool m_echo = false;
 

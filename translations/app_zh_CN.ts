@@ -150,6 +150,25 @@
     </message>
 </context>
 <context>
+    <name>LineModules</name>
+    <message>
+        <source>Nothing written: this write goes to address %1, which every module on %2 acts on, and modules answer there at addresses %3. Connect to the one module alone, or say that every module on the line is to get this write (%4).</source>
+        <translation>未写入：此写入发往地址 %1，%2 上的每个模块都会执行它，而该线路上应答的模块地址为 %3。请只连接这一个模块，或明确指定线路上的每个模块都接收此写入（%4）。</translation>
+    </message>
+    <message>
+        <source>Write to every module on the line</source>
+        <translation>写入线路上的每个模块</translation>
+    </message>
+    <message>
+        <source>tick &quot;%1&quot; on Config Manager</source>
+        <translation>在“配置管理”中勾选“%1”</translation>
+    </message>
+    <message>
+        <source>no answer to a write to unit %1: the gateway %2 seems to treat unit %1 as a broadcast and answer nothing; set the gateway to pass unit %1 on as an ordinary request and return the module&apos;s answer</source>
+        <translation>写入单元 %1 无应答：网关 %2 似乎把单元 %1 当作广播而不作应答；请设置网关把单元 %1 作为普通请求转发并返回模块的应答</translation>
+    </message>
+</context>
+<context>
     <name>Link</name>
     <message>
         <source>the line is busy</source>

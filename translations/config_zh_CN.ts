@@ -104,6 +104,10 @@
         <translation>写入后校验</translation>
     </message>
     <message>
+        <source>Configuration, counter, calibration, password and language writes go to address 0, which every module on a shared line acts on.</source>
+        <translation>配置、计数器、校准、密码和语言的写入发往地址 0，共用线路上的每个模块都会执行它。</translation>
+    </message>
+    <message>
         <source>Verifying: reading the configuration back...</source>
         <translation>正在校验：读回配置...</translation>
     </message>

@@ -15,6 +15,7 @@
 #include "link/networkportname.h"
 #include "link/portaccess.h"
 #include "maintenance/remotecommand.h"
+#include "module/linemodules.h"
 #include "module/whenlinefree.h"
 #include "monitor/monitoringentry.h"
 #include "monitor/monitormodel.h"
@@ -40,6 +41,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -53,6 +55,10 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     m_context.commands = &m_commands;
     m_context.linkState = &m_linkState;
     m_context.link = new Link(m_port, this);
+    m_lineSettings = std::make_unique<QSettings>(LineModules::settingsName(), QString());
+    m_lineModules = std::make_unique<LineModules>(*m_lineSettings);
+    m_lineModules->follow(*m_context.link);
+    m_context.lineModules = m_lineModules.get();
     m_context.ports = new PortManager(m_port, this);
     m_context.address = new ModuleAddress(this);
     m_context.editor = new EditorState(m_session.chinese(), this);

@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <memory>
+
 class QLabel;
 class QTabWidget;
 class LinePort;
@@ -21,6 +23,8 @@ class AboutPage;
 class WindowRetryPrompt;
 class ConnectionMemory;
 class LineDiagnostics;
+class LineModules;
+class QSettings;
 
 // The main window: six tabs, the timers, and what entering a tab does to the port and the
 // module timers.
@@ -112,4 +116,6 @@ private:
     bool m_tabEntryPending = false;
     bool m_portGiven = false;
     ConnectionMemory *m_connectionMemory = nullptr;
+    std::unique_ptr<QSettings> m_lineSettings;
+    std::unique_ptr<LineModules> m_lineModules;
 };

@@ -58,9 +58,15 @@ void BusScan::probeNext()
         finish(End::PortFailed);
         return;
     }
-    if (answered) {
+    // A module answering under another address would be listed at the one asked.
+    const int from = answered ? quint8(m_link.Rxd_Buf().at(0)) : 0;
+    if (answered && from == address) {
         m_found.append({address, version});
         emit moduleFound(address, version);
+    } else if (answered) {
+        emit answerFromOther(from);
+    } else if (result == Link::Result::NoAnswer) {
+        emit addressSilent(address);
     }
     ++m_done;
     ++m_next;

@@ -43,6 +43,7 @@ public:
     // Stops before the next probe; the probe on the line finishes first.
     void cancel();
 
+    Link &link() const { return m_link; }
     bool isRunning() const { return m_hold.has_value(); }
     const QVector<Module> &found() const { return m_found; }
     int done() const { return m_done; }
@@ -51,6 +52,9 @@ public:
 
 signals:
     void moduleFound(int address, int versionTenths);
+    // Nothing came back from address; an answer asked of one address came from another.
+    void addressSilent(int address);
+    void answerFromOther(int address);
     // After each address: done of total addresses asked.
     void progress(int done, int total);
     void finished(BusScan::End end);

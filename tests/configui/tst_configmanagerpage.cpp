@@ -10,6 +10,7 @@
 #include "link/link.h"
 #include "link/qtserialport.h"
 #include "link/retryprompt.h"
+#include "module/linemodules.h"
 #include "sim/modulesimulator.h"
 #include "ui/configmanager/configmanagerpage.h"
 #include "ui/configmanager/deliverdialog.h"
@@ -17,6 +18,7 @@
 #include "modalanswerer.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -102,6 +105,8 @@ private slots:
     void readFailureOffersRetry();
     void writeAfterConfirmation();
     void cancelledConfirmationSendsNothing();
+    void sharedLineWriteNeedsTheBox_data();
+    void sharedLineWriteNeedsTheBox();
     void chineseConfirmationShowsItsThreeParagraphs_data();
     void chineseConfirmationShowsItsThreeParagraphs();
     void oneProgressDialogForEveryWrite();
@@ -247,6 +252,42 @@ void TstConfigManagerPage::cancelledConfirmationSendsNothing()
     m_page->Write_Command_Click();
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY(m_sim->receivedRequests().isEmpty());
+}
+
+void TstConfigManagerPage::sharedLineWriteNeedsTheBox_data()
+{
+    QTest::addColumn<bool>("everyModule");
+    QTest::newRow("box clear") << false;
+    QTest::newRow("box ticked") << true;
+}
+
+void TstConfigManagerPage::sharedLineWriteNeedsTheBox()
+{
+    QFETCH(bool, everyModule);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QSettings settings(dir.filePath(QStringLiteral("vrn4750.conf")), QSettings::IniFormat);
+    LineModules modules(settings);
+    modules.seen(m_sim->portName(), 1);
+    modules.seen(m_sim->portName(), 17);
+    m_context.lineModules = &modules;
+    const auto unhook = qScopeGuard([this] { m_context.lineModules = nullptr; });
+    m_sim->state().setConfigWords(QVector<quint16>(373, 0));
+    m_context.editor->Start_Timers_HScroll[1]->setValue(123);
+    auto *box = m_page->findChild<QCheckBox *>(QStringLiteral("AllModulesWrite_Check"));
+    QVERIFY(box);
+    box->setChecked(everyModule);
+    BoxAnswerer boxes({QMessageBox::Ok});
+    m_page->Write_Command_Click();
+    if (everyModule) {
+        QCOMPARE(m_sim->state().configWord(13), quint16(123));
+        return;
+    }
+    // Refused before the question and before any frame; the status line says why.
+    QVERIFY(boxes.texts.isEmpty());
+    QVERIFY(m_sim->receivedRequests().isEmpty());
+    QVERIFY2(statusText().contains(QStringLiteral("1, 17")), qPrintable(statusText()));
+    QVERIFY2(statusText().contains(LineModules::allModulesCaption()), qPrintable(statusText()));
 }
 
 void TstConfigManagerPage::chineseConfirmationShowsItsThreeParagraphs_data()

@@ -1,12 +1,16 @@
 // The bus scan over a pseudo-terminal against a simulated line with two modules.
 
 #include "link/link.h"
+#include "link/modbuscrc.h"
 #include "link/qtserialport.h"
 #include "module/busscan.h"
 #include "sim/modulesimulator.h"
 
+#include "memoryport.h"
+
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -23,6 +27,29 @@ QVector<int> askedAddresses(const ModuleSimulator &sim)
     return asked;
 }
 
+// A line where a module at `answerer` answers identification requests for `asked` under its
+// own address (a misconfigured or echoing device); every other address is silent.
+class ForeignAnswerPort : public MemoryPort
+{
+public:
+    ForeignAnswerPort(int asked, int answerer) : m_asked(asked), m_answerer(answerer) {}
+    bool write(const QByteArray &request) override
+    {
+        const int slave = quint8(request.at(0));
+        if (slave == m_asked || slave == m_answerer) {
+            // Identification: address, function 17, version 2.5.
+            QByteArray answer(1, char(m_answerer));
+            answer += QByteArray::fromHex("110205");
+            QTimer::singleShot(5, this, [this, answer] { receive(ModbusCrc::appended(answer)); });
+        }
+        return true;
+    }
+
+private:
+    int m_asked;
+    int m_answerer;
+};
+
 } // namespace
 
 class TstBusScan : public QObject
@@ -35,6 +62,7 @@ private slots:
     void cancelStopsBeforeTheNextProbe();
     void holdsTheLinkWhileItRuns();
     void closedPortEndsTheScan();
+    void answerFromAnotherAddressIsListedAtItsOwn();
     void badRangeStartsNothing_data();
     void badRangeStartsNothing();
 
@@ -145,6 +173,23 @@ void TstBusScan::closedPortEndsTheScan()
     QVERIFY(scan.found().isEmpty());
     QCOMPARE(scan.done(), 0);
     QVERIFY(!m_link->isHeld());
+}
+
+void TstBusScan::answerFromAnotherAddressIsListedAtItsOwn()
+{
+    ForeignAnswerPort port(3, 5);
+    QCOMPARE(port.open(QStringLiteral("line")), SerialPort::OpenResult::Opened);
+    Link link(&port);
+    BusScan scan(link);
+    QSignalSpy other(&scan, &BusScan::answerFromOther);
+    QSignalSpy silent(&scan, &BusScan::addressSilent);
+    QVERIFY(runToEnd(scan, 2, 5));
+    QCOMPARE(scan.found(), (Found{{5, 25}}));
+    QCOMPARE(other.count(), 1);
+    QCOMPARE(other.at(0), (QVariantList{5}));
+    QCOMPARE(silent.count(), 2);
+    QCOMPARE(silent.at(0), (QVariantList{2}));
+    QCOMPARE(silent.at(1), (QVariantList{4}));
 }
 
 void TstBusScan::badRangeStartsNothing_data()

@@ -15,6 +15,7 @@
 #include "connection/portmanager.h"
 #include "editors/editorstate.h"
 #include "link/link.h"
+#include "module/linemodules.h"
 #include "monitor/monitormodel.h"
 #include "ui/compare/comparedialog.h"
 #include "ui/printing/printcommands.h"
@@ -91,6 +92,17 @@ ConfigManagerPage::ConfigManagerPage(AppContext &context, QWidget *parent)
         QSettings(QCoreApplication::applicationName(), QString()).setValue(VerifySetting, on);
     });
     buttons->addWidget(m_verify);
+    // Asked afresh for every run: a write meant for one module must not reach all unseen.
+    m_allModules = new QCheckBox(LineModules::allModulesCaption());
+    m_allModules->setObjectName(QStringLiteral("AllModulesWrite_Check"));
+    m_allModules->setToolTip(tr("Configuration, counter, calibration, password and language "
+                                "writes go to address 0, which every module on a shared line "
+                                "acts on."));
+    buttons->addWidget(m_allModules);
+    connect(m_allModules, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_context.lineModules)
+            m_context.lineModules->setAllModulesMeant(on);
+    });
     buttons->addStretch();
     layout->addLayout(buttons, 0, 0);
 
@@ -173,6 +185,14 @@ void ConfigManagerPage::Read_Command_Click()
 
 void ConfigManagerPage::Write_Command_Click()
 {
+    if (m_context.lineModules) {
+        const QString refusal =
+            m_context.lineModules->windowRefusal(m_context.ports->currentPortName());
+        if (!refusal.isEmpty()) {
+            StatusLine::show(this, refusal);
+            return;
+        }
+    }
     if (ask(this, QMessageBox::NoIcon, ConfigMessages::confirmWrite(),
             QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;

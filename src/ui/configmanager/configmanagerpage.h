@@ -47,4 +47,5 @@ private:
     CompareDialog *m_compare = nullptr;
     VerifyResultDialog *m_verifyResult = nullptr;
     QCheckBox *m_verify = nullptr;
+    QCheckBox *m_allModules = nullptr; // a write to address 0 meant for every module on the line
 };

@@ -8,6 +8,7 @@
 #include "connection/moduleaddress.h"
 #include "connection/portmanager.h"
 #include "link/serialport.h"
+#include "module/linemodules.h"
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/statusline.h"
 
@@ -167,6 +168,8 @@ FindModulesDialog *SetupPage::openFindModules()
 {
     if (!m_findModules) {
         m_findModules = new FindModulesDialog(*m_context.link, *m_context.address, this);
+        if (m_context.lineModules)
+            m_context.lineModules->follow(m_findModules->scan());
         // Modal to the window: the port and the address stay as they are while it scans.
         m_findModules->setWindowModality(Qt::WindowModal);
         connect(m_findModules, &FindModulesDialog::message, this,

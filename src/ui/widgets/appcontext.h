@@ -3,6 +3,7 @@
 // What the pages of the main window share. The main window owns all of it.
 class CommandRegistry;
 class EditorState;
+class LineModules;
 class Link;
 struct LinkState;
 class ModuleAddress;
@@ -16,6 +17,8 @@ struct AppContext
     Session *session = nullptr;
     Link *link = nullptr;
     PortManager *ports = nullptr;
+    // The modules seen answering on each port, shared with the CLI through the settings.
+    LineModules *lineModules = nullptr;
     ModuleAddress *address = nullptr;
     LinkState *linkState = nullptr;
     MonitorModel *monitor = nullptr;
