@@ -81,28 +81,38 @@ void LineModules::silent(const QString &port, int address)
         store(port, addresses);
 }
 
+LineModules::~LineModules()
+{
+    for (const QMetaObject::Connection &c : std::as_const(m_following))
+        QObject::disconnect(c);
+}
+
 void LineModules::follow(Link &link)
 {
-    QObject::connect(&link, &Link::trafficRecorded, &link, [this, &link](const TrafficRecord &r) {
-        if (r.received.isEmpty())
-            return;
-        // A well-formed frame from a module, whatever it says.
-        using O = TrafficRecord::Outcome;
-        if (r.outcome == O::Answered || r.outcome == O::OtherSlave || r.outcome == O::Exception ||
-            r.outcome == O::NotEcho)
-            seen(link.port()->portName(), quint8(r.received.at(0)));
-    });
+    m_following << QObject::connect(
+        &link, &Link::trafficRecorded, &link, [this, &link](const TrafficRecord &r) {
+            if (r.received.isEmpty())
+                return;
+            // A well-formed frame from a module, whatever it says.
+            using O = TrafficRecord::Outcome;
+            if (r.outcome == O::Answered || r.outcome == O::OtherSlave ||
+                r.outcome == O::Exception || r.outcome == O::NotEcho)
+                seen(link.port()->portName(), quint8(r.received.at(0)));
+        });
 }
 
 void LineModules::follow(BusScan &scan)
 {
     Link &link = scan.link();
-    QObject::connect(&scan, &BusScan::moduleFound, &scan,
-                     [this, &link](int address) { seen(link.port()->portName(), address); });
-    QObject::connect(&scan, &BusScan::addressSilent, &scan,
-                     [this, &link](int address) { silent(link.port()->portName(), address); });
-    QObject::connect(&scan, &BusScan::answerFromOther, &scan,
-                     [this, &link](int address) { seen(link.port()->portName(), address); });
+    m_following << QObject::connect(
+        &scan, &BusScan::moduleFound, &scan,
+        [this, &link](int address) { seen(link.port()->portName(), address); });
+    m_following << QObject::connect(
+        &scan, &BusScan::addressSilent, &scan,
+        [this, &link](int address) { silent(link.port()->portName(), address); });
+    m_following << QObject::connect(
+        &scan, &BusScan::answerFromOther, &scan,
+        [this, &link](int address) { seen(link.port()->portName(), address); });
 }
 
 QString LineModules::broadcastRefusal(const QString &port, bool allModules,

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QMetaObject>
 #include <QString>
 
 class BusScan;
@@ -17,6 +18,9 @@ class LineModules
     Q_DECLARE_TR_FUNCTIONS(LineModules)
 public:
     explicit LineModules(QSettings &settings) : m_settings(settings) {}
+    ~LineModules();
+    LineModules(const LineModules &) = delete;
+    LineModules &operator=(const LineModules &) = delete;
 
     // The store the window and the CLI share (the window's own settings).
     static QString settingsName();
@@ -27,7 +31,7 @@ public:
 
     // Every answer the link takes from now on (a read's or write's own, or one from another
     // address) counts as seen on the port open then; a scan's silent addresses are forgotten.
-    // This object outlives what it follows.
+    // Following ends with this object, whichever goes first.
     void follow(Link &link);
     void follow(BusScan &scan);
 
@@ -50,4 +54,5 @@ private:
 
     QSettings &m_settings;
     bool m_allModulesMeant = false;
+    QList<QMetaObject::Connection> m_following;
 };
