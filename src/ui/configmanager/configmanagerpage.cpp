@@ -19,6 +19,7 @@
 #include "monitor/monitormodel.h"
 #include "ui/compare/comparedialog.h"
 #include "ui/printing/printcommands.h"
+#include "ui/widgets/broadcastwrite.h"
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/controlbinder.h"
 #include "ui/widgets/filedialogs.h"
@@ -185,14 +186,8 @@ void ConfigManagerPage::Read_Command_Click()
 
 void ConfigManagerPage::Write_Command_Click()
 {
-    if (m_context.lineModules) {
-        const QString refusal =
-            m_context.lineModules->windowRefusal(m_context.ports->currentPortName());
-        if (!refusal.isEmpty()) {
-            StatusLine::show(this, refusal);
-            return;
-        }
-    }
+    if (BroadcastWrite::refused(this, m_context))
+        return;
     if (ask(this, QMessageBox::NoIcon, ConfigMessages::confirmWrite(),
             QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;

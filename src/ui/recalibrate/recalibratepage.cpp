@@ -12,8 +12,8 @@
 #include "maintenance/maintenanceprotocol.h"
 #include "maintenance/moduleclock.h"
 #include "maintenance/runcounters.h"
-#include "module/linemodules.h"
 #include "module/whenlinefree.h"
+#include "ui/widgets/broadcastwrite.h"
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/statusline.h"
@@ -95,18 +95,6 @@ public:
 private:
     std::function<void()> m_onClick;
 };
-
-// A write to address 0 that every module on the line would act on, unmeant: said on the status
-// line, and true.
-bool counterWriteRefused(const QWidget *page, const AppContext &context)
-{
-    if (!context.lineModules || !context.ports)
-        return false;
-    const QString refusal = context.lineModules->windowRefusal(context.ports->currentPortName());
-    if (!refusal.isEmpty())
-        StatusLine::show(page, refusal);
-    return !refusal.isEmpty();
-}
 
 } // namespace
 
@@ -375,7 +363,7 @@ void RecalibratePage::setClock(bool fromPc)
 void RecalibratePage::presetCounters(const std::function<CounterService::Result()> &preset,
                                      const QString &done)
 {
-    if (counterWriteRefused(this, m_context))
+    if (BroadcastWrite::refused(this, m_context))
         return;
     pauseClockTimer();
     for (QPushButton *b : m_counterSet)
@@ -460,7 +448,7 @@ void RecalibratePage::Slider_Click(CalibrationService::Sender sender)
 
 void RecalibratePage::CaliDefault_Command_Click()
 {
-    if (counterWriteRefused(this, m_context))
+    if (BroadcastWrite::refused(this, m_context))
         return;
     setSlidersEnabled(false);
     pauseClockTimer();

@@ -2,13 +2,12 @@
 
 #include "access/session.h"
 #include "connection/moduleaddress.h"
-#include "connection/portmanager.h"
 #include "editors/editorstate.h"
 #include "editors/optionlists.h"
 #include "maintenance/modulepassword.h"
 #include "maintenance/modulesettings.h"
-#include "module/linemodules.h"
 #include "module/whenlinefree.h"
+#include "ui/widgets/broadcastwrite.h"
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/controlbinder.h"
 #include "ui/widgets/messagebox.h"
@@ -25,22 +24,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
-namespace {
-
-// A write to address 0 that every module on the line would act on, unmeant: said on the status
-// line, and true.
-bool settingWriteRefused(const QWidget *page, const AppContext &context)
-{
-    if (!context.lineModules || !context.ports)
-        return false;
-    const QString refusal = context.lineModules->windowRefusal(context.ports->currentPortName());
-    if (!refusal.isEmpty())
-        StatusLine::show(page, refusal);
-    return !refusal.isEmpty();
-}
-
-} // namespace
 
 ModulePasswordPage::ModulePasswordPage(AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context)
@@ -183,7 +166,7 @@ void ModulePasswordPage::ModulePass_text_KeyPress(int index, int charCode)
 
 void ModulePasswordPage::ModulePassSet_Command_Click()
 {
-    if (settingWriteRefused(this, m_context))
+    if (BroadcastWrite::refused(this, m_context))
         return;
     m_passSet->setEnabled(false);
     whenLineFree(*m_context.link, this, [this] {
@@ -207,7 +190,7 @@ void ModulePasswordPage::ModulePassSet_Command_Click()
 
 void ModulePasswordPage::ModLanguage_Command_Click()
 {
-    if (settingWriteRefused(this, m_context))
+    if (BroadcastWrite::refused(this, m_context))
         return;
     m_languageSet->setEnabled(false);
     whenLineFree(*m_context.link, this, [this] {
