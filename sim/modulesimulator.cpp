@@ -156,6 +156,7 @@ bool ModuleSimulator::listenOn(Listen &where)
         return false;
     }
     where.port = line->port(); // a free port taken stays this line's port
+    line->setDrop(m_tcpDrop);
     m_tcp.append(line);
     connect(line, &TcpLine::received, this, [this, line](const QByteArray &bytes, quint32 tag) {
         m_replyLine = line;
@@ -166,6 +167,13 @@ bool ModuleSimulator::listenOn(Listen &where)
     connect(line, &TcpLine::discarded, this,
             [this](const QByteArray &bytes) { log(SimFrame::Discarded, bytes); });
     return true;
+}
+
+void ModuleSimulator::setTcpDrop(TcpLine::Drop drop)
+{
+    m_tcpDrop = drop;
+    for (TcpLine *line : std::as_const(m_tcp))
+        line->setDrop(drop);
 }
 
 QStringList ModuleSimulator::listenUrls() const

@@ -55,6 +55,8 @@ public:
     // tcp://HOST:PORT or mbtcp://HOST:PORT of each TCP port listened on, in the order of
     // listen().
     QStringList listenUrls() const;
+    // How the TCP ports hang up on their clients, from now on.
+    void setTcpDrop(TcpLine::Drop drop);
     // Closes the line and the TCP ports.
     void close();
     // Takes the line away as an unplugged adapter does: the master's port fails and the link
@@ -153,6 +155,7 @@ private:
     QSocketNotifier *m_notifier = nullptr;
     QSerialPort *m_serial = nullptr;
     QVector<TcpLine *> m_tcp;
+    TcpLine::Drop m_tcpDrop = TcpLine::Drop::Never;
     QVector<Listen> m_listens; // for plugging in again
     bool m_ptyWanted = false;
     // Where the request being handled came from, for its answer.

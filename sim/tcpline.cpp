@@ -81,6 +81,10 @@ void TcpLine::serveNext()
             m_rx.clear();
             serveNext();
         });
+        if (m_drop == Drop::OnAccept) {
+            QMetaObject::invokeMethod(this, &TcpLine::dropClient, Qt::QueuedConnection);
+            break;
+        }
         // What it sent while it waited.
         if (client->bytesAvailable() > 0)
             QMetaObject::invokeMethod(this, &TcpLine::onReadable, Qt::QueuedConnection);
@@ -153,6 +157,12 @@ void TcpLine::send(const QByteArray &answer, quint32 tag)
 {
     if (!m_client)
         return;
+    if (m_drop == Drop::MidAnswer) {
+        m_client->write(answer.left(qMax<qsizetype>(1, answer.size() / 2)));
+        m_client->flush();
+        dropClient();
+        return;
+    }
     if (m_kind == Kind::Raw) {
         m_client->write(answer);
         return;

@@ -19,6 +19,9 @@ class TcpLine : public QObject
     Q_OBJECT
 public:
     enum class Kind { Raw, Gateway };
+    // A faulty server: hangs up on every client as soon as it is served, or half way through
+    // each answer.
+    enum class Drop { Never, OnAccept, MidAnswer };
     // Bytes of a client taken in at a time, and answers left unsent beyond which none of its
     // requests are taken.
     static constexpr qint64 ReadChunk = 4 * 1024;
@@ -37,6 +40,7 @@ public:
     void send(const QByteArray &answer, quint32 tag);
     // Drops the client, as a server whose serial side went away does.
     void dropClient();
+    void setDrop(Drop drop) { m_drop = drop; }
 
 signals:
     // Bytes for the module: RTU as they came (raw), or one RTU request made of an MBAP request
@@ -54,6 +58,7 @@ private:
     void takeGatewayRequests();
 
     Kind m_kind;
+    Drop m_drop = Drop::Never;
     QTcpServer *m_server;
     QPointer<QTcpSocket> m_client;
     QList<QPointer<QTcpSocket>> m_waiting; // accepted together with the client, in order

@@ -64,6 +64,10 @@
         <translation>无法打开 %1：%2</translation>
     </message>
     <message>
+        <source>The port used last, %1, is not there: %2 is used instead.</source>
+        <translation>上次使用的端口 %1 不存在：改用 %2。</translation>
+    </message>
+    <message>
         <source>The serial port %1 was lost: the adapter may have been unplugged. It is opened again when it is back.</source>
         <translation>串口 %1 已断开：适配器可能已被拔出。适配器插回后将重新打开该串口。</translation>
     </message>

@@ -60,6 +60,14 @@
         <translation>未能从模块 %1 读取配置。</translation>
     </message>
     <message>
+        <source>Port %1 did not open: the configuration was not read from module %2.</source>
+        <translation>端口 %1 未能打开：未能从模块 %2 读取配置。</translation>
+    </message>
+    <message>
+        <source>No answer from module %1 on %2: the configuration was not read.</source>
+        <translation>%2 上的模块 %1 无应答：未能读取配置。</translation>
+    </message>
+    <message>
         <source>Nothing was written: the serial port did not open.</source>
         <translation>未写入任何数据：串口未能打开。</translation>
     </message>

@@ -97,6 +97,10 @@
         <translation>端口故障</translation>
     </message>
     <message>
+        <source>port opened again</source>
+        <translation>端口已重新打开</translation>
+    </message>
+    <message>
         <source>refused: line busy</source>
         <translation>已拒绝：线路忙</translation>
     </message>

@@ -41,6 +41,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -160,7 +161,12 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
         if (!m_context.link->isHeld())
             SSTab1_Click();
     });
-    m_diagnostics = new LineDiagnostics(this, m_context.link, m_context.ports, m_context.monitor);
+    m_diagnostics = new LineDiagnostics(this, m_context.link, m_context.ports, m_context.monitor,
+                                        m_context.address);
+    m_diagnostics->setFindModules(SetupPage::findModulesCaption(), [this] {
+        m_tabs->setCurrentWidget(m_setup);
+        m_setup->openFindModules();
+    });
 }
 
 FrmMain::~FrmMain()
@@ -188,7 +194,14 @@ void FrmMain::buildTabs()
     m_tabs->addTab(m_about, tr("About"));
     TabPaneFill::apply(m_tabs);
     m_commands.addMinimumLevel(m_recalibrate, Session::Engineer);
-    setCentralWidget(m_tabs);
+    // The tabs scroll rather than hold the window's docks to their own height: the traffic
+    // panel can take any share of any window.
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("SSTab1_Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(m_tabs);
+    setCentralWidget(scroll);
     resize(1000, 700);
     connect(m_tabs, &QTabWidget::currentChanged, this, &FrmMain::SSTab1_Click);
 }
@@ -286,9 +299,16 @@ void FrmMain::offerRememberedConnection()
     if (!m_connectionMemory || m_portGiven)
         return;
     ComboList *ports = m_context.ports->COM_Combo();
-    const int entry = ports->entries().indexOf(m_connectionMemory->port());
+    const QString remembered = m_connectionMemory->port();
+    const int entry = ports->entries().indexOf(remembered);
     if (entry > 0)
         ports->setIndex(entry);
+    if (entry < 0 && !remembered.isEmpty() && ports->index() >= 0) {
+        // Said until another port is chosen: the first read goes elsewhere.
+        m_portLost->setText(tr("The port used last, %1, is not there: %2 is used instead.")
+                                .arg(remembered, ports->currentText()));
+        m_portLost->show();
+    }
     if (const int address = m_connectionMemory->address())
         m_context.address->Soft_Addr_HScroll[0]->setValue(address);
 }

@@ -56,14 +56,10 @@ bool PortManager::takeTypedEntry(const QString &text)
 {
     const QString name = text.trimmed();
     int index = int(m_combo.entries().indexOf(name));
+    const bool network = NetworkPortName::parse(name).has_value();
     if (index < 0) {
-        const bool network = NetworkPortName::parse(name).has_value();
         if (!network && !name.startsWith(QLatin1Char('/')) && comNumber(name) == 0)
             return false;
-        if (network && !m_network.contains(name)) {
-            m_network.append(name);
-            emit networkPortAdded(name);
-        }
         m_combo.addEntry(name);
         index = m_combo.count() - 1;
     }
@@ -71,6 +67,11 @@ bool PortManager::takeTypedEntry(const QString &text)
     if (index == m_combo.index())
         m_combo.setIndex(-1);
     m_combo.setIndex(index);
+    // Kept for the next runs once it opened: a mistyped host is not offered again.
+    if (network && m_port->isOpen() && !m_network.contains(name)) {
+        m_network.append(name);
+        emit networkPortAdded(name);
+    }
     return true;
 }
 

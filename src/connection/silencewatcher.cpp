@@ -24,6 +24,7 @@ Meaning meaningOf(TrafficRecord::Outcome outcome)
     case O::NotEcho: // garbled on the way, as a wrong CRC is
         return Meaning::Failure;
     case O::PortFailed: // the lost-port line tells that
+    case O::PortOpened:
     case O::Busy:
     case O::Unsendable:
         break;
@@ -47,8 +48,11 @@ void SilenceWatcher::watch(TrafficRecorder *recorder)
 
 void SilenceWatcher::observe(const TrafficRecord &record)
 {
+    if (m_module >= 0 && record.slave != m_module && record.slave != 0)
+        return;
     switch (meaningOf(record.outcome)) {
     case Meaning::Answer:
+        setAnswered(true);
         if (m_silent) {
             m_silent = false;
             emit silenceChanged(false);
@@ -76,10 +80,27 @@ void SilenceWatcher::observe(const TrafficRecord &record)
 
 void SilenceWatcher::reset()
 {
+    setAnswered(false);
     if (!m_silent)
         return;
     m_silent = false;
     emit silenceChanged(false);
+}
+
+void SilenceWatcher::setModule(int address)
+{
+    if (address == m_module)
+        return;
+    m_module = address;
+    reset();
+}
+
+void SilenceWatcher::setAnswered(bool answered)
+{
+    if (m_answered == answered)
+        return;
+    m_answered = answered;
+    emit answeredChanged(answered);
 }
 
 QString SilenceWatcher::text() const

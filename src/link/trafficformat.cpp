@@ -61,6 +61,8 @@ QString TrafficFormat::outcomeText(TrafficRecord::Outcome outcome)
         return tr("refused: line busy");
     case O::Unsendable:
         return tr("refused: request does not fit the frame");
+    case O::PortOpened:
+        return tr("port opened again");
     }
     return QString();
 }

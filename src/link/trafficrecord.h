@@ -20,6 +20,7 @@ struct TrafficRecord
         PortFailed, // the port was closed or failed during the transaction
         Busy,       // refused unsent: the line was busy with another request
         Unsendable, // refused unsent: the request does not fit the frame
+        PortOpened, // no transaction: the port opened again after it had failed
     };
 
     qint64 monotonicUs = 0; // when the request was made, on the process's monotonic clock
@@ -37,7 +38,8 @@ struct TrafficRecord
     quint8 exceptionCode = 0;
     int responseUs = -1; // request out to wait's end; -1 when nothing was sent
 
-    bool failed() const { return outcome != Outcome::Answered; }
+    bool failed() const { return outcome != Outcome::Answered && outcome != Outcome::PortOpened; }
+    bool isTransaction() const { return outcome != Outcome::PortOpened; }
 
     // The monotonic clock of monotonicUs, in microseconds.
     static qint64 nowMonotonicUs()

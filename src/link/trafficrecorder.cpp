@@ -25,7 +25,7 @@ void finish(TrafficCounters &c)
 
 void count(TrafficCounters &c, const TrafficRecord &r)
 {
-    ++c.requests;
+    c.requests += r.isTransaction() ? 1 : 0;
     ++c.byOutcome[int(r.outcome)];
     c.echoed += r.echo ? 1 : 0;
 }
@@ -53,7 +53,7 @@ void TrafficRecorder::add(const TrafficRecord &record)
         m_oldest = (m_oldest + 1) % m_capacity;
     }
     ++m_totalAdded;
-    ++m_requests;
+    m_requests += record.isTransaction() ? 1 : 0;
     ++m_byOutcome[int(record.outcome)];
     m_echoed += record.echo ? 1 : 0;
     if (record.outcome == TrafficRecord::Outcome::Answered && record.responseUs >= 0) {

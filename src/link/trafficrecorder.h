@@ -12,9 +12,9 @@ class Link;
 // Running figures over a set of records.
 struct TrafficCounters
 {
-    static constexpr int OutcomeCount = int(TrafficRecord::Outcome::Unsendable) + 1;
+    static constexpr int OutcomeCount = int(TrafficRecord::Outcome::PortOpened) + 1;
 
-    qint64 requests = 0;
+    qint64 requests = 0;                 // transactions: a port opened again is none
     qint64 byOutcome[OutcomeCount] = {}; // indexed by TrafficRecord::Outcome
     qint64 echoed = 0;                   // the request came back before the answer
     double successPercent = 0; // answered / requests sent (Busy and Unsendable not counted)

@@ -12,6 +12,7 @@
 #include "ui/compare/comparisontable.h"
 #include "ui/configmanager/configmanagerpage.h"
 #include "ui/configmanager/verifyresultdialog.h"
+#include "ui/widgets/statusline.h"
 
 #include "modalanswerer.h"
 
@@ -224,6 +225,11 @@ void TstCompareUi::verifyAfterWriting()
     VerifyResultDialog *result = m_page->verifyResult();
     QVERIFY(result && result->isVisible());
     QTEST(result->text(), "text");
+    // The status line ends with the verdict: nothing said after it hides it.
+    const QString status = StatusLine::current(m_window);
+    QVERIFY2(status.endsWith(result->text()), qPrintable(status));
+    QVERIFY2(status.startsWith(QLatin1String("Configuration written to module 1")),
+             qPrintable(status));
     QCOMPARE(result->table()->rowCount(), kept.size());
     for (int i = 0; i < kept.size(); ++i) {
         QCOMPARE(result->table()->item(i, 0)->text(), QString::number(kept[i]));

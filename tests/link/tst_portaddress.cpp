@@ -21,7 +21,10 @@ public:
             return OpenResult::Busy;
         if (name == QLatin1String("ttyUSB0"))
             return OpenResult::Denied;
-        if (name != QLatin1String("COM1") && name != QLatin1String("COM12"))
+        // Servers on 10.0.0.5 and ::1 answer; others (198.51.100.9, ...) do not.
+        const bool server = name.startsWith(QLatin1String("tcp://10.0.0.5:")) ||
+                            name.startsWith(QLatin1String("mbtcp://[::1]:"));
+        if (name != QLatin1String("COM1") && name != QLatin1String("COM12") && !server)
             return OpenResult::Failed;
         return FakePort::open(name);
     }
@@ -215,6 +218,8 @@ private slots:
         QTest::addColumn<bool>("remembered"); // kept for the next runs
         QTest::newRow("tcp") << "tcp://10.0.0.5:4001" << true << true;
         QTest::newRow("mbtcp, IPv6, blanks") << " mbtcp://[::1]:502 " << true << true;
+        QTest::newRow("network port that does not open")
+            << "tcp://198.51.100.9:4001" << true << false;
         QTest::newRow("device path") << "/dev/ttyUSB7" << true << false;
         QTest::newRow("listed already") << "COM1" << true << false;
         QTest::newRow("no port number") << "tcp://10.0.0.5" << false << false;

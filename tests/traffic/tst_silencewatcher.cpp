@@ -143,6 +143,67 @@ private slots:
         QCOMPARE(watcher.port(), port);
     }
 
+    // The window watches the module at its address: a scan's silent addresses and the
+    // modules it finds say nothing about it; a write to address 0 reaches it.
+    void watchesOnlyItsModule_data()
+    {
+        QTest::addColumn<QString>("slaves"); // one address a letter: 0, a = 1, b = 2, ...
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<bool>("answered");
+
+        QTest::newRow("scan after a failure") << "eadbf"
+                                              << "NANNN" << true << false;
+        QTest::newRow("scan after an answer") << "eadbf"
+                                              << "AANNN" << false << true;
+        QTest::newRow("others answering") << "adb"
+                                          << "AAA" << false << false;
+        QTest::newRow("address 0 answering") << "0e"
+                                             << "AN" << true << true;
+        QTest::newRow("its own answer") << "ee"
+                                        << "NA" << false << true;
+    }
+    void watchesOnlyItsModule()
+    {
+        QFETCH(QString, slaves);
+        QFETCH(QString, script);
+        QFETCH(bool, silent);
+        QFETCH(bool, answered);
+        SilenceWatcher watcher;
+        watcher.setModule(5);
+        for (int i = 0; i < script.size(); ++i) {
+            const char slave = slaves.at(i).toLatin1();
+            watcher.observe(record(outcomeOf(script.at(i)), 1000 * (i + 1),
+                                   quint8(slave == '0' ? 0 : slave - 'a' + 1)));
+        }
+        QCOMPARE(watcher.isSilent(), silent);
+        QCOMPARE(watcher.hasAnswered(), answered);
+        if (silent)
+            QCOMPARE(int(watcher.slave()), 5);
+    }
+
+    // Another module watched: nothing is known of it yet.
+    void anotherModuleStartsUnknown()
+    {
+        SilenceWatcher watcher;
+        watcher.setModule(5);
+        watcher.observe(record(O::Answered, 1000));
+        watcher.observe(record(O::NoAnswer, 2000));
+        QVERIFY(watcher.isSilent() && watcher.hasAnswered());
+        QSignalSpy changed(&watcher, &SilenceWatcher::silenceChanged);
+        QSignalSpy answered(&watcher, &SilenceWatcher::answeredChanged);
+        watcher.setModule(5); // the same: nothing changes
+        QCOMPARE(changed.count() + answered.count(), 0);
+        watcher.setModule(6);
+        QVERIFY(!watcher.isSilent());
+        QVERIFY(!watcher.hasAnswered());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(answered.count(), 1);
+        watcher.observe(record(O::Answered, 3000, 6));
+        QVERIFY(watcher.hasAnswered());
+        QCOMPARE(answered.count(), 2);
+    }
+
     void resetEndsTheSilence()
     {
         SilenceWatcher watcher;

@@ -33,13 +33,17 @@ int main(int argc, char *argv[])
     EngineModel engine(sim.state());
     engine.start();
     FrmMain &window = w.show();
-    window.resize(1200, 900);
+    // First opened in the window's own size: every counter and ten rows in sight.
+    window.resize(1000, 700);
     w.startUpAcceptingMessages();
     window.SSTab1()->setCurrentIndex(FrmMain::MonitoringTab);
     window.findChild<QTabWidget *>(QStringLiteral("SSTab9"))
         ->setCurrentIndex(MonitorPage::Generator);
     window.lineDiagnostics()->openPanel();
     waitMs(1500);
+    window.grab().save(
+        QStringLiteral("%1/traffic_panel_default%2.png").arg(options.outDir, options.suffix()));
+    window.resize(1200, 900);
 
     // A noisy line: each fault for a few requests, with good answers between.
     const FaultSwitches::Fault faults[] = {FaultSwitches::BadCrc, FaultSwitches::Silent,

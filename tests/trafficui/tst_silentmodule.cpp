@@ -1,10 +1,12 @@
 // The main window against a simulated module that does not answer as it should: the status
 // line that says since when, the greyed monitoring values, and both gone once answers return.
 
+#include "modalanswerer.h"
 #include "simwindow.h"
 
 #include "app/linediagnostics.h"
 #include "connection/moduleaddress.h"
+#include "connection/portmanager.h"
 #include "controls/controls.h"
 #include "link/linkstate.h"
 #include "link/trafficrecorder.h"
@@ -96,6 +98,41 @@ private slots:
         QVERIFY(valuesClear());
         QVERIFY(nextTicks(2));
         QVERIFY(!silenceLine()->isVisible());
+    }
+
+    // A server that hangs up before an answer is whole: nothing was read, so nothing looks
+    // read, however long the poll goes on; the first answer shows the values.
+    void nothingLooksReadBeforeAnAnswer_data()
+    {
+        QTest::addColumn<int>("drop");
+        QTest::newRow("reset on accepting") << int(TcpLine::Drop::OnAccept);
+        QTest::newRow("closed mid-answer") << int(TcpLine::Drop::MidAnswer);
+    }
+    void nothingLooksReadBeforeAnAnswer()
+    {
+        QFETCH(int, drop);
+        ModalAnswerer portErrors([](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (box)
+                box->accept();
+            return box != nullptr;
+        });
+        ModuleSimulator &sim = m_w->sim;
+        sim.setTcpDrop(TcpLine::Drop(drop));
+        QVERIFY(sim.listen(QHostAddress::LocalHost, 0, TcpLine::Kind::Raw));
+        QVERIFY(m_w->window->context().ports->takeTypedEntry(sim.listenUrls().value(0)));
+        m_w->window->SSTab1()->setCurrentIndex(FrmMain::MonitoringTab);
+        const TrafficRecorder &traffic = *diagnostics()->recorder();
+        using O = TrafficRecord::Outcome;
+        QTRY_VERIFY_WITH_TIMEOUT(traffic.sinceStart().count(O::PortFailed) > 0, 5000);
+        QTest::qWait(1500); // the poll keeps trying, the port comes and goes
+        QCOMPARE(traffic.sinceStart().count(O::Answered), qint64(0));
+        QVERIFY(m_w->window->context().monitor->isStale());
+        QVERIFY(valuesGreyed());
+
+        sim.setTcpDrop(TcpLine::Drop::Never);
+        QTRY_VERIFY_WITH_TIMEOUT(valuesClear(), 5000);
+        QVERIFY(traffic.sinceStart().count(O::Answered) > 0);
     }
 
     // Behind an adapter that echoes, the monitoring runs as on a quiet line; the status line

@@ -6,12 +6,16 @@
 
 #include "access/session.h"
 #include "app/frmmain.h"
+#include "app/linediagnostics.h"
 #include "config/configmessages.h"
 #include "connection/moduleaddress.h"
 #include "connection/portmanager.h"
 #include "link/link.h"
 #include "link/linkstate.h"
 #include "link/serialport.h"
+#include "link/trafficrecorder.h"
+#include "monitor/monitormodel.h"
+#include "monitor/pollcycle.h"
 #include "sim/eventlogfill.h"
 #include "sim/modulesimulator.h"
 #include "ui/configmanager/configmanagerpage.h"
@@ -360,23 +364,50 @@ void TestUnplugWindow::portReopensByItself()
     if (tab == 2)
         QTRY_VERIFY(command->isEnabled() && !state.Link_Lost);
 
+    const TrafficRecorder &traffic = *m_window->lineDiagnostics()->recorder();
+    const auto rows = [&traffic](TrafficRecord::Outcome outcome) {
+        QList<TrafficRecord> out;
+        for (int i = 0; i < traffic.size(); ++i) {
+            if (traffic.at(i).outcome == outcome)
+                out << traffic.at(i);
+        }
+        return out;
+    };
+    const MonitorModel &monitor = *m_window->context().monitor;
+    if (tab == 2)
+        QTRY_VERIFY(!monitor.isStale());
+
     m_sim->unplug();
     QTRY_VERIFY(statusShown());
     QCOMPARE(statusLine()->text(), FrmMain::portLostText(m_link));
     QVERIFY(statusLine()->isVisible());
     if (tab == 2) {
-        // As for a silent module: the link lost, the commands off, the poll ticking on.
+        // As for a silent module: the link lost, the commands off, the poll ticking on, the
+        // values grey.
         QTRY_VERIFY(!command->isEnabled());
         QVERIFY(state.Link_Lost);
         QVERIFY(m_window->Sample_Timer.isActive());
+        QVERIFY(monitor.isStale());
+        QSignalSpy ticks(m_window->context().poll, &PollCycle::tickFinished);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 5000);
+    } else {
+        QTest::qWait(1500); // a few clock ticks on the lost port
     }
+    // One row for the port going, whatever keeps asking; TX only if the request left.
+    const QList<TrafficRecord> failed = rows(TrafficRecord::Outcome::PortFailed);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().request.isEmpty(), failed.first().responseUs < 0);
 
     // The adapter back at the same path: nobody clicks anything.
     m_sim->clearFrames();
     m_sim->plugIn();
     QTRY_VERIFY_WITH_TIMEOUT(!statusShown(), 5000);
-    if (tab == 2)
+    if (tab == 2) {
         QTRY_VERIFY(command->isEnabled() && !state.Link_Lost);
+        QTRY_VERIFY(!monitor.isStale());
+    }
+    QCOMPARE(rows(TrafficRecord::Outcome::PortOpened).size(), 1);
+    QCOMPARE(rows(TrafficRecord::Outcome::PortFailed).size(), 1);
     const auto requestsSeen = [this, function] {
         int reads = 0;
         for (const QByteArray &r : m_sim->receivedRequests())

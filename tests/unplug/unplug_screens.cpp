@@ -1,14 +1,18 @@
 // The main window on the monitoring tab after the serial adapter was pulled out, with the
-// status line that says so. Not a test: run it under a display server and look at the picture.
+// status line that says so; the line traffic of the lost time; and a window on a serial device
+// server that hangs up half way through every answer. Not a test: run it under a display
+// server and look at the pictures.
 // unplug_screens [OUTDIR] [--chinese]
 
 #include "screenshots.h"
 
 #include "access/session.h"
 #include "app/frmmain.h"
+#include "app/linediagnostics.h"
 #include "connection/portmanager.h"
 #include "sim/enginemodel.h"
 #include "sim/modulesimulator.h"
+#include "ui/traffic/trafficpanel.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -51,5 +55,27 @@ int main(int argc, char *argv[])
     waitMs(1500);
     window.grab().save(
         QStringLiteral("%1/unplugged_monitoring%2.png").arg(options.outDir, options.suffix()));
+    window.lineDiagnostics()->openPanel();
+    waitMs(1500);
+    sim.plugIn();
+    waitMs(400);
+    window.grab().save(
+        QStringLiteral("%1/unplugged_traffic%2.png").arg(options.outDir, options.suffix()));
+    window.lineDiagnostics()->panel()->hide();
+
+    // Nothing was ever read through a server that hangs up mid-answer.
+    ModuleSimulator server;
+    server.setTcpDrop(TcpLine::Drop::MidAnswer);
+    if (!server.listen(QHostAddress::LocalHost, 0, TcpLine::Kind::Raw))
+        qFatal("no tcp: %s", qPrintable(server.errorString()));
+    FrmMain dropped(session);
+    dropped.addExtraPort(server.listenUrls().value(0));
+    dropped.context().ports->ListComPorts();
+    dropped.resize(1100, 720);
+    dropped.show();
+    dropped.SSTab1()->setCurrentIndex(FrmMain::MonitoringTab);
+    waitMs(2000);
+    dropped.grab().save(
+        QStringLiteral("%1/dropped_connection%2.png").arg(options.outDir, options.suffix()));
     return 0;
 }

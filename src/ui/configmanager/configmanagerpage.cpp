@@ -166,7 +166,8 @@ void ConfigManagerPage::Read_Command_Click()
                 ? tr("Reading the configuration from module %1...").arg(module)
                 : tr("Reading the configuration from module %1 on %2...").arg(module).arg(port));
         ConfigReader::Result result = ConfigReader::Result::CommunicationFailure;
-        if (m_context.ports->OpenComPort())
+        const bool opened = m_context.ports->OpenComPort();
+        if (opened)
             result = ConfigReader::read(*m_context.link, quint8(module), map);
         if (result == ConfigReader::Result::Ok) {
             m_context.editor->FileLoad_Label->setCaption(ConfigMessages::moduleConfigCurrent());
@@ -174,7 +175,20 @@ void ConfigManagerPage::Read_Command_Click()
             ask(this, QMessageBox::NoIcon, ConfigMessages::readComplete(), QMessageBox::Ok);
             return;
         }
-        StatusLine::show(this, tr("The configuration was not read from module %1.").arg(module));
+        // Which port and address were tried: the way to the right ones starts there.
+        if (result == ConfigReader::Result::DecodeFailure || port.isEmpty())
+            StatusLine::show(this,
+                             tr("The configuration was not read from module %1.").arg(module));
+        else if (!opened)
+            StatusLine::show(
+                this, tr("Port %1 did not open: the configuration was not read from module %2.")
+                          .arg(port)
+                          .arg(module));
+        else
+            StatusLine::show(this,
+                             tr("No answer from module %1 on %2: the configuration was not read.")
+                                 .arg(module)
+                                 .arg(port));
         const ConfigMessages::Message m = result == ConfigReader::Result::DecodeFailure
                                               ? ConfigMessages::readFailure()
                                               : ConfigMessages::communicationFailure();
@@ -233,17 +247,20 @@ void ConfigManagerPage::Write_Command_Click()
     const QString seconds = QString::number(double(clock.elapsed()) / 1000.0, 'f', 1);
     if (result == ConfigWriter::Result::Completed) {
         dialog->setProgress(0);
+        const QString written = tr("Configuration written to module %1 (version %2): %3 "
+                                   "registers in %4 s.")
+                                    .arg(module)
+                                    .arg(ConfigWriter::versionText(version))
+                                    .arg(writer.written())
+                                    .arg(seconds);
+        StatusLine::show(this, written);
         if (m_verify->isChecked()) {
             dialog->hide();
-            verifyWrite(map.moduleWrites(operatorOnly, version));
+            // The verdict is what the line says last, after what was written.
+            StatusLine::show(this, written + QLatin1Char(' ') +
+                                       verifyWrite(map.moduleWrites(operatorOnly, version)));
         }
         m_context.ports->closePort();
-        StatusLine::show(this, tr("Configuration written to module %1 (version %2): %3 "
-                                  "registers in %4 s.")
-                                   .arg(module)
-                                   .arg(ConfigWriter::versionText(version))
-                                   .arg(writer.written())
-                                   .arg(seconds));
     } else {
         StatusLine::show(this, tr("The write to module %1 stopped after %2 registers (%3 s): "
                                   "the module is partly written.")
@@ -254,16 +271,14 @@ void ConfigManagerPage::Write_Command_Click()
     // Given up: the dialog stays with its last percentage until its Cancel closes it.
 }
 
-void ConfigManagerPage::verifyWrite(const QVector<RegisterMap::Write> &writes)
+QString ConfigManagerPage::verifyWrite(const QVector<RegisterMap::Write> &writes)
 {
     StatusLine::show(this, tr("Verifying: reading the configuration back..."));
     QVector<quint16> readBack;
     QString error;
     if (!ConfigSources::fromModule(*m_context.link, m_context.address->current(), &readBack,
-                                   &error)) {
-        StatusLine::show(this, tr("The write was not verified: %1").arg(error));
-        return;
-    }
+                                   &error))
+        return tr("The write was not verified: %1").arg(error);
     const QVector<ConfigComparison::Row> lost =
         ConfigVerify::mismatches(writes, readBack, m_context.editor->chinese());
     if (!m_verifyResult)
@@ -271,8 +286,7 @@ void ConfigManagerPage::verifyWrite(const QVector<RegisterMap::Write> &writes)
     m_verifyResult->setRows(lost);
     m_verifyResult->show();
     m_verifyResult->raise();
-    StatusLine::show(this, lost.isEmpty() ? ConfigVerify::verified()
-                                          : ConfigVerify::notKept(int(lost.size())));
+    return lost.isEmpty() ? ConfigVerify::verified() : ConfigVerify::notKept(int(lost.size()));
 }
 
 void ConfigManagerPage::openCompare()

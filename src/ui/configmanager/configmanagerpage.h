@@ -40,8 +40,9 @@ private:
     DeliverDialog *deliverDialog();
 
     AppContext &m_context;
-    // After a complete write with "Verify after writing": read back, list what was not kept.
-    void verifyWrite(const QVector<RegisterMap::Write> &writes);
+    // After a complete write with "Verify after writing": read back, list what was not kept;
+    // returns the verdict for the status line.
+    QString verifyWrite(const QVector<RegisterMap::Write> &writes);
 
     DeliverDialog *m_deliver = nullptr;
     CompareDialog *m_compare = nullptr;

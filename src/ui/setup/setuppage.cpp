@@ -91,7 +91,7 @@ QWidget *SetupPage::buildCommunications()
         m_addressLabel->setObjectName(QStringLiteral("Setup_Addr_Label"));
         connect(current, &ScrollBar::valueChanged, m_addressLabel,
                 [this](int v) { m_addressLabel->setText(QString::number(v)); });
-        auto *find = new QPushButton(tr("Find modules..."));
+        auto *find = new QPushButton(findModulesCaption());
         find->setObjectName(QStringLiteral("FindModules_Command"));
         connect(find, &QPushButton::clicked, this, &SetupPage::openFindModules);
         auto *addressRow = new QHBoxLayout;
@@ -118,11 +118,12 @@ QWidget *SetupPage::buildCommunications()
     ComboList *ports = m_context.ports->COM_Combo();
     connect(ports, &Control::appearanceChanged, this, &SetupPage::refreshPorts);
     connect(ports, &ComboList::clicked, this, &SetupPage::refreshPorts);
-    connect(m_combo, &QComboBox::activated, ports, [ports](int index) {
+    connect(m_combo, &QComboBox::activated, this, [this, ports](int index) {
         // Choosing the entry already chosen opens it again, as a click on the list does.
         if (index == ports->index())
             ports->setIndex(-1);
         ports->setIndex(index);
+        tellPortChosen(ports->currentText());
     });
     connect(m_combo->lineEdit(), &QLineEdit::returnPressed, this, &SetupPage::takeTypedPort);
     refreshPorts();
@@ -142,8 +143,15 @@ void SetupPage::takeTypedPort()
         refreshPorts();
         return;
     }
-    StatusLine::show(this, ports->port()->isOpen() ? tr("Port %1 opened.").arg(text)
-                                                   : tr("Port %1 could not be opened.").arg(text));
+    tellPortChosen(text);
+}
+
+void SetupPage::tellPortChosen(const QString &name)
+{
+    // Replaces what was said of the port chosen before.
+    StatusLine::show(this, m_context.ports->port()->isOpen()
+                               ? tr("Port %1 opened.").arg(name)
+                               : tr("Port %1 could not be opened.").arg(name));
 }
 
 void SetupPage::refreshPorts()

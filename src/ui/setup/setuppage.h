@@ -28,12 +28,15 @@ public:
     ModulePasswordPage *modulePasswordPage() const { return m_modulePassword; }
     // "Find modules...": opens the scan dialog (made on first use).
     FindModulesDialog *openFindModules();
+    static QString findModulesCaption() { return tr("Find modules..."); }
 
 private:
     QWidget *buildCommunications();
     void refreshPorts();
     // The text typed into the port list, taken on Enter.
     void takeTypedPort();
+    // The status line after the user chose a port: whether it opened.
+    void tellPortChosen(const QString &name);
 
     AppContext &m_context;
     QTabWidget *m_tabs;

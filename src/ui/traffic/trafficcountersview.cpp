@@ -26,12 +26,14 @@ TrafficCountersView::TrafficCountersView(QWidget *parent)
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(m_table);
 
-    // One row per figure; the long outcome names are cut short, whole in their tooltips.
-    // The summary first, in sight however short the panel.
+    // One row per figure, the summary first. A port opened again is a row of the traffic, not
+    // an outcome of a request: it has no counter.
     QStringList names{tr("Requests"),  tr("Success"), tr("Min ms"),
                       tr("Median ms"), tr("95 % ms"), tr("Max ms")};
-    for (int o = 0; o < TrafficCounters::OutcomeCount; ++o)
-        names << TrafficFormat::outcomeText(TrafficRecord::Outcome(o));
+    for (int o = 0; o < TrafficCounters::OutcomeCount; ++o) {
+        if (o != int(TrafficRecord::Outcome::PortOpened))
+            names << TrafficFormat::outcomeText(TrafficRecord::Outcome(o));
+    }
     names << TrafficFormat::echoText();
     m_table->setColumnCount(3);
     m_table->setRowCount(int(names.size()));
@@ -59,7 +61,10 @@ TrafficCountersView::TrafficCountersView(QWidget *parent)
         }
     }
     const int figure = QFontMetrics(fixed).horizontalAdvance(QStringLiteral("100000.0 %")) + 12;
-    const int name = metrics.horizontalAdvance(QStringLiteral("too many bytes")) + 16;
+    // Every caption whole.
+    int name = 0;
+    for (const QString &n : std::as_const(names))
+        name = qMax(name, metrics.horizontalAdvance(n) + 16);
     m_table->setColumnWidth(0, name);
     for (int c = 1; c < 3; ++c) {
         m_table->setColumnWidth(
@@ -71,6 +76,9 @@ TrafficCountersView::TrafficCountersView(QWidget *parent)
                            m_table->columnWidth(2) + m_table->frameWidth() * 2 +
                            m_table->verticalScrollBar()->sizeHint().width());
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_fullHeight = m_table->horizontalHeader()->sizeHint().height() +
+                   m_table->verticalHeader()->defaultSectionSize() * m_table->rowCount() +
+                   m_table->frameWidth() * 2;
     showCounters(TrafficCounters(), TrafficCounters());
 }
 
@@ -95,8 +103,10 @@ void TrafficCountersView::showPeriod(int period, const TrafficCounters &c)
                       ms(c.medianUs),
                       ms(c.p95Us),
                       ms(c.maxUs)};
-    for (int o = 0; o < TrafficCounters::OutcomeCount; ++o)
-        texts << QString::number(c.byOutcome[o]);
+    for (int o = 0; o < TrafficCounters::OutcomeCount; ++o) {
+        if (o != int(TrafficRecord::Outcome::PortOpened))
+            texts << QString::number(c.byOutcome[o]);
+    }
     texts << QString::number(c.echoed);
     for (int r = 0; r < texts.size(); ++r) {
         QTableWidgetItem *item = m_table->item(r, period + 1);

@@ -20,6 +20,8 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -119,6 +121,18 @@ void TrafficPanel::build()
     m_table->horizontalHeader()->setSectionResizeMode(TrafficFormat::Rx, QHeaderView::Stretch);
     v->addWidget(m_table, 1);
     setWidget(content);
+}
+
+int TrafficPanel::preferredHeight() const
+{
+    constexpr int rowsInSight = 10;
+    const int table =
+        m_pause->sizeHint().height() + m_table->horizontalHeader()->sizeHint().height() +
+        m_table->verticalHeader()->defaultSectionSize() * rowsInSight + m_table->frameWidth() * 2 +
+        m_table->horizontalScrollBar()->sizeHint().height();
+    const QMargins margins = widget()->layout()->contentsMargins();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    return qMax(table, m_counters->fullHeight()) + margins.top() + margins.bottom() + titleBar;
 }
 
 void TrafficPanel::setPaused(bool paused)

@@ -39,6 +39,8 @@ public:
     void copySelection();
     void saveAs();
     void refreshCounters();
+    // Docked height that shows every counter and at least ten rows.
+    int preferredHeight() const;
 
 private:
     void build();
