@@ -10,6 +10,8 @@ QStringList TrafficFormat::headers()
 
 QStringList TrafficFormat::fields(const TrafficRecord &r)
 {
+    if (!r.isTransaction())
+        return {time(r), {}, {}, {}, {}, {}, {}, outcomeColumn(r), {}};
     return {time(r),
             QString::number(r.slave),
             QString::number(r.function),
@@ -25,6 +27,8 @@ QString TrafficFormat::line(const TrafficRecord &r)
 {
     const auto orDash = [](const QString &s) { return s.isEmpty() ? QStringLiteral("-") : s; };
     const QString ms = milliseconds(r);
+    if (!r.isTransaction())
+        return QStringLiteral("%1  %2  %3").arg(time(r), r.port, outcomeText(r));
     return tr("%1  slave %2  fn %3  start %4  value %5  TX %6  RX %7  %8  %9")
         .arg(time(r))
         .arg(r.slave)

@@ -8,6 +8,7 @@
 #include "simwindow.h"
 
 #include "app/connectionmemory.h"
+#include "connection/moduleaddress.h"
 #include "module/busscan.h"
 #include "ui/configmanager/configmanagerpage.h"
 #include "ui/setup/findmodulesdialog.h"
@@ -19,7 +20,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QTabWidget>
 
 namespace {
@@ -75,9 +75,11 @@ int main(int argc, char *argv[])
     waitMs(1500);
     FindModulesDialog *find = window.findChild<SetupPage *>()->openFindModules();
     find->setRange(1, 20);
-    QSignalSpy finished(&find->scan(), &BusScan::finished);
+    QEventLoop scanning;
+    QObject::connect(&find->scan(), &BusScan::finished, &scanning, &QEventLoop::quit);
+    QTimer::singleShot(30000, &scanning, &QEventLoop::quit);
     find->startScan();
-    finished.wait(30000);
+    scanning.exec();
     waitMs(300);
     save(window, "after_scan");
     find->close();
@@ -99,6 +101,7 @@ int main(int argc, char *argv[])
     w.sim.module(4)->keepOnWrite(32, 300);
     window.SSTab1()->setCurrentIndex(FrmMain::ConfigManagerTab);
     window.findChild<QCheckBox *>(QStringLiteral("VerifyWrite_Check"))->setChecked(true);
+    window.findChild<QCheckBox *>(QStringLiteral("AllModulesWrite_Check"))->setChecked(true);
     window.findChild<ConfigManagerPage *>()->Write_Command_Click();
     waitMs(300);
     save(window, "verify_written");

@@ -6,6 +6,7 @@
 #include "connection/linetrafficfeed.h"
 #include "link/link.h"
 #include "link/modbuscrc.h"
+#include "link/trafficformat.h"
 #include "link/trafficrecorder.h"
 
 #include <QTest>
@@ -65,6 +66,10 @@ private slots:
         QCOMPARE(back.port, QStringLiteral("usb0"));
         QVERIFY(back.request.isEmpty() && back.received.isEmpty());
         QVERIFY(!back.failed());
+        // Its row names no request: time, outcome and nothing made up between.
+        const QStringList row = TrafficFormat::fields(back);
+        QCOMPARE(row.at(TrafficFormat::Outcome), QStringLiteral("port opened again"));
+        QVERIFY(row.at(TrafficFormat::Slave).isEmpty() && row.at(TrafficFormat::Tx).isEmpty());
         QVERIFY(!feed.portFailed());
 
         port.answers = {FakePort::Answer{{withCrc("010302002a")}}};

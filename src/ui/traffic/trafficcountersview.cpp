@@ -43,7 +43,6 @@ TrafficCountersView::TrafficCountersView(QWidget *parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
-    m_table->setWordWrap(false);
     m_table->setTextElideMode(Qt::ElideRight);
     const QFontMetrics metrics(font());
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -61,11 +60,26 @@ TrafficCountersView::TrafficCountersView(QWidget *parent)
         }
     }
     const int figure = QFontMetrics(fixed).horizontalAdvance(QStringLiteral("100000.0 %")) + 12;
-    // Every caption whole.
-    int name = 0;
+    // Every caption whole: the long ones on two lines, broken where the halves are narrowest.
+    const auto twoLineWidth = [&metrics](const QString &n) {
+        int best = metrics.horizontalAdvance(n);
+        for (int at = n.indexOf(QLatin1Char(' ')); at > 0; at = n.indexOf(QLatin1Char(' '), at + 1))
+            best = qMin(best, qMax(metrics.horizontalAdvance(n.left(at)),
+                                   metrics.horizontalAdvance(n.mid(at + 1))));
+        return best;
+    };
+    int name = metrics.horizontalAdvance(QStringLiteral("too many bytes"));
     for (const QString &n : std::as_const(names))
-        name = qMax(name, metrics.horizontalAdvance(n) + 16);
+        name = qMax(name, twoLineWidth(n));
+    name += 16;
     m_table->setColumnWidth(0, name);
+    m_table->setWordWrap(true);
+    int rowsHeight = 0;
+    for (int r = 0; r < names.size(); ++r) {
+        if (metrics.horizontalAdvance(names.at(r)) + 16 > name)
+            m_table->setRowHeight(r, metrics.lineSpacing() * 2 + 4);
+        rowsHeight += m_table->rowHeight(r);
+    }
     for (int c = 1; c < 3; ++c) {
         m_table->setColumnWidth(
             c, qMax(figure, m_table->horizontalHeader()->fontMetrics().horizontalAdvance(
@@ -76,9 +90,8 @@ TrafficCountersView::TrafficCountersView(QWidget *parent)
                            m_table->columnWidth(2) + m_table->frameWidth() * 2 +
                            m_table->verticalScrollBar()->sizeHint().width());
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_fullHeight = m_table->horizontalHeader()->sizeHint().height() +
-                   m_table->verticalHeader()->defaultSectionSize() * m_table->rowCount() +
-                   m_table->frameWidth() * 2;
+    m_fullHeight =
+        m_table->horizontalHeader()->sizeHint().height() + rowsHeight + m_table->frameWidth() * 2;
     showCounters(TrafficCounters(), TrafficCounters());
 }
 

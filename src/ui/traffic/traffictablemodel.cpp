@@ -77,6 +77,10 @@ QVariant TrafficTableModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
+        // A port opened again has no request to describe.
+        if (!r->isTransaction() && index.column() >= TrafficFormat::Slave &&
+            index.column() <= TrafficFormat::Value)
+            return {};
         // Only the cell asked for is formatted: the view asks for the rows in sight.
         switch (index.column()) {
         case TrafficFormat::Time:
