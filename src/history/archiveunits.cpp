@@ -91,10 +91,11 @@ qint64 Archive::recogniseUnit(const History::UnitKey &key, const QString &name)
         }
     } else {
         // A name, not a message: the same whichever language made it.
-        const QString wanted = !name.isEmpty() ? name
-                               : !key.description.isEmpty()
-                                   ? key.description
-                                   : QStringLiteral("module %1 on %2").arg(key.address).arg(key.port);
+        const QString wanted =
+            !name.isEmpty() ? name
+            : !key.description.isEmpty()
+                ? key.description
+                : QStringLiteral("module %1 on %2").arg(key.address).arg(key.port);
         q.prepare(QStringLiteral("INSERT INTO units (name, description, address, version, port, "
                                  "first_seen, last_seen) VALUES (?, ?, ?, ?, ?, ?, ?)"));
         q.addBindValue(name.isEmpty() ? freeName(wanted) : name);

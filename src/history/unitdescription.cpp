@@ -20,4 +20,13 @@ QString of(const QVector<quint16> &words, bool chinese)
     return of(state);
 }
 
+ArchivedRead archivedRead(const QVector<quint16> &read, bool chinese)
+{
+    EditorState state(chinese);
+    state.startUp();
+    if (!RegisterMap(state).decode(read))
+        return {read, QString()};
+    return {RegisterMap(state).fileWords(), UnitDescription::of(state)};
+}
+
 } // namespace UnitDescription
