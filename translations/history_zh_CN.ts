@@ -28,6 +28,10 @@
         <translation>无法将档案升级到版本 %1</translation>
     </message>
     <message>
+        <source>it was made by a newer version of the tool</source>
+        <translation>它由更新版本的工具创建</translation>
+    </message>
+    <message>
         <source>the archive is not open</source>
         <translation>档案未打开</translation>
     </message>

@@ -67,6 +67,7 @@ bool Archive::open(const QString &path, Mode mode)
     m_path = path;
     m_error.clear();
     m_readOnly = mode == Mode::ReadOnly;
+    m_readOnlyReason.clear();
     const QFileInfo file(path);
     if (file.exists() && !file.isFile())
         return fail(tr("%1 is not a file").arg(QDir::toNativeSeparators(path)));
@@ -113,8 +114,10 @@ bool Archive::open(const QString &path, Mode mode)
         close();
         return false;
     }
-    if (version > SchemaVersion)
-        m_readOnly = true; // a newer tool's archive: read what is known, change nothing
+    if (version > SchemaVersion) { // a newer tool's archive: read what is known, change nothing
+        m_readOnly = true;
+        m_readOnlyReason = tr("it was made by a newer version of the tool");
+    }
     QSqlQuery q(m_db);
     q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     if (!m_readOnly) {
@@ -164,7 +167,8 @@ bool Archive::requireWritable()
     if (!isOpen())
         return fail(tr("the archive is not open"));
     if (m_readOnly)
-        return fail(tr("the archive is open for reading only"));
+        return fail(m_readOnlyReason.isEmpty() ? tr("the archive is open for reading only")
+                                               : m_readOnlyReason);
     return true;
 }
 

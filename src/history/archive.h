@@ -100,4 +100,5 @@ private:
     QString m_path;
     QString m_error;
     bool m_readOnly = false;
+    QString m_readOnlyReason;
 };
