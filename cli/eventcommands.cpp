@@ -70,9 +70,10 @@ int runEvents(const QStringList &args)
         out.flush();
     });
     const EventLogReader::Result result = reader.read(target.address);
-    // The rows read are the newest, whatever ended the read: the history takes them.
+    // Only a whole read joins the history: one cut short could leave a gap that the next read
+    // would not be joined across.
     CliArchive archive(parser, target);
-    if (!seen.isEmpty())
+    if (result == EventLogReader::Result::Completed && !connection.reportLost() && !seen.isEmpty())
         archive.recordEvents(seen);
     // The rows shown stand, but no file is written from a log cut short by a lost port.
     if (connection.reportLost())

@@ -67,7 +67,8 @@ public:
     // --- events
     // A read of the module's log, newest first as the module gives it, merged into the unit's
     // history: the longest run at the history's end that the read begins with is taken as
-    // already there, the rest is added after it.
+    // already there, the rest is added after it. Give whole reads only: a read cut short
+    // leaves a gap that a later read is not joined across.
     bool recordEvents(qint64 unit, const QVector<History::Event> &newestFirst,
                       History::MergeResult *result = nullptr);
     // Oldest first.
