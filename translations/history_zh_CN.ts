@@ -32,6 +32,10 @@
         <translation>它由更新版本的工具创建</translation>
     </message>
     <message>
+        <source>another program is writing to the archive</source>
+        <translation>另一个程序正在写入档案</translation>
+    </message>
+    <message>
         <source>the archive is not open</source>
         <translation>档案未打开</translation>
     </message>

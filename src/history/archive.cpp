@@ -6,8 +6,11 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -120,6 +123,14 @@ bool Archive::open(const QString &path, Mode mode)
     }
     QSqlQuery q(m_db);
     q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    // A command opens the archive for one record: closing it leaves the write-ahead log for the
+    // next to go on with rather than copying it into the file and syncing both every time
+    // (tens of milliseconds); the log is copied back as it grows.
+    const QVariant handle = m_db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        if (sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData()))
+            sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
     if (!m_readOnly) {
         // A record survives the program being killed; only a power cut may lose the last one.
         if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) ||
@@ -195,4 +206,15 @@ void Archive::rollback()
 {
     QSqlQuery q(m_db);
     q.exec(QStringLiteral("ROLLBACK"));
+}
+
+bool Archive::checkpoint()
+{
+    if (!requireWritable())
+        return false;
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) || !q.next())
+        return fail(QString(), q);
+    // The first column is 1 when another connection kept it from finishing.
+    return q.value(0).toInt() == 0 || fail(tr("another program is writing to the archive"));
 }

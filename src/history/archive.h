@@ -33,6 +33,10 @@ public:
     // ReadOnly needs the file to exist and changes nothing in it.
     bool open(const QString &path, Mode mode = Mode::ReadWrite);
     void close();
+    // Copies the write-ahead log into the file itself (closing leaves it beside the file for
+    // the next program), so that archive.sqlite alone holds everything: before a copy, or on
+    // leaving the window. False when another program is writing.
+    bool checkpoint();
     bool isOpen() const;
     QString path() const { return m_path; }
     QString errorText() const { return m_error; }

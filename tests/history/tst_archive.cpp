@@ -6,6 +6,7 @@
 #include "history/unitdescription.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -80,6 +81,14 @@ private slots:
             QVERIFY2(a.recogniseUnit({QStringLiteral("/dev/ttyUSB0"), 1, {}, 0}),
                      qPrintable(a.errorText()));
         }
+        // Closing leaves the log for the next program; a checkpoint puts it into the file.
+        QVERIFY(QFileInfo(path + QStringLiteral("-wal")).size() > 0);
+        {
+            Archive a;
+            QVERIFY(a.open(path));
+            QVERIFY2(a.checkpoint(), qPrintable(a.errorText()));
+        }
+        QCOMPARE(QFileInfo(path + QStringLiteral("-wal")).size(), 0);
         QCOMPARE(count(path, QStringLiteral("PRAGMA user_version")), Archive::SchemaVersion);
         QCOMPARE(count(path, QStringLiteral("SELECT count(*) FROM units")), 1);
         {
