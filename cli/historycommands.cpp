@@ -16,16 +16,16 @@
 
 namespace {
 
-const QString timeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString historyTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 // What each subcommand takes besides its options.
-struct Subcommand
+struct HistorySubcommand
 {
     const char *name;
     int words;
     const char *usage;
 };
-const Subcommand subcommands[] = {
+const HistorySubcommand historySubcommands[] = {
     {"units", 0, "history units"},
     {"configs", 1, "history configs UNIT"},
     {"get", 2, "history get UNIT N -o FILE.Vrn"},
@@ -35,29 +35,29 @@ const Subcommand subcommands[] = {
     {"merge", 2, "history merge FROM INTO"},
 };
 
-int usageError(const QString &why)
+int historyUsage(const QString &why)
 {
     QTextStream(stderr) << "vrn4750-cli history: " << why << '\n';
     return 2;
 }
 
-int failure(const QString &why)
+int historyFailure(const QString &why)
 {
     QTextStream(stderr) << "vrn4750-cli history: " << why << '\n';
     return 1;
 }
 
 // A tab or a line break inside a field would break the columns.
-QString field(QString s)
+QString historyField(QString s)
 {
     return s.replace(QLatin1Char('\t'), QLatin1Char(' '))
         .replace(QLatin1Char('\n'), QLatin1Char(' '))
         .replace(QLatin1Char('\r'), QLatin1Char(' '));
 }
 
-QString dash(const QString &s)
+QString shownOrDash(const QString &s)
 {
-    return s.isEmpty() ? QStringLiteral("-") : field(s);
+    return s.isEmpty() ? QStringLiteral("-") : historyField(s);
 }
 
 } // namespace
@@ -94,30 +94,30 @@ int runHistory(const QStringList &args)
 
     QStringList words = parser.positionalArguments();
     if (words.isEmpty())
-        return usageError(QStringLiteral("say what to show: units, configs, get, events, trail, "
+        return historyUsage(QStringLiteral("say what to show: units, configs, get, events, trail, "
                                          "rename or merge"));
     const QString what = words.takeFirst();
-    const Subcommand *sub = nullptr;
-    for (const Subcommand &s : subcommands) {
+    const HistorySubcommand *sub = nullptr;
+    for (const HistorySubcommand &s : historySubcommands) {
         if (what == QLatin1String(s.name))
             sub = &s;
     }
     if (!sub)
-        return usageError(QStringLiteral("unknown: %1").arg(what));
+        return historyUsage(QStringLiteral("unknown: %1").arg(what));
     if (words.size() != sub->words)
-        return usageError(QStringLiteral("usage: %1").arg(QLatin1String(sub->usage)));
+        return historyUsage(QStringLiteral("usage: %1").arg(QLatin1String(sub->usage)));
     const bool isGet = what == QLatin1String("get"), isEvents = what == QLatin1String("events");
     if (parser.isSet(outputOption) != isGet)
-        return usageError(isGet ? QStringLiteral("-o FILE.Vrn is required")
+        return historyUsage(isGet ? QStringLiteral("-o FILE.Vrn is required")
                                 : QStringLiteral("-o is for history get"));
     if (!isEvents && (parser.isSet(csvOption) || parser.isSet(chineseOption)))
-        return usageError(QStringLiteral("--csv and --chinese are for history events"));
+        return historyUsage(QStringLiteral("--csv and --chinese are for history events"));
     int number = 0;
     if (isGet) {
         bool ok = false;
         number = words.at(1).toInt(&ok);
         if (!ok || number < 1)
-            return usageError(QStringLiteral("N counts from 1, as history configs lists them"));
+            return historyUsage(QStringLiteral("N counts from 1, as history configs lists them"));
     }
     if (isEvents && parser.isSet(chineseOption))
         installChineseTexts();
@@ -126,32 +126,32 @@ int runHistory(const QStringList &args)
     Archive archive;
     if (!archive.open(archivePathOption(parser),
                       changes ? Archive::Mode::ReadWrite : Archive::Mode::ReadOnly))
-        return failure(QStringLiteral("cannot open the archive: ") + archive.errorText());
+        return historyFailure(QStringLiteral("cannot open the archive: ") + archive.errorText());
     QTextStream out(stdout);
 
     if (what == QLatin1String("units")) {
         const QVector<History::Unit> units = archive.units();
         if (!archive.errorText().isEmpty())
-            return failure(archive.errorText());
+            return historyFailure(archive.errorText());
         for (const History::Unit &u : units)
-            out << field(u.name) << '\t' << u.address << '\t'
+            out << historyField(u.name) << '\t' << u.address << '\t'
                 << (u.versionTenths ? Identification::versionText(u.versionTenths)
                                     : QStringLiteral("-"))
-                << '\t' << dash(u.port) << '\t' << u.lastSeen.toString(timeFormat) << '\n';
+                << '\t' << shownOrDash(u.port) << '\t' << u.lastSeen.toString(historyTimeFormat) << '\n';
         return 0;
     }
 
     const std::optional<History::Unit> unit = archive.unitNamed(words.at(0));
     if (!unit)
-        return failure(archive.errorText());
+        return historyFailure(archive.errorText());
 
     if (what == QLatin1String("configs") || isGet) {
         const QVector<History::ConfigEntry> configs = archive.configurations(unit->id);
         if (!archive.errorText().isEmpty())
-            return failure(archive.errorText());
+            return historyFailure(archive.errorText());
         if (what == QLatin1String("configs")) {
             for (const History::ConfigEntry &c : configs)
-                out << c.number << '\t' << c.at.toString(timeFormat) << '\t'
+                out << c.number << '\t' << c.at.toString(historyTimeFormat) << '\t'
                     << History::kindName(c.kind) << '\t'
                     << (c.settingsChanged < 0 ? QStringLiteral("-")
                                               : QString::number(c.settingsChanged))
@@ -159,16 +159,16 @@ int runHistory(const QStringList &args)
             return 0;
         }
         if (number > configs.size())
-            return failure(
+            return historyFailure(
                 QStringLiteral("%1 has %2 configurations").arg(unit->name).arg(configs.size()));
         const std::optional<QVector<quint16>> image =
             archive.configurationWords(configs.at(number - 1).id);
         if (!image)
-            return failure(archive.errorText());
+            return historyFailure(archive.errorText());
         const QString path = parser.value(outputOption);
         QString error;
         if (!VrnFile::write(path, VrnFile::SaveConfigVal1(*image), &error))
-            return failure(error);
+            return historyFailure(error);
         QTextStream(OutputFile::namesStandardOutput(path) ? stderr : stdout)
             << "Configuration " << number << " of " << unit->name << " saved to " << path << '\n';
         return 0;
@@ -177,7 +177,7 @@ int runHistory(const QStringList &args)
     if (isEvents) {
         const QVector<History::ArchivedEvent> events = archive.events(unit->id);
         if (!archive.errorText().isEmpty())
-            return failure(archive.errorText());
+            return historyFailure(archive.errorText());
         // Newest first and numbered from it, as the events command lists the module's log.
         QList<QStringList> rows{EventTexts::headers()};
         int n = 0;
@@ -191,7 +191,7 @@ int runHistory(const QStringList &args)
         if (parser.isSet(csvOption)) {
             QString error;
             if (!EventCsv::save(parser.value(csvOption), rows, &error))
-                return failure(
+                return historyFailure(
                     QStringLiteral("Cannot save %1: %2").arg(parser.value(csvOption), error));
         }
         return 0;
@@ -200,23 +200,23 @@ int runHistory(const QStringList &args)
     if (what == QLatin1String("trail")) {
         const QVector<History::TrailEntry> trail = archive.trail(unit->id);
         if (!archive.errorText().isEmpty())
-            return failure(archive.errorText());
+            return historyFailure(archive.errorText());
         for (const History::TrailEntry &t : trail)
-            out << t.at.toString(timeFormat) << '\t' << field(t.what) << '\t'
-                << dash(t.by.accessLevel) << '\t' << dash(t.by.toolVersion) << '\n';
+            out << t.at.toString(historyTimeFormat) << '\t' << historyField(t.what) << '\t'
+                << shownOrDash(t.by.accessLevel) << '\t' << shownOrDash(t.by.toolVersion) << '\n';
         return 0;
     }
 
     if (what == QLatin1String("rename")) {
         if (!archive.renameUnit(unit->id, words.at(1)))
-            return failure(archive.errorText());
+            return historyFailure(archive.errorText());
         out << "Unit " << unit->name << " renamed to " << words.at(1).trimmed() << '\n';
         return 0;
     }
 
     const std::optional<History::Unit> into = archive.unitNamed(words.at(1));
     if (!into || !archive.mergeUnits(unit->id, into->id))
-        return failure(archive.errorText());
+        return historyFailure(archive.errorText());
     out << "Unit " << unit->name << " merged into " << into->name << '\n';
     return 0;
 }

@@ -96,7 +96,10 @@ int main(int argc, char *argv[])
     const int eventReadsPerUnit = 5; // of 200 records, 1,000 new in all per unit
     const int eventsPerUnit = 1000;
     const QString path = folder + QStringLiteral("/bench.sqlite");
-    QFile::remove(path);
+    // REUSE=1: time an archive built by an earlier run in FOLDER.
+    const bool reuse = qEnvironmentVariableIntValue("REUSE") == 1 && QFileInfo::exists(path);
+    if (!reuse)
+        QFile::remove(path);
     const QVector<quint16> base = baseWords();
 
     Archive a;
@@ -105,8 +108,13 @@ int main(int argc, char *argv[])
     QElapsedTimer build;
     build.start();
     QVector<qint64> ids;
+    if (reuse) {
+        for (int u = 0; u < units; ++u)
+            ids << a.recogniseUnit({QStringLiteral("/dev/ttyUSB%1").arg(u % 4), 1,
+                                    QStringLiteral("Site %1").arg(u), 25});
+    }
     // Half of each unit's reads find the configuration unchanged: a row, not a copy.
-    for (int u = 0; u < units; ++u) {
+    for (int u = 0; !reuse && u < units; ++u) {
         const qint64 id = a.recogniseUnit(
             {QStringLiteral("/dev/ttyUSB%1").arg(u % 4), 1, QStringLiteral("Site %1").arg(u), 25});
         if (!check(id, a))
@@ -127,7 +135,7 @@ int main(int argc, char *argv[])
         << " s; file " << configBytes << " bytes\n";
     out.flush();
     build.restart();
-    for (int u = 0; u < units; ++u) {
+    for (int u = 0; !reuse && u < units; ++u) {
         // Each read: the ring's 200 newest, of which 0 were kept before.
         for (int r = 0; r < eventReadsPerUnit; ++r) {
             QVector<History::Event> newestFirst;
