@@ -8,6 +8,8 @@
 // 200-record event read, a unit's timeline, an event search in one unit and in all, and
 // states the file's size per configuration. Prints median and maximum of each.
 
+#include "cputime.h"
+
 #include "config/registermap.h"
 #include "editors/editorstate.h"
 #include "history/archive.h"
@@ -166,8 +168,9 @@ int main(int argc, char *argv[])
     // What a command adds to its read: open, recognise, record (a changed image, compared
     // with the one before; an unchanged one).
     for (const bool changed : {true, false}) {
-        QVector<double> open, unit, record, close, all;
+        QVector<double> open, unit, record, close, all, cpu;
         for (int i = 0; i < runs; ++i) {
+            const double cpuBefore = cpuSeconds();
             QElapsedTimer t;
             t.start();
             Archive c;
@@ -182,6 +185,7 @@ int main(int argc, char *argv[])
             record << t.nsecsElapsed() / 1e6 - open.last() - unit.last();
             c.close();
             all << t.nsecsElapsed() / 1e6;
+            cpu << (cpuSeconds() - cpuBefore) * 1000;
             close << all.last() - open.last() - unit.last() - record.last();
         }
         out << (changed ? "a changed" : "an unchanged") << " configuration read archived:\n";
@@ -190,6 +194,7 @@ int main(int argc, char *argv[])
         report("  record the configuration", record, "-");
         report("  close the archive", close, "-");
         report("  all of it, as a command adds it", all, "under 5 ms");
+        report("  its CPU time (a loaded machine's waits left out)", cpu, "-");
     }
     check(a.open(path), a);
     report("record a configuration, archive kept open",
