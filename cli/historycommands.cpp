@@ -95,7 +95,7 @@ int runHistory(const QStringList &args)
     QStringList words = parser.positionalArguments();
     if (words.isEmpty())
         return historyUsage(QStringLiteral("say what to show: units, configs, get, events, trail, "
-                                         "rename or merge"));
+                                           "rename or merge"));
     const QString what = words.takeFirst();
     const HistorySubcommand *sub = nullptr;
     for (const HistorySubcommand &s : historySubcommands) {
@@ -109,7 +109,7 @@ int runHistory(const QStringList &args)
     const bool isGet = what == QLatin1String("get"), isEvents = what == QLatin1String("events");
     if (parser.isSet(outputOption) != isGet)
         return historyUsage(isGet ? QStringLiteral("-o FILE.Vrn is required")
-                                : QStringLiteral("-o is for history get"));
+                                  : QStringLiteral("-o is for history get"));
     if (!isEvents && (parser.isSet(csvOption) || parser.isSet(chineseOption)))
         return historyUsage(QStringLiteral("--csv and --chinese are for history events"));
     int number = 0;
@@ -137,7 +137,8 @@ int runHistory(const QStringList &args)
             out << historyField(u.name) << '\t' << u.address << '\t'
                 << (u.versionTenths ? Identification::versionText(u.versionTenths)
                                     : QStringLiteral("-"))
-                << '\t' << shownOrDash(u.port) << '\t' << u.lastSeen.toString(historyTimeFormat) << '\n';
+                << '\t' << shownOrDash(u.port) << '\t' << u.lastSeen.toString(historyTimeFormat)
+                << '\n';
         return 0;
     }
 
