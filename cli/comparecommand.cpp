@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "comparecommand.h"
 
+#include "cliarchive.h"
 #include "cliport.h"
 #include "printcommands.h"
 
 #include "compare/configsources.h"
 #include "eventlog/eventcsv.h"
+#include "history/unitdescription.h"
 #include "link/link.h"
 
 #include <QSaveFile>
@@ -51,6 +53,7 @@ int runCompare(QStringList args)
                                        QStringLiteral("Also save the listed rows as CSV."),
                                        QStringLiteral("file"));
     parser.addOptions({allOption, chineseOption, csvOption});
+    addArchiveOptions(parser);
     parser.addPositionalArgument(QStringLiteral("A"), QStringLiteral("FILE.Vrn or module"));
     parser.addPositionalArgument(QStringLiteral("B"), QStringLiteral("FILE.Vrn or module"));
     int exitCode = 0;
@@ -101,6 +104,12 @@ int runCompare(QStringList args)
     }
     if (connection.reportLost())
         return 2;
+    if (!moduleWords.isEmpty()) {
+        CliArchive archive(parser, target);
+        const UnitDescription::ArchivedRead read =
+            UnitDescription::archivedRead(moduleWords, chinese);
+        archive.recordConfiguration(History::ConfigKind::Read, read.words, read.description);
+    }
 
     QVector<ConfigComparison::Row> rows;
     QString error;

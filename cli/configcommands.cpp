@@ -1,5 +1,6 @@
 #include "configcommands.h"
 
+#include "cliarchive.h"
 #include "cliport.h"
 #include "comparecommand.h"
 
@@ -11,6 +12,7 @@
 #include "config/registermap.h"
 #include "config/vrnfile.h"
 #include "editors/editorstate.h"
+#include "history/unitdescription.h"
 #include "link/link.h"
 #include "link/retryprompt.h"
 #include "platform/outputfile.h"
@@ -62,6 +64,7 @@ int runReadConfig(QStringList args)
     addTargetOptions(parser);
     parser.addOption(outputOption);
     parser.addOption(chineseOption);
+    addArchiveOptions(parser);
     CliTarget target;
     int exitCode = 0;
     if (!parseTargetOnly(parser, args, target, exitCode))
@@ -103,13 +106,17 @@ int runReadConfig(QStringList args)
         break;
     }
     ConfigMessages::Message failure;
-    if (!ConfigFile::save(editors.state, path, &failure)) {
+    const bool saved = ConfigFile::save(editors.state, path, &failure);
+    if (saved) // with the file on standard output, the report goes beside it
+        print(OutputFile::namesStandardOutput(path) ? err : out, ConfigMessages::readComplete(),
+              path);
+    else
         print(err, failure);
-        return 1;
-    }
-    // With the file on standard output, the report goes beside it.
-    print(OutputFile::namesStandardOutput(path) ? err : out, ConfigMessages::readComplete(), path);
-    return 0;
+    // Kept as the file holds it, saved or not: the module was read.
+    CliArchive archive(parser, target);
+    archive.recordConfiguration(History::ConfigKind::Read, RegisterMap(editors.state).fileWords(),
+                                UnitDescription::of(editors.state));
+    return saved ? 0 : 1;
 }
 
 int runWriteConfig(QStringList args)
@@ -128,7 +135,13 @@ int runWriteConfig(QStringList args)
         QStringLiteral("Write a file that ends early (its missing words as 0) or has more after "
                        "its last word; refused otherwise, as it would change settings unseen."));
     parser.addOption(acceptShortOption);
+    const QCommandLineOption noBackupOption(
+        QStringLiteral("no-backup"),
+        QStringLiteral("Write without first reading the module's configuration into the "
+                       "archive as a backup."));
+    parser.addOption(noBackupOption);
     addAllModulesOption(parser);
+    addArchiveOptions(parser);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Configuration file."));
     CliTarget target;
     int exitCode = 0;
@@ -174,19 +187,44 @@ int runWriteConfig(QStringList args)
             << "; nothing was written.\n";
         return 1;
     }
+    // What the module held, kept first so that the write can be undone. Not read when there is
+    // no archive to keep it in.
+    const bool chinese = editors.state.chinese();
+    CliArchive archive(parser, target);
+    if (!parser.isSet(noBackupOption) && archive.backupBeforeWrite() && archive.usable()) {
+        QVector<quint16> held;
+        QString why;
+        if (!ConfigSources::fromModule(*connection.link, target.address, &held, &why)) {
+            if (connection.reportLost())
+                return 1;
+            err << "The module's configuration could not be read for the backup: " << why
+                << "; nothing was written (--no-backup writes without one).\n";
+            return 1;
+        }
+        const UnitDescription::ArchivedRead backup = UnitDescription::archivedRead(held, chinese);
+        archive.recordConfiguration(History::ConfigKind::Backup, backup.words, backup.description,
+                                    version);
+    }
     int lastProgress = 0;
     QObject::connect(&writer, &ConfigWriter::progress,
                      [&lastProgress](int p) { lastProgress = p; });
     const bool operatorOnly = parser.isSet(QStringLiteral("operator"));
     const ConfigWriter::Result r = writer.deliver(operatorOnly, version);
+    const QVector<quint16> written = RegisterMap(editors.state).fileWords();
     // Every way a write can stop part-way ends in the same words.
     const auto stopped = [&lastProgress](const QString &why) {
         return QStringLiteral("The write stopped at %1%: %2; %3.")
             .arg(lastProgress)
             .arg(why, partlyWritten());
     };
-    if (connection.reportLost(stopped))
+    const auto keepStopped = [&] {
+        archive.recordConfiguration(History::ConfigKind::Stopped, written, QString(), version,
+                                    lastProgress);
+    };
+    if (connection.reportLost(stopped)) {
+        keepStopped();
         return 1;
+    }
     if (r != ConfigWriter::Result::Completed) {
         QString why;
         if (r == ConfigWriter::Result::Busy)
@@ -200,26 +238,46 @@ int runWriteConfig(QStringList args)
             why = QStringLiteral("a register's answer was refused (%1)")
                       .arg(connection.link->lastOutcomeText());
         err << stopped(why) << '\n';
+        keepStopped();
         return 1;
     }
     out << "Configuration written to module version " << ConfigWriter::versionText(version)
         << (operatorOnly ? " (timers only)" : "") << '\n';
-    if (!parser.isSet(QStringLiteral("verify")))
+    // The module now answers to the description written (the timers alone leave it).
+    const QString description = UnitDescription::of(editors.state);
+    const auto keepWritten = [&](const QString &verify) {
+        // Known by the description it had (the backup's) or by its place alone.
+        QString note = verify;
+        if (operatorOnly)
+            note = verify.isEmpty() ? QStringLiteral("timers only")
+                                    : QStringLiteral("timers only; ") + verify;
+        archive.recordConfiguration(History::ConfigKind::Written, written, QString(), version, 100,
+                                    note);
+        if (!operatorOnly)
+            archive.updateUnit(description, version);
+    };
+    if (!parser.isSet(QStringLiteral("verify"))) {
+        keepWritten(QString());
         return 0;
+    }
 
     QVector<quint16> readBack;
     QString why;
     if (!ConfigSources::fromModule(*connection.link, target.address, &readBack, &why)) {
         if (!connection.reportLost())
             err << "The configuration could not be read back: " << why << '\n';
+        keepWritten(QStringLiteral("not read back"));
         return 1;
     }
     const QVector<ConfigComparison::Row> lost = ConfigVerify::mismatches(
         map.moduleWrites(operatorOnly, version), readBack, editors.state.chinese());
     printComparisonRows(out, lost);
-    (lost.isEmpty() ? out : err) << (lost.isEmpty() ? ConfigVerify::verified()
-                                                    : ConfigVerify::notKept(int(lost.size())))
-                                 << '\n';
+    const QString verdict =
+        lost.isEmpty() ? ConfigVerify::verified() : ConfigVerify::notKept(int(lost.size()));
+    (lost.isEmpty() ? out : err) << verdict << '\n';
+    keepWritten(verdict);
+    const UnitDescription::ArchivedRead back = UnitDescription::archivedRead(readBack, chinese);
+    archive.recordConfiguration(History::ConfigKind::Read, back.words, back.description, version);
     return lost.isEmpty() ? 0 : 1;
 }
 

@@ -1,5 +1,6 @@
 #include "eventcommands.h"
 
+#include "cliarchive.h"
 #include "cliport.h"
 
 #include "eventlog/eventcsv.h"
@@ -39,6 +40,7 @@ int runEvents(const QStringList &args)
         {QStringLiteral("pdf"),
          QStringLiteral("Also print the grid as the event-log printout to a PDF file."),
          QStringLiteral("file")});
+    addArchiveOptions(parser);
     CliTarget target;
     int exitCode = 0;
     if (!parseTargetOnly(parser, args, target, exitCode))
@@ -60,12 +62,19 @@ int runEvents(const QStringList &args)
     EventLogReader reader(*connection.link);
     QTextStream out(stdout);
     QList<QStringList> rows{EventTexts::headers()};
-    QObject::connect(&reader, &EventLogReader::rowRead, [&out, &rows](const EventRow &row) {
+    QVector<History::Event> seen;
+    QObject::connect(&reader, &EventLogReader::rowRead, [&out, &rows, &seen](const EventRow &row) {
         rows.append(row.cells());
+        seen.append({row.code, row.date, row.time});
         out << row.cells().join(QLatin1Char('\t')) << '\n';
         out.flush();
     });
     const EventLogReader::Result result = reader.read(target.address);
+    // Only a whole read joins the history: one cut short could leave a gap that the next read
+    // would not be joined across.
+    CliArchive archive(parser, target);
+    if (result == EventLogReader::Result::Completed && !connection.reportLost() && !seen.isEmpty())
+        archive.recordEvents(seen);
     // The rows shown stand, but no file is written from a log cut short by a lost port.
     if (connection.reportLost())
         return 1;
@@ -103,6 +112,7 @@ int runClearEvents(const QStringList &args)
     parser.setApplicationDescription(QStringLiteral("Erase the module's event log."));
     addTargetOptions(parser);
     parser.addOption({QStringLiteral("yes"), QStringLiteral("Confirm the erasure.")});
+    addArchiveOptions(parser);
     CliTarget target;
     int exitCode = 0;
     if (!parseTargetOnly(parser, args, target, exitCode))
@@ -128,5 +138,6 @@ int runClearEvents(const QStringList &args)
         return 1;
     }
     QTextStream(stdout) << "Event log of module " << target.address << " cleared\n";
+    CliArchive(parser, target).recordTrail(QStringLiteral("Event log cleared"));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "comparecommand.h"
 #include "configcommands.h"
 #include "eventcommands.h"
+#include "historycommands.h"
 #include "maintenancecommands.h"
 #include "printcommands.h"
 #include "probecommand.h"
@@ -76,6 +77,7 @@ const std::vector<Command> &commands()
         {QStringLiteral("print-config"), "Print a configuration file to PDF (no port).", runPrintConfig},
         {QStringLiteral("insert-cards"), "Print insert cards of an .ert file to PDF (no port).", runInsertCards},
         {QStringLiteral("compare"), "Compare two configurations (files or the module).", runCompare},
+        {QStringLiteral("history"), "What the archive kept: units, configurations, events.", runHistory},
     };
     // clang-format on
     return table;

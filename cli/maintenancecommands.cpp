@@ -1,5 +1,6 @@
 #include "maintenancecommands.h"
 
+#include "cliarchive.h"
 #include "cliport.h"
 
 #include "link/link.h"
@@ -65,8 +66,10 @@ QString told(const AnswerCount &written, const QString &line)
     return written.count() == 0 ? line : partWay(line);
 }
 
-// Opens the port and sends one of the module's own settings (password, language).
-int sendSetting(const CliTarget &target, const std::function<bool(ModuleSettings &)> &send)
+// Opens the port and sends one of the module's own settings (password, language); the trail
+// keeps `what` once the module took it.
+int sendSetting(const QCommandLineParser &parser, const CliTarget &target,
+                const std::function<bool(ModuleSettings &)> &send, const QString &what)
 {
     if (broadcastRefused(target))
         return 1;
@@ -80,6 +83,7 @@ int sendSetting(const CliTarget &target, const std::function<bool(ModuleSettings
     if (!sent)
         return failure(QStringLiteral("Setting failure! ") +
                        noBroadcastAnswer(target, *connection.link));
+    CliArchive(parser, target).recordTrail(what);
     return 0;
 }
 
@@ -99,6 +103,7 @@ int runClock(const QStringList &args)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Show or set the module clock."));
     addTargetOptions(parser);
+    addArchiveOptions(parser);
     parser.addOption({QStringLiteral("set"), QStringLiteral("Set the clock to this moment."),
                       QStringLiteral("YYYY-MM-DD HH:MM:SS")});
     parser.addOption({QStringLiteral("pc"), QStringLiteral("Set the clock to the PC's time.")});
@@ -122,14 +127,21 @@ int runClock(const QStringList &args)
     ClockService clock(*connection.link);
     if (set || pc) {
         const AnswerCount written(*connection.link);
-        const bool ok =
-            set ? clock.set(target.address, moment.date(), moment.time())
-                : clock.setFrom(target.address, [] { return QDateTime::currentDateTime(); });
+        const bool ok = set ? clock.set(target.address, moment.date(), moment.time())
+                            : clock.setFrom(target.address, [&moment] {
+                                  moment = QDateTime::currentDateTime();
+                                  return moment;
+                              });
         if (connection.reportLost(stoppedPartWay(written)))
             return 1;
-        return ok ? 0
-                  : failure(told(written, QStringLiteral("Time setting failure! ") +
-                                              noAnswer(target, *connection.link)));
+        if (!ok)
+            return failure(told(written, QStringLiteral("Time setting failure! ") +
+                                             noAnswer(target, *connection.link)));
+        CliArchive(parser, target)
+            .recordTrail(QStringLiteral("Clock set to %1%2")
+                             .arg(moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                  pc ? QStringLiteral(" (the PC's time)") : QString()));
+        return 0;
     }
     ClockService::Reading reading;
     const bool read = clock.read(target.address, &reading);
@@ -146,6 +158,7 @@ int runCounters(const QStringList &args)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Show or preset the run counters."));
     addTargetOptions(parser);
+    addArchiveOptions(parser);
     parser.addOption(
         {QStringLiteral("hours"), QStringLiteral("Hours run (0-65535)."), QStringLiteral("H")});
     parser.addOption({QStringLiteral("minutes"),
@@ -204,18 +217,25 @@ int runCounters(const QStringList &args)
                                                        : CounterService::failureMessage(r) +
                                                              QLatin1Char(' ') + gateway));
     };
+    // Each preset the module took is kept, also when a later one fails.
+    CliArchive archive(parser, target);
     if (hours) {
         if (const int e = check(
                 counters.presetRunTime(value(RunCounters::Hours), value(RunCounters::Minutes))))
             return e;
+        archive.recordTrail(QStringLiteral("Run time preset to %1 h %2 min")
+                                .arg(boxes[RunCounters::Hours], boxes[RunCounters::Minutes]));
     }
     if (given[RunCounters::Starts]) {
         if (const int e = check(counters.presetStarts(value(RunCounters::Starts))))
             return e;
+        archive.recordTrail(QStringLiteral("Starts preset to %1").arg(boxes[RunCounters::Starts]));
     }
     if (given[RunCounters::Energy]) {
         if (const int e = check(counters.presetEnergy(value(RunCounters::Energy))))
             return e;
+        archive.recordTrail(
+            QStringLiteral("Energy preset to %1 kWh").arg(boxes[RunCounters::Energy]));
     }
     if (presets)
         return 0;
@@ -237,6 +257,7 @@ int runCalibration(const QStringList &args)
     parser.setApplicationDescription(
         QStringLiteral("Show the sender calibration values and readings, or restore them."));
     addTargetOptions(parser);
+    addArchiveOptions(parser);
     parser.addOption({QStringLiteral("restore"),
                       QStringLiteral("Restore the default calibration (1000) first.")});
     addAllModulesOption(parser);
@@ -258,6 +279,8 @@ int runCalibration(const QStringList &args)
     if (restore && !restored)
         return failure(told(written, QStringLiteral("Restore default calibration failure! ") +
                                          noBroadcastAnswer(target, *connection.link)));
+    if (restored)
+        CliArchive(parser, target).recordTrail(QStringLiteral("Default calibration restored"));
     const CalibrationService::Tick tick = calibration.tick(target.address);
     if (connection.reportLost())
         return 1;
@@ -276,6 +299,7 @@ int runRemote(const QStringList &args)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Send a remote command to the module."));
     addTargetOptions(parser);
+    addArchiveOptions(parser);
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("start|stop|test|auto|manual|mains|gens"));
     CliTarget target;
@@ -306,6 +330,7 @@ int runRemote(const QStringList &args)
         return 1;
     if (!sent)
         return failure(noAnswer(target, *connection.link, "to the remote command from "));
+    CliArchive(parser, target).recordTrail(QStringLiteral("Remote command: %1").arg(word));
     return 0;
 }
 
@@ -314,6 +339,7 @@ int runModulePassword(const QStringList &args)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Set the module's front-panel password."));
     addTargetOptions(parser);
+    addArchiveOptions(parser);
     addAllModulesOption(parser);
     parser.addPositionalArgument(QStringLiteral("password"), QStringLiteral("0000 to 9999"));
     CliTarget target;
@@ -324,7 +350,10 @@ int runModulePassword(const QStringList &args)
     const int password = ModulePassword::parse(word);
     if (password < 0)
         return usage(QStringLiteral("the password is one to four digits"));
-    return sendSetting(target, [password](ModuleSettings &s) { return s.setPassword(password); });
+    // The trail says that it changed, never what it is.
+    return sendSetting(
+        parser, target, [password](ModuleSettings &s) { return s.setPassword(password); },
+        QStringLiteral("Module password changed"));
 }
 
 int runModuleLanguage(const QStringList &args)
@@ -332,6 +361,7 @@ int runModuleLanguage(const QStringList &args)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Set the module's display language."));
     addTargetOptions(parser);
+    addArchiveOptions(parser);
     addAllModulesOption(parser);
     parser.addPositionalArgument(QStringLiteral("language"), QStringLiteral("chinese|english"));
     CliTarget target;
@@ -346,5 +376,7 @@ int runModuleLanguage(const QStringList &args)
         language = ModuleSettings::English;
     else
         return usage(QStringLiteral("the language is chinese or english"));
-    return sendSetting(target, [language](ModuleSettings &s) { return s.setLanguage(language); });
+    return sendSetting(
+        parser, target, [language](ModuleSettings &s) { return s.setLanguage(language); },
+        QStringLiteral("Module language set to %1").arg(word));
 }

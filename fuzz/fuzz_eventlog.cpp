@@ -236,7 +236,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                (record.code == EventRecord::EmptyCode || (record.code > 25 && record.code < 58) ||
                 (record.code > 59 && record.code < 64) || record.code > 76));
     if (!text.isEmpty())
-        checkRow(EventRow{1, record.date, record.time, text});
+        checkRow(EventRow{1, record.date, record.time, text, record.code});
     FUZZ_CHECK(EventRecord::decode(answer.left(slave % 17)).code == EventRecord::EmptyCode);
     const int anyCode = int(word) - 32768;
     FUZZ_CHECK(EventTexts::Event_Type(anyCode).isEmpty() || (anyCode >= 0 && anyCode <= 76));

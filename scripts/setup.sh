@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-translations-l10n libgl-dev
   qt6-svg-dev      # "Save picture..." of the trends as SVG
+  libqt6sql6-sqlite  # the archive of configurations and events (QSQLITE, src/history)
+  libsqlite3-dev   # the archive leaves its write-ahead log open on closing (sqlite3_db_config)
   fonts-noto-cjk   # Chinese on screen and in PDF output
   fonts-liberation # Times New Roman and Arial metrics for the printouts
   mbpoll           # an independent Modbus master the simulator is tested against

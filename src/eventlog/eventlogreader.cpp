@@ -44,7 +44,7 @@ EventLogReader::Result EventLogReader::read(quint8 slave)
             const QString text = EventTexts::Event_Type(record.code);
             if (text.isEmpty()) // an empty record or a code the tool does not know
                 break;
-            emit rowRead(EventRow{++row, record.date, record.time, text});
+            emit rowRead(EventRow{++row, record.date, record.time, text, record.code});
         }
     }
     return m_failedRecord ? Result::RecordFailed : Result::Completed;

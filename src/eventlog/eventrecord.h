@@ -30,6 +30,7 @@ struct EventRow
     QString date;
     QString time;
     QString text;
+    int code = EventRecord::EmptyCode; // what the text names, whatever the language
 
     QStringList cells() const { return {QString::number(number), date, time, text}; }
 };

@@ -192,6 +192,9 @@ void TestCliFailures::writeCountsOnlyWhatTheModuleRepeats()
         }
     };
     command.replaceInStrings(QRegularExpression(QStringLiteral("^IN$")), in);
+    // The peer answers writes only; the backup read before a write is tried elsewhere.
+    if (command.first() == QLatin1String("write-config"))
+        command << "--no-backup";
     const CliRun r = runCliServing(command << "--port" << peer.url());
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(matchesWhole(err, r.err), qPrintable(r.err));

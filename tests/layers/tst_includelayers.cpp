@@ -22,8 +22,9 @@ constexpr Layer layers[] = {
     {"module", 1},  {"connection", 1},  {"editors", 1},
     {"monitor", 2}, {"eventlog", 2},    {"config", 2},   {"printing", 2},
     {"maintenance", 3}, {"trends", 3},  {"compare", 3},
-    {"ui", 4},
-    {"app", 5},
+    {"history", 4},
+    {"ui", 5},
+    {"app", 6},
 };
 // clang-format on
 
@@ -145,7 +146,7 @@ private slots:
             << "link/a.cpp"
             << "#include \"ui/widgets/x.h\"\n"
             << QStringList{
-                   "src/link/a.cpp:1: link (layer 0) includes \"ui/widgets/x.h\" (layer 4)"};
+                   "src/link/a.cpp:1: link (layer 0) includes \"ui/widgets/x.h\" (layer 5)"};
         QTest::newRow("out of its folder")
             << "ui/monitor/a.cpp"
             << "#include \"../../app/frmmain.h\"\n"
