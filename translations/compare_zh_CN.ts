@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Word</source>
-        <translation>字</translation>
+        <translation>参数号</translation>
     </message>
     <message>
         <source>Page</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Word</source>
-        <translation>字</translation>
+        <translation>参数号</translation>
     </message>
     <message>
         <source>Page</source>
@@ -207,8 +207,12 @@
         <translation>电池组欠压</translation>
     </message>
     <message>
-        <source>Ambient temperature range</source>
-        <translation>机房温度范围</translation>
+        <source>Ambient temperature range: high temp (start the air condition)</source>
+        <translation>机房温度范围：高温(起动空调)</translation>
+    </message>
+    <message>
+        <source>Ambient temperature range: high temp return</source>
+        <translation>机房温度范围：高温返回</translation>
     </message>
     <message>
         <source>Under current</source>
