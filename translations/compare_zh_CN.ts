@@ -95,6 +95,10 @@
         <source>Cannot go to %1: %2.</source>
         <translation>无法转到%1：%2。</translation>
     </message>
+    <message>
+        <source>The sources changed: press Compare to compare them.</source>
+        <translation>比较来源已更改：请按“比较”重新比较。</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonPrintout</name>
@@ -113,18 +117,6 @@
     <message>
         <source>B: %1</source>
         <translation>B：%1</translation>
-    </message>
-    <message>
-        <source>Word</source>
-        <translation>参数号</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>页面</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>设置</translation>
     </message>
 </context>
 <context>

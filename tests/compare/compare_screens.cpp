@@ -43,6 +43,9 @@ int main(int argc, char *argv[])
     CompareDialog *dialog = page->compareDialog();
     dialog->setSource(0, CompareDialog::Editors);
     dialog->setSource(1, CompareDialog::Module);
+    waitMs(100);
+    // Before the first comparison: the table headed by the sources chosen.
+    dialog->grab().save(QStringLiteral("%1/compare_fresh%2.png").arg(options.outDir, suffix));
     dialog->compare();
     waitMs(300);
     dialog->grab().save(QStringLiteral("%1/compare_dialog%2.png").arg(options.outDir, suffix));
@@ -54,7 +57,21 @@ int main(int argc, char *argv[])
                                PageRenderer::pdfPageTwips(), QDateTime::currentDateTime()),
                            QStringLiteral("%1/compare_print%2.pdf").arg(options.outDir, suffix),
                            &error);
+    // Another source: the result of the old ones is cleared.
+    dialog->setSource(1, CompareDialog::Editors);
+    waitMs(100);
+    dialog->grab().save(QStringLiteral("%1/compare_changed%2.png").arg(options.outDir, suffix));
     dialog->close();
+
+    // A module that keeps everything written: one status line, no window.
+    page->findChild<QCheckBox *>(QStringLiteral("VerifyWrite_Check"))->setChecked(true);
+    QTimer::singleShot(200, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+    });
+    page->Write_Command_Click();
+    waitMs(300);
+    window.grab().save(QStringLiteral("%1/verify_kept%2.png").arg(options.outDir, suffix));
 
     // The module keeps another value in the start delay.
     simWindow.sim.state().keepOnWrite(13, 7);
