@@ -245,5 +245,13 @@
         <source>Not recording: no measurements since %1 (the module does not answer or the poll has stopped).</source>
         <translation>未在记录：自%1起没有测量值（模块无应答或轮询已停止）。</translation>
     </message>
+    <message>
+        <source>The series in grey have no value in the poll.</source>
+        <translation>灰色的量在轮询中没有数值。</translation>
+    </message>
+    <message>
+        <source>No value in the last poll: not being recorded.</source>
+        <translation>上次轮询没有数值：未在记录。</translation>
+    </message>
 </context>
 </TS>

@@ -250,10 +250,12 @@ void TstTrendsWindow::saysWhatIsRecorded_data()
                                "to record.";
     QTest::newRow("engine") << int(MonitorPage::Engine)
                             << "Recording every series listed, at each poll of the "
-                               "\"Engine / Other\" page.";
+                               "\"Engine / Other\" page. The series in grey have no value in "
+                               "the poll.";
     QTest::newRow("generator") << int(MonitorPage::Generator)
                                << "Recording every series listed, at each poll of the "
-                                  "\"Generator / Mains\" page.";
+                                  "\"Generator / Mains\" page. The series in grey have no "
+                                  "value in the poll.";
     // The poll stops bringing samples (the module silent, another tab shown).
     QTest::newRow("no samples") << int(MonitorPage::Engine)
                                 << "Not recording: no measurements since 10:00:10 (the module "
@@ -267,11 +269,18 @@ void TstTrendsWindow::saysWhatIsRecorded()
     m_window->setPageNames({"Mimic display", "Alarms", "status display", "Engine / Other",
                             "Generator / Mains", "Event log"});
     m_recorder->setPage(page);
+    // No sender fitted: coolant, oil and fuel read "XXX".
+    m_model->showSenderRegisters(Fixture::registers(17, 5, {}));
     poll(230);
     auto *label = m_window->findChild<QLabel *>(QStringLiteral("TrendRecording_Label"));
     QVERIFY(label);
     // Without samples for a gap's time, the recording is told to have stopped.
     QTRY_COMPARE_WITH_TIMEOUT(label->text(), says, int(2 * TrendBuffer::GapMs));
+    // No number for the oil pressure: that series is greyed, the volts are not.
+    const QListWidget *list = m_window->seriesList();
+    const int oil = TrendSeries::indexOf(QStringLiteral("Oil_Label(0)"));
+    QCOMPARE(list->item(oil)->foreground().color(), QColor(Qt::gray));
+    QCOMPARE(list->item(m_volts)->foreground(), QBrush());
 }
 
 void TstTrendsWindow::savesCsvAndPictures()

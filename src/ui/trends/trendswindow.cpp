@@ -24,6 +24,8 @@
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 QIcon swatch(const QColor &c)
@@ -94,6 +96,7 @@ TrendsWindow::TrendsWindow(TrendRecorder *recorder, QWidget *parent)
     connect(m_list, &QListWidget::itemChanged, this, &TrendsWindow::seriesTicked);
     connect(m_recorder, &TrendRecorder::sampled, m_chart, &TrendChart::refresh);
     connect(m_recorder, &TrendRecorder::sampled, this, &TrendsWindow::showCount);
+    connect(m_recorder, &TrendRecorder::sampled, this, &TrendsWindow::showSeriesValues);
     connect(m_chart, &TrendChart::readoutChanged, this, &TrendsWindow::showReadout);
     connect(m_recorder, &TrendRecorder::activityChanged, this, &TrendsWindow::showRecording);
     connect(m_chart, &TrendChart::followingChanged, this,
@@ -124,6 +127,7 @@ TrendsWindow::TrendsWindow(TrendRecorder *recorder, QWidget *parent)
         start << TrendSeries::indexOf(QLatin1String(label));
     setSeriesShown(start);
     showCount();
+    showSeriesValues();
     showRecording();
     showReadout(QString());
 }
@@ -139,11 +143,15 @@ QString TrendsWindow::recordingText() const
     const int page = m_recorder->page();
     const QString shown = m_pageNames.value(page);
     switch (m_recorder->activity()) {
-    case TrendRecorder::Activity::Recording:
-        return shown.isEmpty() ? tr("Recording every series listed, at each poll.")
-                               : tr("Recording every series listed, at each poll of the "
-                                    "\"%1\" page.")
-                                     .arg(shown);
+    case TrendRecorder::Activity::Recording: {
+        const QString text = shown.isEmpty() ? tr("Recording every series listed, at each poll.")
+                                             : tr("Recording every series listed, at each poll "
+                                                  "of the \"%1\" page.")
+                                                   .arg(shown);
+        return m_withoutValue == 0
+                   ? text
+                   : text + QLatin1Char(' ') + tr("The series in grey have no value in the poll.");
+    }
     case TrendRecorder::Activity::PageWithoutMeasurements:
         return tr("Not recording: the poll of the \"%1\" page reads no measurements. Show "
                   "\"%2\" or \"%3\" to record.")
@@ -159,6 +167,29 @@ QString TrendsWindow::recordingText() const
               "has stopped).")
         .arg(QDateTime::fromMSecsSinceEpoch(b.time(b.size() - 1))
                  .toString(QStringLiteral("HH:mm:ss")));
+}
+
+void TrendsWindow::showSeriesValues()
+{
+    // A sender not fitted, a phase the wiring does not have: the label shows no number, and
+    // nothing of that series is recorded.
+    const TrendBuffer &b = m_recorder->buffer();
+    int without = 0;
+    const QSignalBlocker block(m_list);
+    for (int s = 0; s < m_list->count(); ++s) {
+        const bool none = !b.isEmpty() && std::isnan(b.value(b.size() - 1, s));
+        without += none ? 1 : 0;
+        QListWidgetItem *item = m_list->item(s);
+        if (item->data(Qt::UserRole).toBool() == none)
+            continue;
+        item->setData(Qt::UserRole, none);
+        item->setForeground(none ? QBrush(Qt::gray) : QBrush());
+        item->setToolTip(none ? tr("No value in the last poll: not being recorded.") : QString());
+    }
+    if (without != m_withoutValue) {
+        m_withoutValue = without;
+        showRecording();
+    }
 }
 
 void TrendsWindow::showRecording()

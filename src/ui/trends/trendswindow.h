@@ -45,6 +45,7 @@ private:
     void seriesTicked();
     void showCount();
     void showRecording();
+    void showSeriesValues();
     void showReadout(const QString &text);
 
     TrendRecorder *m_recorder;
@@ -55,4 +56,5 @@ private:
     QLabel *m_count;
     QLabel *m_recording;
     QStringList m_pageNames;
+    int m_withoutValue = 0; // series the last sample has no number for
 };
