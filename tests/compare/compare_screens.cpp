@@ -37,6 +37,9 @@ int main(int argc, char *argv[])
     s.Text1[0]->setText(QStringLiteral("13800138000"));
     s.SmsAlarmMask.select(3, false);
     s.Edit_Generator_Action_Combo->setIndex(s.Edit_Generator_Action_Combo->index() == 0 ? 1 : 0);
+    // Both ends of the ambient temperature range, each under its own caption.
+    s.TInSet_Alarm[4]->setValue(s.TInSet_Alarm[4]->value() + 2);
+    s.TInSet_Alarm[5]->setValue(s.TInSet_Alarm[5]->value() - 2);
 
     auto *page = window.findChild<ConfigManagerPage *>();
     page->openCompare();
