@@ -25,6 +25,7 @@ private slots:
     void init();
     void cleanup();
     void pauseZoomAndPan();
+    void readoutAtTheCursor();
     void readoutNamesTheNearestSample_data();
     void readoutNamesTheNearestSample();
     void readoutFollowsAWheelZoom();
@@ -134,6 +135,16 @@ void TstTrendsWindow::pauseZoomAndPan()
     QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, middle + QPoint(100, 0));
     QVERIFY(!chart->isFollowing());
     QVERIFY(chart->viewEnd() < m_now);
+}
+
+void TstTrendsWindow::readoutAtTheCursor()
+{
+    TrendChart *chart = m_window->chart();
+    const QString text = chart->readoutAt(chart->xOf(m_now - 2 * 500));
+    QVERIFY2(text.startsWith(QStringLiteral("10:00:09")) &&
+                 text.contains(QStringLiteral("Generator L1-N 217 V")) &&
+                 text.contains(QStringLiteral("Engine speed 2170 RPM")),
+             qPrintable(text));
 }
 
 void TstTrendsWindow::readoutNamesTheNearestSample_data()
