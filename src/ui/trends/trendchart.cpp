@@ -201,11 +201,12 @@ void TrendChart::render(QPainter &p, const QRect &area) const
         if (low > high)
             low = 0, high = 1;
         const double middle = (low + high) / 2;
-        const double least = std::max(std::fabs(middle) * 0.1, 1.0);
+        const double least = std::max(std::fabs(middle) * 0.05, 0.5);
         if (high - low < least) {
-            // (Nearly) flat, as 230 V, 50 Hz and 1500 RPM are: a range a tenth of the value
-            // wide at least, and each axis' values at a height of their own, so that flat
-            // lines of different units neither meet nor lie on the frame.
+            // (Nearly) flat, as 230 V, 50 Hz and 1500 RPM are: a range of about a tenth of
+            // the value, where a change of a percent still shows, and each axis' values at a
+            // height of their own, so that flat lines of different units neither meet nor lie
+            // on the frame.
             a.step = niceStep(least, 2);
             const double range = 4 * a.step;
             const double half = (high - low) / 2 + range * 0.05;
