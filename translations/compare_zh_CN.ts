@@ -95,6 +95,10 @@
         <source>Cannot go to %1: %2.</source>
         <translation>无法转到%1：%2。</translation>
     </message>
+    <message>
+        <source>The sources changed: press Compare to compare them.</source>
+        <translation>比较来源已更改：请按“比较”重新比较。</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonPrintout</name>
@@ -114,18 +118,6 @@
         <source>B: %1</source>
         <translation>B：%1</translation>
     </message>
-    <message>
-        <source>Word</source>
-        <translation>字</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>页面</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>设置</translation>
-    </message>
 </context>
 <context>
     <name>ConfigComparison</name>
@@ -139,7 +131,7 @@
     </message>
     <message>
         <source>Word</source>
-        <translation>字</translation>
+        <translation>参数号</translation>
     </message>
     <message>
         <source>Page</source>
@@ -207,8 +199,12 @@
         <translation>电池组欠压</translation>
     </message>
     <message>
-        <source>Ambient temperature range</source>
-        <translation>机房温度范围</translation>
+        <source>Ambient temperature range: high temp (start the air condition)</source>
+        <translation>机房温度范围：高温(起动空调)</translation>
+    </message>
+    <message>
+        <source>Ambient temperature range: high temp return</source>
+        <translation>机房温度范围：高温返回</translation>
     </message>
     <message>
         <source>Under current</source>

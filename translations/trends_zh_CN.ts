@@ -225,5 +225,33 @@
         <source>Samples: %1 since %2</source>
         <translation>采样：%1（自%2起）</translation>
     </message>
+    <message>
+        <source>Recording every series listed, at each poll.</source>
+        <translation>正在记录：列出的每个量，每次轮询记录一次。</translation>
+    </message>
+    <message>
+        <source>Recording every series listed, at each poll of the &quot;%1&quot; page.</source>
+        <translation>正在记录：“%1”页面每次轮询时记录列出的每个量。</translation>
+    </message>
+    <message>
+        <source>Not recording: the poll of the &quot;%1&quot; page reads no measurements. Show &quot;%2&quot; or &quot;%3&quot; to record.</source>
+        <translation>未在记录：“%1”页面的轮询不读取测量值。请显示“%2”或“%3”页面以记录。</translation>
+    </message>
+    <message>
+        <source>Not recording: no measurements have come from the poll yet.</source>
+        <translation>未在记录：轮询尚未读到测量值。</translation>
+    </message>
+    <message>
+        <source>Not recording: no measurements since %1 (the module does not answer or the poll has stopped).</source>
+        <translation>未在记录：自%1起没有测量值（模块无应答或轮询已停止）。</translation>
+    </message>
+    <message>
+        <source>The series in grey have no value in the poll.</source>
+        <translation>灰色的量在轮询中没有数值。</translation>
+    </message>
+    <message>
+        <source>No value in the last poll: not being recorded.</source>
+        <translation>上次轮询没有数值：未在记录。</translation>
+    </message>
 </context>
 </TS>

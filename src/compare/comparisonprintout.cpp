@@ -72,7 +72,7 @@ Pages ComparisonPrintout::pages(const QVector<ConfigComparison::Row> &rows, cons
         y += RowHeight;
         p.addText(Margin, y, summary, font(true));
         y += RowHeight + 60;
-        tableRow({tr("Word"), tr("Page"), tr("Setting"), QStringLiteral("A"), QStringLiteral("B")},
+        tableRow(ConfigComparison::columns() << QStringLiteral("A") << QStringLiteral("B"),
                  font(true), false);
         p.addLine(Margin, y - 40, Margin + width, y - 40, 10);
     };

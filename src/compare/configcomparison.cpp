@@ -81,11 +81,16 @@ int ConfigComparison::differences(const QVector<Row> &rows)
     return int(std::count_if(rows.begin(), rows.end(), [](const Row &r) { return r.differs; }));
 }
 
+QStringList ConfigComparison::columns()
+{
+    return {tr("Word"), tr("Page"), tr("Setting")};
+}
+
 QList<QStringList> ConfigComparison::table(const QVector<Row> &rows, const QString &nameA,
                                            const QString &nameB)
 {
     QList<QStringList> out;
-    out << QStringList{tr("Word"), tr("Page"), tr("Setting"), nameA, nameB, tr("Differs")};
+    out << (columns() << nameA << nameB << tr("Differs"));
     for (const Row &r : rows) {
         out << QStringList{QString::number(r.word),         r.page, r.caption, r.a, r.b,
                            r.differs ? tr("Yes") : tr("No")};

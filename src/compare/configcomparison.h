@@ -30,6 +30,9 @@ public:
 
     static int differences(const QVector<Row> &rows);
 
+    // The captions of the columns before the two values, for every table of a comparison.
+    static QStringList columns();
+
     // The table as the window and the command line save it: a header naming both sources, then
     // one line per row given.
     static QList<QStringList> table(const QVector<Row> &rows, const QString &nameA,

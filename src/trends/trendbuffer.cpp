@@ -2,6 +2,7 @@
 #include "trendbuffer.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 TrendBuffer::TrendBuffer(int series, int capacity)
     : m_series(std::max(series, 1)), m_capacity(std::max(capacity, 1))
@@ -49,6 +50,23 @@ int TrendBuffer::lowerBound(qint64 t) const
             high = mid;
     }
     return low;
+}
+
+int TrendBuffer::nearest(qint64 t, qint64 tolerance) const
+{
+    int best = -1;
+    qint64 distance = tolerance;
+    const int after = lowerBound(t);
+    for (int i : {after - 1, after}) {
+        if (i < 0 || i >= m_size)
+            continue;
+        const qint64 d = std::llabs(time(i) - t);
+        if (d <= distance) {
+            best = i;
+            distance = d;
+        }
+    }
+    return best;
 }
 
 qint64 TrendBuffer::bytes() const

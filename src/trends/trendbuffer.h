@@ -26,6 +26,15 @@ public:
     float value(int i, int series) const { return m_values[size_t(slot(i)) * m_series + series]; }
     // The first sample at or after t (size() if none); the times never go back.
     int lowerBound(qint64 t) const;
+    // The sample nearest to t within tolerance either side; -1 for none.
+    int nearest(qint64 t, qint64 tolerance) const;
+
+    // Samples further apart than this have a gap between them: the poll missed several rounds
+    // (another page shown, the module silent, the port closed), and nothing is known of the
+    // time between. A slow round, even one with a time-out, stays well within it.
+    static constexpr qint64 GapMs = 3000;
+    // Sample i starts anew after a gap (the first sample held does too).
+    bool gapBefore(int i) const { return i == 0 || time(i) - time(i - 1) > GapMs; }
 
     // Memory held by the samples.
     qint64 bytes() const;

@@ -4,6 +4,7 @@
 #include "trendseries.h"
 
 #include "monitor/monitormodel.h"
+#include "monitor/monitorpage.h"
 #include "monitor/pollcycle.h"
 
 #include <QDateTime>
@@ -26,6 +27,24 @@ TrendRecorder::TrendRecorder(MonitorModel *model, int capacity, QObject *parent)
       m_now([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     connect(model, &MonitorModel::measurementsShown, this, &TrendRecorder::sample);
+    m_flowing.setSingleShot(true);
+    m_flowing.setInterval(int(TrendBuffer::GapMs));
+    connect(&m_flowing, &QTimer::timeout, this, &TrendRecorder::activityChanged);
+}
+
+TrendRecorder::Activity TrendRecorder::activity() const
+{
+    if (m_page >= 0 && !MonitorPage::showsMeasurements(m_page))
+        return Activity::PageWithoutMeasurements;
+    return m_flowing.isActive() ? Activity::Recording : Activity::Waiting;
+}
+
+void TrendRecorder::setPage(int page)
+{
+    if (page == m_page)
+        return;
+    m_page = page;
+    emit activityChanged();
 }
 
 void TrendRecorder::sample()
@@ -35,5 +54,9 @@ void TrendRecorder::sample()
     for (int i = 0; i < series.size(); ++i)
         values[i] = float(TrendSeries::number(m_model->text(QLatin1String(series[i].label))));
     m_buffer.append(m_now(), values.data());
+    const bool resumed = !m_flowing.isActive();
+    m_flowing.start();
     emit sampled();
+    if (resumed)
+        emit activityChanged();
 }

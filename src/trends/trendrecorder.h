@@ -4,6 +4,7 @@
 #include "trendbuffer.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 
@@ -26,11 +27,26 @@ public:
     // One sample of the labels as they read now.
     void sample();
 
+    // What the recording does now, for the window to say.
+    enum class Activity {
+        Recording,               // samples come with every poll
+        PageWithoutMeasurements, // the monitoring page shown polls no measurements
+        Waiting, // no sample for a gap's time: the poll stopped or the module is silent
+    };
+    Activity activity() const;
+    // The monitoring page shown (MonitorPage::Page); -1, the start, for one not known.
+    void setPage(int page);
+    int page() const { return m_page; }
+
 signals:
     void sampled();
+    void activityChanged();
 
 private:
     MonitorModel *m_model;
     TrendBuffer m_buffer;
     std::function<qint64()> m_now;
+    int m_page = -1;
+    // Runs for a gap's time after each sample: stopped, the samples have stopped coming.
+    QTimer m_flowing;
 };

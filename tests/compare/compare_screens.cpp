@@ -37,12 +37,18 @@ int main(int argc, char *argv[])
     s.Text1[0]->setText(QStringLiteral("13800138000"));
     s.SmsAlarmMask.select(3, false);
     s.Edit_Generator_Action_Combo->setIndex(s.Edit_Generator_Action_Combo->index() == 0 ? 1 : 0);
+    // Both ends of the ambient temperature range, each under its own caption.
+    s.TInSet_Alarm[4]->setValue(s.TInSet_Alarm[4]->value() + 2);
+    s.TInSet_Alarm[5]->setValue(s.TInSet_Alarm[5]->value() - 2);
 
     auto *page = window.findChild<ConfigManagerPage *>();
     page->openCompare();
     CompareDialog *dialog = page->compareDialog();
     dialog->setSource(0, CompareDialog::Editors);
     dialog->setSource(1, CompareDialog::Module);
+    waitMs(100);
+    // Before the first comparison: the table headed by the sources chosen.
+    dialog->grab().save(QStringLiteral("%1/compare_fresh%2.png").arg(options.outDir, suffix));
     dialog->compare();
     waitMs(300);
     dialog->grab().save(QStringLiteral("%1/compare_dialog%2.png").arg(options.outDir, suffix));
@@ -54,7 +60,21 @@ int main(int argc, char *argv[])
                                PageRenderer::pdfPageTwips(), QDateTime::currentDateTime()),
                            QStringLiteral("%1/compare_print%2.pdf").arg(options.outDir, suffix),
                            &error);
+    // Another source: the result of the old ones is cleared.
+    dialog->setSource(1, CompareDialog::Editors);
+    waitMs(100);
+    dialog->grab().save(QStringLiteral("%1/compare_changed%2.png").arg(options.outDir, suffix));
     dialog->close();
+
+    // A module that keeps everything written: one status line, no window.
+    page->findChild<QCheckBox *>(QStringLiteral("VerifyWrite_Check"))->setChecked(true);
+    QTimer::singleShot(200, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+    });
+    page->Write_Command_Click();
+    waitMs(300);
+    window.grab().save(QStringLiteral("%1/verify_kept%2.png").arg(options.outDir, suffix));
 
     // The module keeps another value in the start delay.
     simWindow.sim.state().keepOnWrite(13, 7);

@@ -22,6 +22,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,6 +51,7 @@ private slots:
     void init();
     void cleanup();
     void editorsAgainstModule();
+    void headersFollowTheSources();
     void doubleClickGoesToTheEditor();
     void fileAgainstEditorsSavedAsCsv();
     void cancelledModuleReadChangesNothing();
@@ -105,6 +108,39 @@ void TstCompareUi::editorsAgainstModule()
     QVERIFY(table->item(1, 3)->background() != QBrush(ComparisonTable::differenceColour()));
     // The editors were compared, not changed.
     QCOMPARE(m_window->context().editor->Start_Timers_HScroll[1]->value(), 123);
+}
+
+void TstCompareUi::headersFollowTheSources()
+{
+    CompareDialog *dialog = openDialog();
+    ComparisonTable *table = dialog->table();
+    const auto headers = [table] {
+        QStringList out;
+        for (int c = 0; c < table->columnCount(); ++c)
+            out << table->model()->headerData(c, Qt::Horizontal).toString();
+        return out;
+    };
+    auto *csv = dialog->findChild<QPushButton *>(QStringLiteral("CompareCsv_Command"));
+    // Before the first comparison, the sources as chosen.
+    const QStringList columns{"Word", "Page", "Setting"};
+    QCOMPARE(headers(), columns + QStringList({"A: Editors", "B: Module"}));
+
+    m_window->context().editor->Start_Timers_HScroll[1]->setValue(123);
+    QVERIFY(dialog->compare());
+    QCOMPARE(table->rowCount(), 1);
+    // Another source: the result of the old ones goes, under the new heading.
+    dialog->setSource(1, CompareDialog::Editors);
+    QCOMPARE(headers(), columns + QStringList({"A: Editors", "B: Editors"}));
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY(dialog->rows().isEmpty());
+    QVERIFY(!csv->isEnabled());
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("CompareSummary_Label"))->text(),
+             QStringLiteral("The sources changed: press Compare to compare them."));
+    // The same source chosen again keeps the result.
+    QVERIFY(dialog->compare());
+    const int all = int(dialog->rows().size());
+    dialog->setSource(1, CompareDialog::Editors);
+    QCOMPARE(int(dialog->rows().size()), all);
 }
 
 void TstCompareUi::doubleClickGoesToTheEditor()
@@ -222,14 +258,21 @@ void TstCompareUi::verifyAfterWriting()
                 .toBool());
     confirmNextWrite();
     m_page->Write_Command_Click();
-    VerifyResultDialog *result = m_page->verifyResult();
-    QVERIFY(result && result->isVisible());
-    QTEST(result->text(), "text");
+    QFETCH(QString, text);
     // The status line ends with the verdict: nothing said after it hides it.
     const QString status = StatusLine::current(m_window);
-    QVERIFY2(status.endsWith(result->text()), qPrintable(status));
+    QVERIFY2(status.endsWith(text), qPrintable(status));
     QVERIFY2(status.startsWith(QLatin1String("Configuration written to module 1")),
              qPrintable(status));
+    VerifyResultDialog *result = m_page->verifyResult();
+    // Everything kept is one line, on the status line alone.
+    if (kept.isEmpty()) {
+        QVERIFY(!result || !result->isVisible());
+        verify->setChecked(false);
+        return;
+    }
+    QVERIFY(result && result->isVisible());
+    QCOMPARE(result->text(), text);
     QCOMPARE(result->table()->rowCount(), kept.size());
     for (int i = 0; i < kept.size(); ++i) {
         QCOMPARE(result->table()->item(i, 0)->text(), QString::number(kept[i]));

@@ -6,6 +6,7 @@
 #include "compare/comparisonprintout.h"
 #include "compare/configcomparison.h"
 #include "compare/configverify.h"
+#include "editors/labelformats.h"
 #include "editors/smsmasks.h"
 
 #include <QtTest>
@@ -108,6 +109,15 @@ void TstConfigComparison::oneChangedSetting_data()
                               << "SMS alarms: " + Sms::eventText(1) << "SMS"
                               << (selected ? "Yes" : "No") << (selected ? "No" : "Yes");
 
+    // Two settings of one frame: each its own caption, as its page names it.
+    QTest::newRow("ambient range start")
+        << Change([](Words &w) { w[4] = 30; }) << 4
+        << "Ambient temperature range: high temp (start the air condition)"
+        << "Inputs" << LabelFormats::ambient(e.words()[4]) << LabelFormats::ambient(30);
+    QTest::newRow("ambient range return")
+        << Change([](Words &w) { w[5] = 19; }) << 5 << "Ambient temperature range: high temp return"
+        << "Inputs" << LabelFormats::ambient(e.words()[5]) << LabelFormats::ambient(19);
+
     // Bit 15 of a threshold: its switch. The value stays, marked as not in use.
     const QString uv = QStringLiteral("%1V Ph-N").arg(e.words()[29] & 0x7FFF);
     const bool on = !(e.words()[29] & 0x8000);
@@ -175,9 +185,9 @@ void TstConfigComparison::printoutShadesTheDifferences()
     QVector<ConfigComparison::Row> rows;
     QVERIFY(ConfigComparison::compare(e.words(), b, false, &rows));
     const QSizeF a4(11906, 16838);
-    const Pages pages = ComparisonPrintout::pages(rows, QStringLiteral("a.Vrn"),
-                                                  QStringLiteral("module"),
-                                                  ConfigComparison::summary(rows), a4, {});
+    const Pages pages =
+        ComparisonPrintout::pages(rows, QStringLiteral("a.Vrn"), QStringLiteral("module"),
+                                  ConfigComparison::summary(rows), a4, {});
     QVERIFY(pages.size() > 1); // every setting, page after page
     int shaded = 0, texts = 0;
     for (const Page &p : pages) {

@@ -2,12 +2,16 @@
 // name typed has none, a load also offers every file.
 
 #include "editors/editorstate.h"
+#include "monitor/monitormodel.h"
 #include "printing/configprintout.h"
+#include "trends/trendrecorder.h"
+#include "ui/compare/comparedialog.h"
 #include "ui/configmanager/configmanagerpage.h"
 #include "ui/curves/curvedialog.h"
 #include "ui/eventlog/eventlogpage.h"
 #include "ui/printing/printjob.h"
 #include "ui/printing/textinsertdialog.h"
+#include "ui/trends/trendswindow.h"
 #include "ui/widgets/appcontext.h"
 #include "ui/widgets/filedialogs.h"
 
@@ -125,6 +129,9 @@ private slots:
         QTest::newRow("curve import") << "curve import" << false << "csv";
         QTest::newRow("event log CSV") << "event csv" << true << "csv";
         QTest::newRow("PDF export") << "pdf" << true << "pdf";
+        QTest::newRow("comparison CSV") << "compare csv" << true << "csv";
+        QTest::newRow("trends CSV") << "trends csv" << true << "csv";
+        QTest::newRow("trends picture") << "trends picture" << true << "png";
     }
     void everyDialogOfTheWindow()
     {
@@ -161,6 +168,24 @@ private slots:
                     ->click();
             });
             dialog.pressCancel();
+        } else if (site == "compare csv") {
+            CompareDialog dialog(context);
+            dialog.setSource(1, CompareDialog::Editors);
+            QVERIFY(dialog.compare());
+            seen = answer(typed, [&] {
+                dialog.findChild<QPushButton *>(QStringLiteral("CompareCsv_Command"))->click();
+            });
+        } else if (site.startsWith("trends")) {
+            MonitorModel model;
+            TrendRecorder recorder(&model, 10);
+            TrendsWindow window(&recorder);
+            seen = answer(typed, [&] {
+                window
+                    .findChild<QPushButton *>(site.endsWith("csv")
+                                                  ? QStringLiteral("TrendCsv_Command")
+                                                  : QStringLiteral("TrendPicture_Command"))
+                    ->click();
+            });
         } else if (site == "event csv") {
             EventLogPage page(context);
             seen = answer(typed, [&] { page.SaveCsv_Command_Click(); });

@@ -46,5 +46,20 @@ int main(int argc, char *argv[])
     waitMs(8000);
     trends->grab().save(
         QStringLiteral("%1/trends_start%2.png").arg(options.outDir, options.suffix()));
+
+    // A page whose poll reads no measurements: nothing is recorded, and the window says so.
+    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("SSTab9"));
+    pages->setCurrentIndex(0);
+    waitMs(6000);
+    trends->grab().save(
+        QStringLiteral("%1/trends_mimic%2.png").arg(options.outDir, options.suffix()));
+    // Back on a measurement page: the lines start anew after the gap, the steady values each
+    // at a height of its own.
+    pages->setCurrentIndex(3);
+    waitMs(6000);
+    trends->chart()->setSpan(20 * 1000);
+    waitMs(1500);
+    trends->grab().save(
+        QStringLiteral("%1/trends_gap%2.png").arg(options.outDir, options.suffix()));
     return 0;
 }

@@ -13,10 +13,10 @@
 #include "link/link.h"
 #include "ui/printing/printjob.h"
 #include "ui/widgets/commandregistry.h"
+#include "ui/widgets/filedialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,11 +34,10 @@ CompareDialog::CompareDialog(AppContext &context, QWidget *parent)
     setObjectName(QStringLiteral("CompareDialog"));
     setWindowTitle(tr("Compare configurations"));
     chooseFile = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), QString(),
-                                            ConfigMessages::fileFilter());
+        return FileDialogs::openFileName(this, QString(), QString(), ConfigMessages::fileFilter());
     };
     chooseCsvFile = [this] {
-        return QFileDialog::getSaveFileName(this, QString(), QString(), tr("CSV files (*.csv)"));
+        return FileDialogs::saveFileName(this, QString(), QString(), tr("CSV files (*.csv)"));
     };
 
     auto *sources = new QGridLayout;
@@ -54,16 +53,16 @@ CompareDialog::CompareDialog(AppContext &context, QWidget *parent)
         sources->addWidget(m_file[side], side, 2);
         connect(m_source[side], QOverload<int>::of(&QComboBox::activated), this,
                 [this, side](int index) {
+                    QString path = m_path[side];
                     if (index == File) {
-                        const QString path = chooseFile();
+                        path = chooseFile();
                         if (path.isEmpty()) {
                             // No file chosen: the side stays what it was.
                             setSource(side, m_shown[side], m_path[side]);
                             return;
                         }
-                        m_path[side] = path;
                     }
-                    setSource(side, Source(index), m_path[side]);
+                    setSource(side, Source(index), path);
                 });
     }
     sources->setColumnStretch(2, 1);
@@ -122,6 +121,7 @@ CompareDialog::CompareDialog(AppContext &context, QWidget *parent)
     m_status->setSizeGripEnabled(false);
     layout->addWidget(m_status);
     resize(980, 640);
+    showSources();
 
     connect(m_compare, &QPushButton::clicked, this, &CompareDialog::compare);
     connect(m_cancel, &QPushButton::clicked, this, &CompareDialog::cancel);
@@ -148,12 +148,26 @@ CompareDialog::CompareDialog(AppContext &context, QWidget *parent)
 
 void CompareDialog::setSource(int side, Source source, const QString &path)
 {
+    const bool changed = source != m_shown[side] || (source == File && path != m_path[side]);
     m_shown[side] = source;
     m_source[side]->setCurrentIndex(source);
     if (source == File)
         m_path[side] = path;
     m_file[side]->setText(source == File ? QFileInfo(m_path[side]).fileName() : QString());
     m_file[side]->setToolTip(source == File ? m_path[side] : QString());
+    if (changed && m_table)
+        showSources();
+}
+
+void CompareDialog::showSources()
+{
+    const bool cleared = !m_rows.isEmpty();
+    m_rows.clear();
+    m_names[0] = sourceName(0);
+    m_names[1] = sourceName(1);
+    showRows();
+    if (cleared)
+        m_summary->setText(tr("The sources changed: press Compare to compare them."));
 }
 
 QString CompareDialog::sourceName(int side) const

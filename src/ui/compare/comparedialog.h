@@ -51,21 +51,23 @@ private:
     void showRows();
     void goTo(const ConfigComparison::Row &row);
     void setBusy(bool busy);
+    // The sources now chosen head the table; a result of other sources is cleared.
+    void showSources();
 
     AppContext &m_context;
-    QComboBox *m_source[2];
-    QLabel *m_file[2];
+    QComboBox *m_source[2] = {};
+    QLabel *m_file[2] = {};
     QString m_path[2];
     Source m_shown[2] = {Editors, Module};
-    QCheckBox *m_onlyDifferences;
-    QLabel *m_summary;
-    ComparisonTable *m_table;
-    QProgressBar *m_progress;
-    QPushButton *m_compare;
-    QPushButton *m_cancel;
-    QPushButton *m_csv;
-    QPushButton *m_print;
-    QStatusBar *m_status;
+    QCheckBox *m_onlyDifferences = nullptr;
+    QLabel *m_summary = nullptr;
+    ComparisonTable *m_table = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QPushButton *m_compare = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QPushButton *m_csv = nullptr;
+    QPushButton *m_print = nullptr;
+    QStatusBar *m_status = nullptr;
     QVector<ConfigComparison::Row> m_rows;
     QString m_names[2];
     bool m_cancelled = false;

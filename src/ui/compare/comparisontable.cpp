@@ -11,18 +11,23 @@ ComparisonTable::ComparisonTable(QWidget *parent) : QTableWidget(parent)
     setSelectionMode(SingleSelection);
     verticalHeader()->hide();
     setWordWrap(false);
+    setHeaders(QStringLiteral("A"), QStringLiteral("B"));
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (row >= 0 && row < m_rows.size())
             emit settingActivated(m_rows.at(row));
     });
 }
 
+void ComparisonTable::setHeaders(const QString &headerA, const QString &headerB)
+{
+    setHorizontalHeaderLabels(ConfigComparison::columns() << headerA << headerB);
+}
+
 void ComparisonTable::setRows(const QVector<ConfigComparison::Row> &rows, const QString &headerA,
                               const QString &headerB)
 {
     m_rows = rows;
-    setHorizontalHeaderLabels({ConfigComparison::tr("Word"), ConfigComparison::tr("Page"),
-                               ConfigComparison::tr("Setting"), headerA, headerB});
+    setHeaders(headerA, headerB);
     setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         const ConfigComparison::Row &r = rows.at(i);

@@ -15,6 +15,8 @@ public:
 
     void setRows(const QVector<ConfigComparison::Row> &rows, const QString &headerA,
                  const QString &headerB);
+    // The columns' captions, the two sources last.
+    void setHeaders(const QString &headerA, const QString &headerB);
 
     static QColor differenceColour() { return QColor(255, 214, 170); }
 

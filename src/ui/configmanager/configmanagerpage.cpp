@@ -281,11 +281,18 @@ QString ConfigManagerPage::verifyWrite(const QVector<RegisterMap::Write> &writes
         return tr("The write was not verified: %1").arg(error);
     const QVector<ConfigComparison::Row> lost =
         ConfigVerify::mismatches(writes, readBack, m_context.editor->chinese());
-    if (!m_verifyResult)
-        m_verifyResult = new VerifyResultDialog(this);
-    m_verifyResult->setRows(lost);
-    m_verifyResult->show();
-    m_verifyResult->raise();
+    // Everything kept is one line, for the status line alone; the list of an earlier verify
+    // would now mislead.
+    if (lost.isEmpty()) {
+        if (m_verifyResult)
+            m_verifyResult->close();
+    } else {
+        if (!m_verifyResult)
+            m_verifyResult = new VerifyResultDialog(this);
+        m_verifyResult->setRows(lost);
+        m_verifyResult->show();
+        m_verifyResult->raise();
+    }
     return lost.isEmpty() ? ConfigVerify::verified() : ConfigVerify::notKept(int(lost.size()));
 }
 

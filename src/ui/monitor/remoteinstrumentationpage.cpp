@@ -13,6 +13,7 @@
 #include "ui/eventlog/eventlogpage.h"
 #include "ui/trends/trendswindow.h"
 #include "ui/widgets/commandregistry.h"
+#include "ui/widgets/statusline.h"
 #include "ui/widgets/tabpanefill.h"
 
 #include <QDateTime>
@@ -49,6 +50,8 @@ RemoteInstrumentationPage::RemoteInstrumentationPage(AppContext &context, QWidge
     if (MonitorModel *model = m_context.monitor) {
         // Recording starts with the first measurements, whether the window is open or not.
         m_trends = new TrendRecorder(model, 0, this);
+        m_trends->setPage(m_tabs->currentIndex());
+        connect(m_tabs, &QTabWidget::currentChanged, m_trends, &TrendRecorder::setPage);
         model->setFunctionLists(OptionLists::inputFunctions(), OptionLists::outputFunctions());
         // The values grey while the module does not answer; the activity lamps show the
         // tool's own requests and stay as they are.
@@ -103,8 +106,15 @@ void RemoteInstrumentationPage::openTrends()
 {
     if (!m_trends)
         return;
-    if (!m_trendsWindow)
+    if (!m_trendsWindow) {
         m_trendsWindow = new TrendsWindow(m_trends, this);
+        QStringList pages;
+        for (int i = 0; i < m_tabs->count(); ++i)
+            pages << m_tabs->tabText(i);
+        m_trendsWindow->setPageNames(pages);
+        connect(m_trendsWindow, &TrendsWindow::message, this,
+                [this](const QString &text) { StatusLine::show(this, text); });
+    }
     m_trendsWindow->show();
     m_trendsWindow->raise();
     m_trendsWindow->activateWindow();

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int AxisWidth = 60;
+// How far from the pointer a sample may lie for the readout to name it.
+constexpr int ReadoutPixels = 4;
 constexpr qint64 MinSpan = 10 * 1000;
 constexpr qint64 MaxSpan = 48LL * 3600 * 1000;
 
@@ -61,7 +63,7 @@ TrendChart::TrendChart(const TrendBuffer *buffer, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_repaint.setSingleShot(true);
     m_repaint.setInterval(1000);
-    connect(&m_repaint, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&m_repaint, &QTimer::timeout, this, &TrendChart::viewChanged);
 }
 
 QColor TrendChart::colour(int series)
@@ -76,7 +78,7 @@ QColor TrendChart::colour(int series)
 void TrendChart::setSeries(const QVector<int> &series)
 {
     m_series = series;
-    update();
+    viewChanged();
 }
 
 void TrendChart::setFollowing(bool follow)
@@ -87,13 +89,13 @@ void TrendChart::setFollowing(bool follow)
         m_end = viewEnd();
     m_follow = follow;
     emit followingChanged(follow);
-    update();
+    viewChanged();
 }
 
 void TrendChart::setSpan(qint64 ms)
 {
     m_span = std::clamp(ms, MinSpan, MaxSpan);
-    update();
+    viewChanged();
 }
 
 void TrendChart::showAll()
@@ -112,6 +114,18 @@ qint64 TrendChart::viewEnd() const
         return m_end;
     return m_buffer->isEmpty() ? QDateTime::currentMSecsSinceEpoch()
                                : m_buffer->time(m_buffer->size() - 1);
+}
+
+void TrendChart::viewChanged()
+{
+    update();
+    showReadout();
+}
+
+void TrendChart::showReadout()
+{
+    if (m_cursorX >= 0)
+        emit readoutChanged(readoutAt(m_cursorX));
 }
 
 void TrendChart::refresh()
@@ -135,6 +149,13 @@ int TrendChart::axisCount() const
             units << TrendSeries::unit(s);
     }
     return int(units.size());
+}
+
+int TrendChart::xOf(qint64 t) const
+{
+    const QRect plot = plotArea(rect(), axisCount());
+    return plot.left() +
+           int(std::lround(double(t - (viewEnd() - m_span)) / double(m_span) * plot.width()));
 }
 
 qint64 TrendChart::timeAt(int x) const
@@ -165,7 +186,8 @@ void TrendChart::render(QPainter &p, const QRect &area) const
         }
         it->series << s;
     }
-    for (Axis &a : axes) {
+    for (int index = 0; index < axes.size(); ++index) {
+        Axis &a = axes[index];
         double low = std::numeric_limits<double>::max(), high = -low;
         for (int s : a.series) {
             for (int i = first; i < last; ++i) {
@@ -178,8 +200,22 @@ void TrendChart::render(QPainter &p, const QRect &area) const
         }
         if (low > high)
             low = 0, high = 1;
-        if (high - low < 1e-9)
-            low -= 1, high += 1;
+        const double middle = (low + high) / 2;
+        const double least = std::max(std::fabs(middle) * 0.05, 0.5);
+        if (high - low < least) {
+            // (Nearly) flat, as 230 V, 50 Hz and 1500 RPM are: a range of about a tenth of
+            // the value, where a change of a percent still shows, and each axis' values at a
+            // height of their own, so that flat lines of different units neither meet nor lie
+            // on the frame.
+            a.step = niceStep(least, 2);
+            const double range = 4 * a.step;
+            const double half = (high - low) / 2 + range * 0.05;
+            const double share = std::clamp(double(index + 1) / double(axes.size() + 1),
+                                            half / range, 1 - half / range);
+            a.low = middle - share * range;
+            a.high = a.low + range;
+            continue;
+        }
         // A little room above and below, so a line at its extreme stays off the frame.
         // A range that starts at zero or above stays so.
         const double room = (high - low) * 0.05;
@@ -224,7 +260,9 @@ void TrendChart::render(QPainter &p, const QRect &area) const
         const auto yOf = [&](double v) {
             return plot.bottom() - (v - axis.low) / (axis.high - axis.low) * plot.height();
         };
-        for (double v = axis.low; v <= axis.high + axis.step / 2; v += axis.step) {
+        // The ticks at whole steps, wherever the range begins.
+        const double firstTick = std::ceil(axis.low / axis.step - 1e-9) * axis.step;
+        for (double v = firstTick; v <= axis.high + axis.step * 1e-6; v += axis.step) {
             const double y = yOf(v);
             if (a == 0) {
                 p.setPen(QColor(232, 232, 232));
@@ -235,12 +273,13 @@ void TrendChart::render(QPainter &p, const QRect &area) const
             p.drawText(QRectF(x - AxisWidth + 2, y - fm.height() / 2.0, AxisWidth - 8, fm.height()),
                        Qt::AlignRight | Qt::AlignVCenter, QString::number(v, 'g', 6));
         }
-        p.drawText(QRectF(x - AxisWidth + 2, plot.top() - fm.height() - 8, AxisWidth - 6,
-                          fm.height()),
-                   Qt::AlignRight, axis.unit.isEmpty() ? QStringLiteral("PF") : axis.unit);
+        p.drawText(
+            QRectF(x - AxisWidth + 2, plot.top() - fm.height() - 8, AxisWidth - 6, fm.height()),
+            Qt::AlignRight, axis.unit.isEmpty() ? QStringLiteral("PF") : axis.unit);
 
-        // The lines of this axis' series. Many samples to a pixel: the range each pixel
-        // column covers, so a long view stays quick and shows every peak.
+        // The lines of this axis' series, broken where a value or samples are missing (a
+        // lone sample between two breaks is a dot). Many samples to a pixel: the range each
+        // pixel column covers, so a long view stays quick and shows every peak.
         p.save();
         p.setClipRect(plot.adjusted(0, -1, 0, 1));
         const bool dense = (last - first) > 2 * plot.width();
@@ -250,21 +289,29 @@ void TrendChart::render(QPainter &p, const QRect &area) const
             bool open = false;
             int column = std::numeric_limits<int>::min();
             double low = 0, high = 0;
+            int points = 0; // drawn since the last break
+            QPointF lone;
             const auto flush = [&] {
                 if (column == std::numeric_limits<int>::min())
                     return;
                 path.lineTo(column, yOf(low));
                 path.lineTo(column, yOf(high));
             };
+            const auto breakLine = [&] {
+                if (dense)
+                    flush();
+                if (points == 1 && !dense)
+                    path.addEllipse(lone, 1.5, 1.5);
+                open = false;
+                points = 0;
+                column = std::numeric_limits<int>::min();
+            };
             for (int i = first; i < last; ++i) {
                 const float v = m_buffer->value(i, s);
-                if (std::isnan(v)) {
-                    if (dense)
-                        flush();
-                    open = false;
-                    column = std::numeric_limits<int>::min();
+                if (std::isnan(v) || m_buffer->gapBefore(i))
+                    breakLine();
+                if (std::isnan(v))
                     continue;
-                }
                 const double x = xOf(m_buffer->time(i));
                 if (!dense) {
                     if (open)
@@ -272,6 +319,8 @@ void TrendChart::render(QPainter &p, const QRect &area) const
                     else
                         path.moveTo(x, yOf(v));
                     open = true;
+                    lone = QPointF(x, yOf(v));
+                    ++points;
                     continue;
                 }
                 const int col = int(x);
@@ -287,8 +336,7 @@ void TrendChart::render(QPainter &p, const QRect &area) const
                     high = std::max(high, double(v));
                 }
             }
-            if (dense)
-                flush();
+            breakLine();
             p.drawPath(path);
         }
         p.restore();
@@ -319,13 +367,15 @@ void TrendChart::render(QPainter &p, const QRect &area) const
     p.restore();
 }
 
-QString TrendChart::readout(qint64 t) const
+QString TrendChart::readoutAt(int x) const
 {
-    if (m_buffer->isEmpty())
+    const QRect plot = plotArea(rect(), axisCount());
+    if (x < plot.left() || x > plot.right())
         return {};
-    int i = std::min(m_buffer->lowerBound(t), m_buffer->size() - 1);
-    if (i > 0 && std::llabs(m_buffer->time(i - 1) - t) < std::llabs(m_buffer->time(i) - t))
-        --i;
+    const qint64 tolerance = ReadoutPixels * m_span / std::max(plot.width(), 1);
+    const int i = m_buffer->nearest(timeAt(x), tolerance);
+    if (i < 0)
+        return {};
     QStringList parts{
         QDateTime::fromMSecsSinceEpoch(m_buffer->time(i)).toString(QStringLiteral("HH:mm:ss"))};
     for (int s : m_series) {
@@ -355,6 +405,7 @@ void TrendChart::wheelEvent(QWheelEvent *event)
     const double share = double(end - pivot) / std::max<qint64>(m_span, 1);
     if (!m_follow)
         m_end = pivot + qint64(share * span);
+    m_cursorX = int(event->position().x());
     setSpan(span);
     event->accept();
 }
@@ -376,8 +427,7 @@ void TrendChart::mouseMoveEvent(QMouseEvent *event)
         m_end = m_dragEnd - qint64(double(x - m_dragX) / std::max(plot.width(), 1) * m_span);
     }
     m_cursorX = x;
-    emit readoutChanged(readout(timeAt(x)));
-    update();
+    viewChanged();
 }
 
 void TrendChart::mouseReleaseEvent(QMouseEvent *)
@@ -388,5 +438,6 @@ void TrendChart::mouseReleaseEvent(QMouseEvent *)
 void TrendChart::leaveEvent(QEvent *)
 {
     m_cursorX = -1;
+    emit readoutChanged(QString());
     update();
 }

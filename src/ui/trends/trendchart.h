@@ -32,8 +32,11 @@ public:
 
     // Draws the chart into any paint device area (the screen, a PNG, an SVG).
     void render(QPainter &p, const QRect &area) const;
-    // The readout at a time: "12:01:05  Generator L1-N 231 V  ...".
-    QString readout(qint64 t) const;
+    // The readout of the sample nearest in time to the pointer at x, if one lies within a few
+    // pixels of it: "12:01:05  Generator L1-N 231 V  ..."; "" for none, or outside the plot.
+    QString readoutAt(int x) const;
+    // Where a time lies across the widget, as drawn now.
+    int xOf(qint64 t) const;
 
 signals:
     void readoutChanged(const QString &text);
@@ -52,6 +55,9 @@ protected:
     void leaveEvent(QEvent *) override;
 
 private:
+    // The view moved or changed scale: drawn again, and the readout follows the pointer.
+    void viewChanged();
+    void showReadout();
     QRect plotArea(const QRect &area, int axes) const;
     int axisCount() const;
     qint64 timeAt(int x) const;

@@ -6,9 +6,11 @@
 #include "trends/trendcsv.h"
 #include "trends/trendrecorder.h"
 #include "trends/trendseries.h"
+#include "ui/widgets/filedialogs.h"
+
+#include "monitor/monitorpage.h"
 
 #include <QDateTime>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
@@ -21,6 +23,8 @@
 #include <QSplitter>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -39,11 +43,10 @@ TrendsWindow::TrendsWindow(TrendRecorder *recorder, QWidget *parent)
     setObjectName(QStringLiteral("TrendsWindow"));
     setWindowTitle(tr("Trends"));
     chooseCsvFile = [this] {
-        return QFileDialog::getSaveFileName(this, QString(), QString(), tr("CSV files (*.csv)"));
+        return FileDialogs::saveFileName(this, QString(), QString(), tr("CSV files (*.csv)"));
     };
     choosePictureFile = [this] {
-        return QFileDialog::getSaveFileName(this, QString(), QString(),
-                                            tr("Pictures (*.png *.svg)"));
+        return FileDialogs::saveFileName(this, QString(), QString(), tr("Pictures (*.png *.svg)"));
     };
 
     m_list = new QListWidget;
@@ -71,8 +74,10 @@ TrendsWindow::TrendsWindow(TrendRecorder *recorder, QWidget *parent)
     bar->addStretch();
     bar->addWidget(m_count);
 
-    m_readout = new QLabel(tr("Wheel: zoom the time axis. Drag: pan. Point at the plot for "
-                              "its values."));
+    m_recording = new QLabel;
+    m_recording->setObjectName(QStringLiteral("TrendRecording_Label"));
+    m_recording->setWordWrap(true);
+    m_readout = new QLabel;
     m_readout->setObjectName(QStringLiteral("TrendReadout_Label"));
     m_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -83,6 +88,7 @@ TrendsWindow::TrendsWindow(TrendRecorder *recorder, QWidget *parent)
     splitter->setSizes({230, 900});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
+    layout->addWidget(m_recording);
     layout->addWidget(splitter, 1);
     layout->addWidget(m_readout);
     resize(1180, 640);
@@ -90,7 +96,9 @@ TrendsWindow::TrendsWindow(TrendRecorder *recorder, QWidget *parent)
     connect(m_list, &QListWidget::itemChanged, this, &TrendsWindow::seriesTicked);
     connect(m_recorder, &TrendRecorder::sampled, m_chart, &TrendChart::refresh);
     connect(m_recorder, &TrendRecorder::sampled, this, &TrendsWindow::showCount);
-    connect(m_chart, &TrendChart::readoutChanged, m_readout, &QLabel::setText);
+    connect(m_recorder, &TrendRecorder::sampled, this, &TrendsWindow::showSeriesValues);
+    connect(m_chart, &TrendChart::readoutChanged, this, &TrendsWindow::showReadout);
+    connect(m_recorder, &TrendRecorder::activityChanged, this, &TrendsWindow::showRecording);
     connect(m_chart, &TrendChart::followingChanged, this,
             [this](bool follow) { m_pause->setText(follow ? tr("Pause") : tr("Resume")); });
     connect(m_pause, &QPushButton::clicked, this, &TrendsWindow::togglePause);
@@ -119,6 +127,83 @@ TrendsWindow::TrendsWindow(TrendRecorder *recorder, QWidget *parent)
         start << TrendSeries::indexOf(QLatin1String(label));
     setSeriesShown(start);
     showCount();
+    showSeriesValues();
+    showRecording();
+    showReadout(QString());
+}
+
+void TrendsWindow::setPageNames(const QStringList &names)
+{
+    m_pageNames = names;
+    showRecording();
+}
+
+QString TrendsWindow::recordingText() const
+{
+    const int page = m_recorder->page();
+    const QString shown = m_pageNames.value(page);
+    switch (m_recorder->activity()) {
+    case TrendRecorder::Activity::Recording: {
+        const QString text = shown.isEmpty() ? tr("Recording every series listed, at each poll.")
+                                             : tr("Recording every series listed, at each poll "
+                                                  "of the \"%1\" page.")
+                                                   .arg(shown);
+        return m_withoutValue == 0
+                   ? text
+                   : text + QLatin1Char(' ') + tr("The series in grey have no value in the poll.");
+    }
+    case TrendRecorder::Activity::PageWithoutMeasurements:
+        return tr("Not recording: the poll of the \"%1\" page reads no measurements. Show "
+                  "\"%2\" or \"%3\" to record.")
+            .arg(shown, m_pageNames.value(MonitorPage::Engine),
+                 m_pageNames.value(MonitorPage::Generator));
+    case TrendRecorder::Activity::Waiting:
+        break;
+    }
+    const TrendBuffer &b = m_recorder->buffer();
+    if (b.isEmpty())
+        return tr("Not recording: no measurements have come from the poll yet.");
+    return tr("Not recording: no measurements since %1 (the module does not answer or the poll "
+              "has stopped).")
+        .arg(QDateTime::fromMSecsSinceEpoch(b.time(b.size() - 1))
+                 .toString(QStringLiteral("HH:mm:ss")));
+}
+
+void TrendsWindow::showSeriesValues()
+{
+    // A sender not fitted, a phase the wiring does not have: the label shows no number, and
+    // nothing of that series is recorded.
+    const TrendBuffer &b = m_recorder->buffer();
+    int without = 0;
+    const QSignalBlocker block(m_list);
+    for (int s = 0; s < m_list->count(); ++s) {
+        const bool none = !b.isEmpty() && std::isnan(b.value(b.size() - 1, s));
+        without += none ? 1 : 0;
+        QListWidgetItem *item = m_list->item(s);
+        if (item->data(Qt::UserRole).toBool() == none)
+            continue;
+        item->setData(Qt::UserRole, none);
+        item->setForeground(none ? QBrush(Qt::gray) : QBrush());
+        item->setToolTip(none ? tr("No value in the last poll: not being recorded.") : QString());
+    }
+    if (without != m_withoutValue) {
+        m_withoutValue = without;
+        showRecording();
+    }
+}
+
+void TrendsWindow::showRecording()
+{
+    const bool recording = m_recorder->activity() == TrendRecorder::Activity::Recording;
+    m_recording->setText(recordingText());
+    m_recording->setStyleSheet(recording ? QString() : QStringLiteral("color: #a04000;"));
+}
+
+void TrendsWindow::showReadout(const QString &text)
+{
+    m_readout->setText(text.isEmpty() ? tr("Wheel: zoom the time axis. Drag: pan. Point at "
+                                           "the plot for its values.")
+                                      : text);
 }
 
 void TrendsWindow::setSeriesShown(const QVector<int> &series)

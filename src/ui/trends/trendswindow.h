@@ -24,6 +24,11 @@ public:
     void setSeriesShown(const QVector<int> &series);
     void togglePause();
 
+    // The captions of the monitoring pages, in their order, for saying which page records.
+    void setPageNames(const QStringList &names);
+    // What is and is not being recorded, in words.
+    QString recordingText() const;
+
     bool saveCsv(const QString &path, QString *error) const;
     // PNG (or any image format Qt writes) by the file's suffix; SVG for ".svg".
     bool savePicture(const QString &path, QString *error) const;
@@ -39,6 +44,9 @@ signals:
 private:
     void seriesTicked();
     void showCount();
+    void showRecording();
+    void showSeriesValues();
+    void showReadout(const QString &text);
 
     TrendRecorder *m_recorder;
     TrendChart *m_chart;
@@ -46,4 +54,7 @@ private:
     QPushButton *m_pause;
     QLabel *m_readout;
     QLabel *m_count;
+    QLabel *m_recording;
+    QStringList m_pageNames;
+    int m_withoutValue = 0; // series the last sample has no number for
 };
