@@ -11,6 +11,8 @@
 #include "ui/widgets/filedialogs.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/statusline.h"
+#include "ui/widgets/windowarchive.h"
+#include "history/trailtexts.h"
 
 #include "access/session.h"
 
@@ -173,10 +175,13 @@ void EventLogPage::ReadEvent_Command_Click()
         EventLogReader reader(*m_context.link);
         m_reader = &reader;
         int rows = 0;
-        connect(&reader, &EventLogReader::rowRead, this, [this, &rows](const EventRow &row) {
-            rows = row.number;
-            ReadEvent(row);
-        });
+        QVector<History::Event> seen;
+        connect(&reader, &EventLogReader::rowRead, this,
+                [this, &rows, &seen](const EventRow &row) {
+                    rows = row.number;
+                    seen.append({row.code, row.date, row.time});
+                    ReadEvent(row);
+                });
         connect(&reader, &EventLogReader::progress, this, &EventLogPage::showReadProgress);
         // A module that stops answering gets no message box (the rows read so far stand); a
         // port lost with its adapter does, or the list would pass for the whole log.
@@ -187,6 +192,9 @@ void EventLogPage::ReadEvent_Command_Click()
         setCommandsEnabled(true);
         m_running = false;
         readEnded(result, rows);
+        // The rows read are the newest, whatever ended the read: the history takes them.
+        if (m_context.archive)
+            m_context.archive->recordEvents(this, seen);
         if (result != EventLogReader::Result::Completed &&
             result != EventLogReader::Result::Cancelled && m_context.ports &&
             m_context.ports->isPortLost())
@@ -272,6 +280,8 @@ void EventLogPage::ClearLog_Command_Click()
             }
             StatusLine::show(this, cleared ? tr("Event log cleared in the module.")
                                            : tr("The event log was not cleared."));
+            if (cleared && m_context.archive)
+                m_context.archive->recordTrail(this, TrailTexts::eventLogCleared());
         }
         emit monitoringPaused(false);
         m_running = false;
