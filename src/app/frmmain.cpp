@@ -10,6 +10,7 @@
 #include "connection/moduleaddress.h"
 #include "connection/portmanager.h"
 #include "editors/editorstate.h"
+#include "history/trailtexts.h"
 #include "link/lineport.h"
 #include "link/link.h"
 #include "link/networkportname.h"
@@ -33,7 +34,6 @@
 #include "ui/widgets/statusline.h"
 #include "ui/widgets/tabpanefill.h"
 #include "ui/widgets/windowarchive.h"
-#include "history/trailtexts.h"
 
 #include <QCheckBox>
 

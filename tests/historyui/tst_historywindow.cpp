@@ -168,6 +168,7 @@ void TstHistoryWindow::archivesReadsWritesWithBackupAndTheTrail()
     QCOMPARE(kinds(configs()).mid(3), (QList<ConfigKind>{ConfigKind::Written}));
 
     // A remote command the module answered joins the trail.
+    QVERIFY(m_window->context().ports->OpenComPort());
     m_window->ModuleMode_Command_Click(0);
     QTRY_COMPARE(archive().trail(archive().units().first().id).size(), 1);
     QCOMPARE(archive().trail(archive().units().first().id).first().what,

@@ -14,10 +14,13 @@
 #include "connection/moduleaddress.h"
 #include "connection/portmanager.h"
 #include "editors/editorstate.h"
+#include "history/trailtexts.h"
+#include "history/unitdescription.h"
 #include "link/link.h"
 #include "module/linemodules.h"
 #include "monitor/monitormodel.h"
 #include "ui/compare/comparedialog.h"
+#include "ui/history/historywindow.h"
 #include "ui/printing/printcommands.h"
 #include "ui/widgets/broadcastwrite.h"
 #include "ui/widgets/commandregistry.h"
@@ -26,9 +29,6 @@
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/statusline.h"
 #include "ui/widgets/windowarchive.h"
-#include "history/trailtexts.h"
-#include "history/unitdescription.h"
-#include "ui/history/historywindow.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -178,8 +178,7 @@ void ConfigManagerPage::Read_Command_Click()
             m_context.editor->FileLoad_Label->setCaption(ConfigMessages::moduleConfigCurrent());
             StatusLine::show(this, tr("Configuration read from module %1.").arg(module));
             if (m_context.archive) {
-                m_context.archive->recordFileWords(this, History::ConfigKind::Read,
-                                                   map.fileWords(),
+                m_context.archive->recordFileWords(this, History::ConfigKind::Read, map.fileWords(),
                                                    UnitDescription::of(*m_context.editor));
             }
             ask(this, QMessageBox::NoIcon, ConfigMessages::readComplete(), QMessageBox::Ok);

@@ -5,6 +5,7 @@
 #include "eventlog/eventcsv.h"
 #include "eventlog/eventlogreader.h"
 #include "eventlog/eventtexts.h"
+#include "history/trailtexts.h"
 #include "link/link.h"
 #include "module/whenlinefree.h"
 #include "ui/widgets/commandregistry.h"
@@ -12,7 +13,6 @@
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/statusline.h"
 #include "ui/widgets/windowarchive.h"
-#include "history/trailtexts.h"
 
 #include "access/session.h"
 
@@ -176,12 +176,11 @@ void EventLogPage::ReadEvent_Command_Click()
         m_reader = &reader;
         int rows = 0;
         QVector<History::Event> seen;
-        connect(&reader, &EventLogReader::rowRead, this,
-                [this, &rows, &seen](const EventRow &row) {
-                    rows = row.number;
-                    seen.append({row.code, row.date, row.time});
-                    ReadEvent(row);
-                });
+        connect(&reader, &EventLogReader::rowRead, this, [this, &rows, &seen](const EventRow &row) {
+            rows = row.number;
+            seen.append({row.code, row.date, row.time});
+            ReadEvent(row);
+        });
         connect(&reader, &EventLogReader::progress, this, &EventLogPage::showReadProgress);
         // A module that stops answering gets no message box (the rows read so far stand); a
         // port lost with its adapter does, or the list would pass for the whole log.

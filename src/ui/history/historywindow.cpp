@@ -146,7 +146,8 @@ QWidget *HistoryWindow::buildUnits()
                     {tr("Name"), tr("Address"), tr("Version"), tr("Port"), tr("Last seen")});
     m_units->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_units, &QTableWidget::itemSelectionChanged, this, [this] {
-        const int row = m_units->currentRow();
+        const QModelIndexList rows = m_units->selectionModel()->selectedRows();
+        const int row = rows.isEmpty() ? -1 : rows.first().row();
         const qint64 id = row >= 0 && row < m_unitList.size() ? m_unitList.at(row).id : 0;
         if (id != m_unit) {
             m_unit = id;

@@ -6,6 +6,7 @@
 #include "connection/moduleaddress.h"
 #include "connection/portmanager.h"
 #include "editors/labelformats.h"
+#include "history/trailtexts.h"
 #include "link/link.h"
 #include "maintenance/clockservice.h"
 #include "maintenance/counterservice.h"
@@ -18,7 +19,6 @@
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/statusline.h"
 #include "ui/widgets/windowarchive.h"
-#include "history/trailtexts.h"
 
 #include <QDateEdit>
 #include <QDateTime>

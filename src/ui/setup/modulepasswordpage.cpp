@@ -4,6 +4,7 @@
 #include "connection/moduleaddress.h"
 #include "editors/editorstate.h"
 #include "editors/optionlists.h"
+#include "history/trailtexts.h"
 #include "maintenance/modulepassword.h"
 #include "maintenance/modulesettings.h"
 #include "module/whenlinefree.h"
@@ -13,7 +14,6 @@
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/statusline.h"
 #include "ui/widgets/windowarchive.h"
-#include "history/trailtexts.h"
 
 #include <QComboBox>
 #include <QGroupBox>

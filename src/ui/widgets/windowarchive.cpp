@@ -164,8 +164,7 @@ void WindowArchive::recordFileWords(const QWidget *from, History::ConfigKind kin
     emit recorded();
 }
 
-void WindowArchive::updateUnit(const QWidget *from, const QString &description,
-                               int versionTenths)
+void WindowArchive::updateUnit(const QWidget *from, const QString &description, int versionTenths)
 {
     const qint64 id = unit(from, QString(), 0);
     if (id && !m_archive->updateUnit(id, key(description, versionTenths)))
