@@ -109,6 +109,7 @@ HistoryWindow::HistoryWindow(AppContext &context, QWidget *parent)
     split->addWidget(buildUnits());
     split->addWidget(tabs);
     split->setStretchFactor(1, 1);
+    split->setSizes({420, 680}); // the units' names and ports whole
 
     auto *close = new QPushButton(tr("Close"));
     connect(close, &QPushButton::clicked, this, &QDialog::close);
