@@ -189,6 +189,16 @@ void TstHistoryWindow::archivesEachEventOnce()
     for (const History::ArchivedEvent &e : archive().events(units.first().id))
         codes << e.event.code;
     QCOMPARE(codes, (QList<int>{0, 3, 11}));
+
+    // A read cut short joins nothing: its gap could not be told from the ring's.
+    state.addEvent(70, at("2024-04-20T08:00:00"));
+    auto *page = m_window->findChild<EventLogPage *>();
+    auto *grid = page->findChild<QTableWidget *>(QStringLiteral("Event_MSFlexGrid"));
+    const QMetaObject::Connection cancel = connect(grid->model(), &QAbstractItemModel::rowsInserted,
+                                                   page, [page] { page->cancelRead(); });
+    readEvents();
+    disconnect(cancel);
+    QCOMPARE(archive().events(units.first().id).size(), 3);
 }
 
 void TstHistoryWindow::archiveThatCannotBeUpdatedLeavesTheReadAsItIs()

@@ -191,8 +191,9 @@ void EventLogPage::ReadEvent_Command_Click()
         setCommandsEnabled(true);
         m_running = false;
         readEnded(result, rows);
-        // The rows read are the newest, whatever ended the read: the history takes them.
-        if (m_context.archive)
+        // Only a whole read joins the history: one cut short could leave a gap that the next
+        // read would not be joined across.
+        if (m_context.archive && result == EventLogReader::Result::Completed)
             m_context.archive->recordEvents(this, seen);
         if (result != EventLogReader::Result::Completed &&
             result != EventLogReader::Result::Cancelled && m_context.ports &&
