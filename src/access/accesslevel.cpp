@@ -20,20 +20,44 @@ int forPassword(const QString &typed, const QList<QByteArray> &lines,
     return Session::None;
 }
 
-QString name(int level)
+namespace {
+
+const char *levelName(int level)
 {
     switch (level) {
     case Session::Operator:
-        return QCoreApplication::translate("AccessLevel", "Operator");
+        return QT_TRANSLATE_NOOP("AccessLevel", "Operator");
     case Session::Technician:
-        return QCoreApplication::translate("AccessLevel", "Technician");
+        return QT_TRANSLATE_NOOP("AccessLevel", "Technician");
     case Session::Engineer:
-        return QCoreApplication::translate("AccessLevel", "Engineer");
+        return QT_TRANSLATE_NOOP("AccessLevel", "Engineer");
     case Session::Superuser:
-        return QCoreApplication::translate("AccessLevel", "Superuser");
+        return QT_TRANSLATE_NOOP("AccessLevel", "Superuser");
     default:
-        return QString();
+        return nullptr;
     }
+}
+
+} // namespace
+
+QString name(int level)
+{
+    const char *text = levelName(level);
+    return text ? QCoreApplication::translate("AccessLevel", text) : QString();
+}
+
+QString recordName(int level)
+{
+    return QString::fromLatin1(levelName(level));
+}
+
+QString nameOfRecord(const QString &recorded)
+{
+    for (int level = Session::Operator; level <= Session::Superuser; ++level) {
+        if (recorded == QLatin1String(levelName(level)))
+            return name(level);
+    }
+    return recorded;
 }
 
 } // namespace AccessLevels

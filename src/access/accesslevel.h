@@ -13,5 +13,10 @@ int forPassword(const QString &typed, const QList<QByteArray> &lines,
 
 // "Operator" ... "Superuser" in the language of the run; empty for any other level.
 QString name(int level);
+// The level as records keep it, the same in every language ("Operator" ...); empty for any
+// other level.
+QString recordName(int level);
+// A recorded level in the language of the run; other texts as they are.
+QString nameOfRecord(const QString &recorded);
 
 } // namespace AccessLevels

@@ -10,6 +10,7 @@
 #include "connection/moduleaddress.h"
 #include "connection/portmanager.h"
 #include "editors/editorstate.h"
+#include "history/trailtexts.h"
 #include "link/lineport.h"
 #include "link/link.h"
 #include "link/networkportname.h"
@@ -32,6 +33,7 @@
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/statusline.h"
 #include "ui/widgets/tabpanefill.h"
+#include "ui/widgets/windowarchive.h"
 
 #include <QCheckBox>
 
@@ -72,6 +74,7 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
         m_context.link, &m_linkState, m_context.monitor,
         [this] { return m_context.address->current(); }, this);
     m_context.poll->setTabEntry([this] { SSTab1_Click(); });
+    m_context.archive = new WindowArchive(m_context, this);
 
     const struct
     {
@@ -327,6 +330,11 @@ void FrmMain::ModuleMode_Command_Click(int index)
                           : tr("Remote command \"%1\" sent to module %2: no answer.")
                                 .arg(name)
                                 .arg(module));
+        }
+        // After the line above, which a failed record adds to.
+        if (answered) {
+            m_context.archive->recordTrail(
+                this, TrailTexts::remoteCommand(TrailTexts::remoteCommandWord(index)));
         }
         if (m_tabs->currentIndex() == MonitoringTab)
             m_pollTimers.start();

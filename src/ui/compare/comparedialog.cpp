@@ -14,6 +14,7 @@
 #include "ui/printing/printjob.h"
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/filedialogs.h"
+#include "ui/widgets/windowarchive.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -205,11 +206,37 @@ bool CompareDialog::load(int side, QVector<quint16> *words, QString *error)
     const auto closePort = qScopeGuard([this] { m_context.ports->closePort(); });
     m_progress->setValue(0);
     m_progress->show();
-    return ConfigSources::fromModule(*m_context.link, m_context.address->current(), words, error,
-                                     [this](int block) {
-                                         m_progress->setValue(block);
-                                         return !m_cancelled;
-                                     });
+    if (!ConfigSources::fromModule(*m_context.link, m_context.address->current(), words, error,
+                                   [this](int block) {
+                                       m_progress->setValue(block);
+                                       return !m_cancelled;
+                                   }))
+        return false;
+    if (m_context.archive)
+        m_context.archive->recordModuleWords(this, History::ConfigKind::Read, *words);
+    return true;
+}
+
+bool CompareDialog::compareWords(const QVector<quint16> &a, const QString &nameA,
+                                 const QVector<quint16> &b, const QString &nameB)
+{
+    QString error;
+    QVector<ConfigComparison::Row> rows;
+    if (!ConfigComparison::compare(a, b, m_context.editor->chinese(), &rows, &error)) {
+        m_summary->setText(error);
+        emit message(error);
+        return false;
+    }
+    m_rows = rows;
+    m_names[0] = nameA;
+    m_names[1] = nameB;
+    for (int side = 0; side < 2; ++side) {
+        m_file[side]->setText(m_names[side]);
+        m_file[side]->setToolTip(QString());
+    }
+    showRows();
+    emit message(ConfigComparison::summary(m_rows));
+    return true;
 }
 
 bool CompareDialog::compare()

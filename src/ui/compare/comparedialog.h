@@ -35,6 +35,10 @@ public:
     const QVector<ConfigComparison::Row> &rows() const { return m_rows; }
     ComparisonTable *table() const { return m_table; }
     bool saveCsv(const QString &path, QString *error);
+    // Two configurations given with their names (the History window's): compared and shown
+    // as the sources are.
+    bool compareWords(const QVector<quint16> &a, const QString &nameA, const QVector<quint16> &b,
+                      const QString &nameB);
 
     // The file dialogs; tests put their own choice here. An empty name is a cancelled dialog.
     std::function<QString()> chooseFile;

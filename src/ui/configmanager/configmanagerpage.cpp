@@ -14,10 +14,13 @@
 #include "connection/moduleaddress.h"
 #include "connection/portmanager.h"
 #include "editors/editorstate.h"
+#include "history/trailtexts.h"
+#include "history/unitdescription.h"
 #include "link/link.h"
 #include "module/linemodules.h"
 #include "monitor/monitormodel.h"
 #include "ui/compare/comparedialog.h"
+#include "ui/history/historywindow.h"
 #include "ui/printing/printcommands.h"
 #include "ui/widgets/broadcastwrite.h"
 #include "ui/widgets/commandregistry.h"
@@ -25,6 +28,7 @@
 #include "ui/widgets/filedialogs.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/statusline.h"
+#include "ui/widgets/windowarchive.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -82,7 +86,8 @@ ConfigManagerPage::ConfigManagerPage(AppContext &context, QWidget *parent)
     QPushButton *exit = button(tr("Exit program"), "Exit_Command");
     auto *buttons = new QVBoxLayout;
     QPushButton *compare = button(tr("Compare..."), "CompareOpen_Command");
-    for (QPushButton *b : {read, write, save, load, print, compare, exit})
+    QPushButton *history = button(HistoryWindow::openCaption(), "HistoryOpen_Command");
+    for (QPushButton *b : {read, write, save, load, print, compare, history, exit})
         buttons->addWidget(b);
     m_verify = new QCheckBox(tr("Verify after writing"));
     m_verify->setObjectName(QStringLiteral("VerifyWrite_Check"));
@@ -141,6 +146,7 @@ ConfigManagerPage::ConfigManagerPage(AppContext &context, QWidget *parent)
     connect(load, &QPushButton::clicked, this, &ConfigManagerPage::Load_Command_Click);
     connect(print, &QPushButton::clicked, this, &ConfigManagerPage::Print_Command_Click);
     connect(compare, &QPushButton::clicked, this, &ConfigManagerPage::openCompare);
+    connect(history, &QPushButton::clicked, this, &ConfigManagerPage::openHistory);
     connect(exit, &QPushButton::clicked, this, [this] { window()->close(); });
 }
 
@@ -172,6 +178,10 @@ void ConfigManagerPage::Read_Command_Click()
         if (result == ConfigReader::Result::Ok) {
             m_context.editor->FileLoad_Label->setCaption(ConfigMessages::moduleConfigCurrent());
             StatusLine::show(this, tr("Configuration read from module %1.").arg(module));
+            if (m_context.archive) {
+                m_context.archive->recordFileWords(this, History::ConfigKind::Read, map.fileWords(),
+                                                   UnitDescription::of(*m_context.editor));
+            }
             ask(this, QMessageBox::NoIcon, ConfigMessages::readComplete(), QMessageBox::Ok);
             return;
         }
@@ -229,13 +239,29 @@ void ConfigManagerPage::Write_Command_Click()
     }
     if (m_context.monitor)
         m_context.monitor->showModuleVersion(ConfigWriter::versionText(version));
+    // What the module holds is kept first, so that the write can be undone.
+    WindowArchive *archive = m_context.archive;
+    if (archive && archive->wantsBackup()) {
+        StatusLine::show(this, HistoryWindow::backupReadingText(module));
+        QVector<quint16> held;
+        QString why;
+        if (!ConfigSources::fromModule(*m_context.link, quint8(module), &held, &why)) {
+            StatusLine::show(this, HistoryWindow::backupFailedText(why));
+            return;
+        }
+        StatusLine::show(this, tr("Writing the configuration to module %1...").arg(module));
+        archive->recordModuleWords(this, History::ConfigKind::Backup, held, version);
+    }
 
     // One dialog for every write: a write given up leaves it on screen with its percentage,
     // and the next write shows it again with its Cancel tied to that write.
     DeliverDialog *dialog = deliverDialog();
     connect(dialog, &DeliverDialog::cancelRequested, &writer, &ConfigWriter::cancel);
-    connect(&writer, &ConfigWriter::progress, dialog,
-            [dialog, &writer](int p) { dialog->setProgress(p, writer.DeliverCancel); });
+    int lastProgress = 0;
+    connect(&writer, &ConfigWriter::progress, dialog, [dialog, &writer, &lastProgress](int p) {
+        lastProgress = p;
+        dialog->setProgress(p, writer.DeliverCancel);
+    });
     dialog->setProgress(0);
     dialog->show();
     dialog->raise();
@@ -245,6 +271,7 @@ void ConfigManagerPage::Write_Command_Click()
     clock.start();
     const ConfigWriter::Result result = writer.deliver(operatorOnly, version);
     const QString seconds = QString::number(double(clock.elapsed()) / 1000.0, 'f', 1);
+    const QVector<quint16> writtenWords = map.fileWords();
     if (result == ConfigWriter::Result::Completed) {
         dialog->setProgress(0);
         const QString written = tr("Configuration written to module %1 (version %2): %3 "
@@ -254,31 +281,51 @@ void ConfigManagerPage::Write_Command_Click()
                                     .arg(writer.written())
                                     .arg(seconds);
         StatusLine::show(this, written);
+        QString verdict;
+        QVector<quint16> readBack;
         if (m_verify->isChecked()) {
             dialog->hide();
             // The verdict is what the line says last, after what was written.
             StatusLine::show(this, written + QLatin1Char(' ') +
-                                       verifyWrite(map.moduleWrites(operatorOnly, version)));
+                                       verifyWrite(map.moduleWrites(operatorOnly, version),
+                                                   &readBack, &verdict));
         }
         m_context.ports->closePort();
+        if (archive) {
+            archive->recordFileWords(this, History::ConfigKind::Written, writtenWords, QString(),
+                                     version, 100, TrailTexts::writtenNote(operatorOnly, verdict));
+            // The module now answers to the description written (the timers alone leave it).
+            if (!operatorOnly)
+                archive->updateUnit(this, UnitDescription::of(*m_context.editor), version);
+            if (!readBack.isEmpty())
+                archive->recordModuleWords(this, History::ConfigKind::Read, readBack, version);
+        }
     } else {
         StatusLine::show(this, tr("The write to module %1 stopped after %2 registers (%3 s): "
                                   "the module is partly written.")
                                    .arg(module)
                                    .arg(writer.written())
                                    .arg(seconds));
+        if (archive) {
+            archive->recordFileWords(this, History::ConfigKind::Stopped, writtenWords, QString(),
+                                     version, lastProgress);
+        }
     }
     // Given up: the dialog stays with its last percentage until its Cancel closes it.
 }
 
-QString ConfigManagerPage::verifyWrite(const QVector<RegisterMap::Write> &writes)
+QString ConfigManagerPage::verifyWrite(const QVector<RegisterMap::Write> &writes,
+                                       QVector<quint16> *read, QString *verdict)
 {
     StatusLine::show(this, tr("Verifying: reading the configuration back..."));
     QVector<quint16> readBack;
     QString error;
     if (!ConfigSources::fromModule(*m_context.link, m_context.address->current(), &readBack,
-                                   &error))
+                                   &error)) {
+        *verdict = TrailTexts::notReadBack();
         return tr("The write was not verified: %1").arg(error);
+    }
+    *read = readBack;
     const QVector<ConfigComparison::Row> lost =
         ConfigVerify::mismatches(writes, readBack, m_context.editor->chinese());
     // Everything kept is one line, for the status line alone; the list of an earlier verify
@@ -293,7 +340,27 @@ QString ConfigManagerPage::verifyWrite(const QVector<RegisterMap::Write> &writes
         m_verifyResult->show();
         m_verifyResult->raise();
     }
-    return lost.isEmpty() ? ConfigVerify::verified() : ConfigVerify::notKept(int(lost.size()));
+    *verdict = lost.isEmpty() ? ConfigVerify::verified() : ConfigVerify::notKept(int(lost.size()));
+    return *verdict;
+}
+
+void ConfigManagerPage::openHistory()
+{
+    if (!m_history) {
+        m_history = new HistoryWindow(m_context, this);
+        m_history->setWindowFlag(Qt::Window);
+        connect(m_history, &HistoryWindow::message, this,
+                [this](const QString &text) { StatusLine::show(this, text); });
+        connect(m_history, &HistoryWindow::compareRequested, this,
+                [this](const HistoryWindow::Side &a, const HistoryWindow::Side &b) {
+                    openCompare();
+                    m_compare->compareWords(a.words, a.name, b.words, b.name);
+                });
+    }
+    m_history->refresh();
+    m_history->show();
+    m_history->raise();
+    m_history->activateWindow();
 }
 
 void ConfigManagerPage::openCompare()

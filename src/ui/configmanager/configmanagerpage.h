@@ -7,6 +7,7 @@
 #include <functional>
 
 class CompareDialog;
+class HistoryWindow;
 class DeliverDialog;
 class QCheckBox;
 class VerifyResultDialog;
@@ -30,6 +31,9 @@ public:
     void openCompare();
     CompareDialog *compareDialog() const { return m_compare; }
     VerifyResultDialog *verifyResult() const { return m_verifyResult; }
+    // "History...": the archive's window, made once and shown again.
+    void openHistory();
+    HistoryWindow *historyWindow() const { return m_history; }
 
     // The file dialogs; tests put their own choice here. An empty name is a cancelled dialog.
     std::function<QString()> chooseSaveFile;
@@ -40,12 +44,15 @@ private:
     DeliverDialog *deliverDialog();
 
     AppContext &m_context;
-    // After a complete write with "Verify after writing": read back, list what was not kept;
-    // returns the verdict for the status line.
-    QString verifyWrite(const QVector<RegisterMap::Write> &writes);
+    // After a complete write with "Verify after writing": read back, list what was not kept.
+    // Returns the line for the status bar; verdict gets it as the archive keeps it and read
+    // the words read back.
+    QString verifyWrite(const QVector<RegisterMap::Write> &writes, QVector<quint16> *read,
+                        QString *verdict);
 
     DeliverDialog *m_deliver = nullptr;
     CompareDialog *m_compare = nullptr;
+    HistoryWindow *m_history = nullptr;
     VerifyResultDialog *m_verifyResult = nullptr;
     QCheckBox *m_verify = nullptr;
     QCheckBox *m_allModules = nullptr; // a write to address 0 meant for every module on the line

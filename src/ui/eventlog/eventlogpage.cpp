@@ -5,12 +5,14 @@
 #include "eventlog/eventcsv.h"
 #include "eventlog/eventlogreader.h"
 #include "eventlog/eventtexts.h"
+#include "history/trailtexts.h"
 #include "link/link.h"
 #include "module/whenlinefree.h"
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/filedialogs.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/statusline.h"
+#include "ui/widgets/windowarchive.h"
 
 #include "access/session.h"
 
@@ -173,8 +175,10 @@ void EventLogPage::ReadEvent_Command_Click()
         EventLogReader reader(*m_context.link);
         m_reader = &reader;
         int rows = 0;
-        connect(&reader, &EventLogReader::rowRead, this, [this, &rows](const EventRow &row) {
+        QVector<History::Event> seen;
+        connect(&reader, &EventLogReader::rowRead, this, [this, &rows, &seen](const EventRow &row) {
             rows = row.number;
+            seen.append({row.code, row.date, row.time});
             ReadEvent(row);
         });
         connect(&reader, &EventLogReader::progress, this, &EventLogPage::showReadProgress);
@@ -187,6 +191,10 @@ void EventLogPage::ReadEvent_Command_Click()
         setCommandsEnabled(true);
         m_running = false;
         readEnded(result, rows);
+        // Only a whole read joins the history: one cut short could leave a gap that the next
+        // read would not be joined across.
+        if (m_context.archive && result == EventLogReader::Result::Completed)
+            m_context.archive->recordEvents(this, seen);
         if (result != EventLogReader::Result::Completed &&
             result != EventLogReader::Result::Cancelled && m_context.ports &&
             m_context.ports->isPortLost())
@@ -272,6 +280,8 @@ void EventLogPage::ClearLog_Command_Click()
             }
             StatusLine::show(this, cleared ? tr("Event log cleared in the module.")
                                            : tr("The event log was not cleared."));
+            if (cleared && m_context.archive)
+                m_context.archive->recordTrail(this, TrailTexts::eventLogCleared());
         }
         emit monitoringPaused(false);
         m_running = false;

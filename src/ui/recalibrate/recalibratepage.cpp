@@ -6,6 +6,7 @@
 #include "connection/moduleaddress.h"
 #include "connection/portmanager.h"
 #include "editors/labelformats.h"
+#include "history/trailtexts.h"
 #include "link/link.h"
 #include "maintenance/clockservice.h"
 #include "maintenance/counterservice.h"
@@ -17,6 +18,7 @@
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/statusline.h"
+#include "ui/widgets/windowarchive.h"
 
 #include <QDateEdit>
 #include <QDateTime>
@@ -327,12 +329,17 @@ void RecalibratePage::setClock(bool fromPc)
             ClockService clock(*m_context.link);
             const quint8 slave = m_context.address->current();
             bool ok;
+            QDateTime moment;
             if (fromPc) {
                 const QDateTime now = QDateTime::currentDateTime();
                 m_datePicker->setDate(now.date());
                 m_timePicker->setTime(now.time());
-                ok = clock.setFrom(slave, [] { return QDateTime::currentDateTime(); });
+                ok = clock.setFrom(slave, [&moment] {
+                    moment = QDateTime::currentDateTime();
+                    return moment;
+                });
             } else {
+                moment = QDateTime(m_datePicker->date(), m_timePicker->time());
                 ok = clock.set(slave, m_datePicker->date(), m_timePicker->time());
             }
             resumeClockTimer();
@@ -342,6 +349,8 @@ void RecalibratePage::setClock(bool fromPc)
                 StatusLine::show(this, tr("Module clock set to %1 %2.")
                                            .arg(m_datePicker->date().toString(Qt::ISODate),
                                                 m_timePicker->time().toString(Qt::ISODate)));
+                if (m_context.archive)
+                    m_context.archive->recordTrail(this, TrailTexts::clockSet(moment, fromPc));
                 return;
             }
             StatusLine::show(this, tr("The module clock was not set."));
@@ -361,19 +370,21 @@ void RecalibratePage::setClock(bool fromPc)
 }
 
 void RecalibratePage::presetCounters(const std::function<CounterService::Result()> &preset,
-                                     const QString &done)
+                                     const QString &done, const QString &trail)
 {
     if (BroadcastWrite::refused(this, m_context))
         return;
     pauseClockTimer();
     for (QPushButton *b : m_counterSet)
         b->setEnabled(false);
-    whenLineFree(*m_context.link, this, [this, preset, done] {
+    whenLineFree(*m_context.link, this, [this, preset, done, trail] {
         const CounterService::Result result = preset();
         resumeClockTimer();
         for (QPushButton *b : m_counterSet)
             b->setEnabled(true);
         StatusLine::show(this, result.ok() ? done : CounterService::failureMessage(result));
+        if (result.ok() && m_context.archive)
+            m_context.archive->recordTrail(this, trail);
         // A preset the module did not take must not pass for done.
         if (!result.ok()) {
             MessageBoxes::show(this, QMessageBox::Information, tr("Error"),
@@ -396,22 +407,25 @@ void RecalibratePage::RuntimeSet_Command_Click()
         [this, hours, minutes] {
             return CounterService(*m_context.link).presetRunTime(hours, minutes);
         },
-        tr("Hours run preset to %1:%2:0.").arg(hours).arg(minutes));
+        tr("Hours run preset to %1:%2:0.").arg(hours).arg(minutes),
+        TrailTexts::runTimePreset(hours, minutes));
 }
 
 void RecalibratePage::RunNumSet_Command_Click()
 {
     const qint64 starts = runTextValue(RunCounters::Starts);
     presetCounters([this, starts] { return CounterService(*m_context.link).presetStarts(starts); },
-                   tr("Number of starts preset to %1.").arg(starts));
+                   tr("Number of starts preset to %1.").arg(starts),
+                   TrailTexts::startsPreset(starts));
 }
 
 void RecalibratePage::RunEnergySet_Command_Click()
 {
     const qint64 tenths = runTextValue(RunCounters::Energy);
+    const QString energy = QString::number(double(tenths) / 10.0, 'f', 1);
     presetCounters([this, tenths] { return CounterService(*m_context.link).presetEnergy(tenths); },
-                   tr("Generator energy preset to %1 kWh.")
-                       .arg(QString::number(double(tenths) / 10.0, 'f', 1)));
+                   tr("Generator energy preset to %1 kWh.").arg(energy),
+                   TrailTexts::energyPreset(energy));
 }
 
 void RecalibratePage::RunText_LostFocus()
@@ -458,9 +472,11 @@ void RecalibratePage::CaliDefault_Command_Click()
             const QSignalBlocker block(s);
             s->setValue(MaintenanceProtocol::CalibrationStandard);
         }
-        StatusLine::show(this, m_calibration.restoreDefaults()
-                                   ? tr("Default calibration restored.")
-                                   : tr("The default calibration was not fully restored."));
+        const bool restored = m_calibration.restoreDefaults();
+        StatusLine::show(this, restored ? tr("Default calibration restored.")
+                                        : tr("The default calibration was not fully restored."));
+        if (restored && m_context.archive)
+            m_context.archive->recordTrail(this, TrailTexts::calibrationRestored());
         resumeClockTimer();
         setSlidersEnabled(true);
         m_caliDefault->setEnabled(true);

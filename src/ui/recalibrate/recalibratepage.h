@@ -54,7 +54,9 @@ private:
     QWidget *buildTransducers();
     void setClock(bool fromPc);
     // done: the status line's text when the module took the preset.
-    void presetCounters(const std::function<CounterService::Result()> &preset, const QString &done);
+    // trail: what the archive keeps of the preset once the module took it.
+    void presetCounters(const std::function<CounterService::Result()> &preset, const QString &done,
+                        const QString &trail);
     qint64 runTextValue(int box) const;
     void RunText_LostFocus();
     void pauseClockTimer();

@@ -4,6 +4,7 @@
 #include "connection/moduleaddress.h"
 #include "editors/editorstate.h"
 #include "editors/optionlists.h"
+#include "history/trailtexts.h"
 #include "maintenance/modulepassword.h"
 #include "maintenance/modulesettings.h"
 #include "module/whenlinefree.h"
@@ -12,6 +13,7 @@
 #include "ui/widgets/controlbinder.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/statusline.h"
+#include "ui/widgets/windowarchive.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -179,6 +181,8 @@ void ModulePasswordPage::ModulePassSet_Command_Click()
         const bool set = ModuleSettings(*m_context.link).setPassword(password);
         StatusLine::show(this,
                          set ? tr("Module password set.") : tr("The module password was not set."));
+        if (set && m_context.archive)
+            m_context.archive->recordTrail(this, TrailTexts::modulePasswordChanged());
         if (!set) {
             MessageBoxes::show(this, QMessageBox::Information, tr("Error"),
                                tr("Setting failure!      "), QMessageBox::Ok,
@@ -197,6 +201,10 @@ void ModulePasswordPage::ModLanguage_Command_Click()
         const bool set = ModuleSettings(*m_context.link).setLanguage(m_language->currentIndex());
         StatusLine::show(this, set ? tr("Module language set to %1.").arg(m_language->currentText())
                                    : tr("The module language was not set."));
+        if (set && m_context.archive) {
+            m_context.archive->recordTrail(
+                this, TrailTexts::moduleLanguageSet(m_language->currentIndex()));
+        }
         m_languageSet->setEnabled(true);
     });
 }

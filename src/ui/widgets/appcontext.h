@@ -7,6 +7,7 @@ class LineModules;
 class Link;
 struct LinkState;
 class ModuleAddress;
+class WindowArchive;
 class MonitorModel;
 class PollCycle;
 class PortManager;
@@ -27,4 +28,6 @@ struct AppContext
     EditorState *editor = nullptr;
     // Module commands and level-gated widgets, registered by the pages that build them.
     CommandRegistry *commands = nullptr;
+    // What the window reads and writes, kept in the archive.
+    WindowArchive *archive = nullptr;
 };
