@@ -3,6 +3,7 @@
 #include "cliarchive.h"
 #include "cliport.h"
 #include "comparecommand.h"
+#include "history/trailtexts.h"
 
 #include "compare/configsources.h"
 #include "compare/configverify.h"
@@ -247,12 +248,8 @@ int runWriteConfig(QStringList args)
     const QString description = UnitDescription::of(editors.state);
     const auto keepWritten = [&](const QString &verify) {
         // Known by the description it had (the backup's) or by its place alone.
-        QString note = verify;
-        if (operatorOnly)
-            note = verify.isEmpty() ? QStringLiteral("timers only")
-                                    : QStringLiteral("timers only; ") + verify;
         archive.recordConfiguration(History::ConfigKind::Written, written, QString(), version, 100,
-                                    note);
+                                    TrailTexts::writtenNote(operatorOnly, verify));
         if (!operatorOnly)
             archive.updateUnit(description, version);
     };
@@ -266,7 +263,7 @@ int runWriteConfig(QStringList args)
     if (!ConfigSources::fromModule(*connection.link, target.address, &readBack, &why)) {
         if (!connection.reportLost())
             err << "The configuration could not be read back: " << why << '\n';
-        keepWritten(QStringLiteral("not read back"));
+        keepWritten(TrailTexts::notReadBack());
         return 1;
     }
     const QVector<ConfigComparison::Row> lost = ConfigVerify::mismatches(

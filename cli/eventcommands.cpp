@@ -2,6 +2,7 @@
 
 #include "cliarchive.h"
 #include "cliport.h"
+#include "history/trailtexts.h"
 
 #include "eventlog/eventcsv.h"
 #include "eventlog/eventlogreader.h"
@@ -138,6 +139,6 @@ int runClearEvents(const QStringList &args)
         return 1;
     }
     QTextStream(stdout) << "Event log of module " << target.address << " cleared\n";
-    CliArchive(parser, target).recordTrail(QStringLiteral("Event log cleared"));
+    CliArchive(parser, target).recordTrail(TrailTexts::eventLogCleared());
     return 0;
 }

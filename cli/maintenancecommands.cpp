@@ -2,6 +2,7 @@
 
 #include "cliarchive.h"
 #include "cliport.h"
+#include "history/trailtexts.h"
 
 #include "link/link.h"
 #include "maintenance/calibrationservice.h"
@@ -137,10 +138,7 @@ int runClock(const QStringList &args)
         if (!ok)
             return failure(told(written, QStringLiteral("Time setting failure! ") +
                                              noAnswer(target, *connection.link)));
-        CliArchive(parser, target)
-            .recordTrail(QStringLiteral("Clock set to %1%2")
-                             .arg(moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                                  pc ? QStringLiteral(" (the PC's time)") : QString()));
+        CliArchive(parser, target).recordTrail(TrailTexts::clockSet(moment, pc));
         return 0;
     }
     ClockService::Reading reading;
@@ -223,19 +221,18 @@ int runCounters(const QStringList &args)
         if (const int e = check(
                 counters.presetRunTime(value(RunCounters::Hours), value(RunCounters::Minutes))))
             return e;
-        archive.recordTrail(QStringLiteral("Run time preset to %1 h %2 min")
-                                .arg(boxes[RunCounters::Hours], boxes[RunCounters::Minutes]));
+        archive.recordTrail(TrailTexts::runTimePreset(boxes[RunCounters::Hours].toLongLong(),
+                                                      boxes[RunCounters::Minutes].toLongLong()));
     }
     if (given[RunCounters::Starts]) {
         if (const int e = check(counters.presetStarts(value(RunCounters::Starts))))
             return e;
-        archive.recordTrail(QStringLiteral("Starts preset to %1").arg(boxes[RunCounters::Starts]));
+        archive.recordTrail(TrailTexts::startsPreset(boxes[RunCounters::Starts].toLongLong()));
     }
     if (given[RunCounters::Energy]) {
         if (const int e = check(counters.presetEnergy(value(RunCounters::Energy))))
             return e;
-        archive.recordTrail(
-            QStringLiteral("Energy preset to %1 kWh").arg(boxes[RunCounters::Energy]));
+        archive.recordTrail(TrailTexts::energyPreset(boxes[RunCounters::Energy]));
     }
     if (presets)
         return 0;
@@ -280,7 +277,7 @@ int runCalibration(const QStringList &args)
         return failure(told(written, QStringLiteral("Restore default calibration failure! ") +
                                          noBroadcastAnswer(target, *connection.link)));
     if (restored)
-        CliArchive(parser, target).recordTrail(QStringLiteral("Default calibration restored"));
+        CliArchive(parser, target).recordTrail(TrailTexts::calibrationRestored());
     const CalibrationService::Tick tick = calibration.tick(target.address);
     if (connection.reportLost())
         return 1;
@@ -330,7 +327,7 @@ int runRemote(const QStringList &args)
         return 1;
     if (!sent)
         return failure(noAnswer(target, *connection.link, "to the remote command from "));
-    CliArchive(parser, target).recordTrail(QStringLiteral("Remote command: %1").arg(word));
+    CliArchive(parser, target).recordTrail(TrailTexts::remoteCommand(word));
     return 0;
 }
 
@@ -353,7 +350,7 @@ int runModulePassword(const QStringList &args)
     // The trail says that it changed, never what it is.
     return sendSetting(
         parser, target, [password](ModuleSettings &s) { return s.setPassword(password); },
-        QStringLiteral("Module password changed"));
+        TrailTexts::modulePasswordChanged());
 }
 
 int runModuleLanguage(const QStringList &args)
@@ -378,5 +375,5 @@ int runModuleLanguage(const QStringList &args)
         return usage(QStringLiteral("the language is chinese or english"));
     return sendSetting(
         parser, target, [language](ModuleSettings &s) { return s.setLanguage(language); },
-        QStringLiteral("Module language set to %1").arg(word));
+        TrailTexts::moduleLanguageSet(language));
 }
