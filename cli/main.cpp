@@ -4,6 +4,7 @@
 #include "configcommands.h"
 #include "eventcommands.h"
 #include "maintenancecommands.h"
+#include "portscommand.h"
 #include "printcommands.h"
 #include "probecommand.h"
 #include "scancommand.h"
@@ -76,6 +77,7 @@ const std::vector<Command> &commands()
         {QStringLiteral("print-config"), "Print a configuration file to PDF (no port).", runPrintConfig},
         {QStringLiteral("insert-cards"), "Print insert cards of an .ert file to PDF (no port).", runInsertCards},
         {QStringLiteral("compare"), "Compare two configurations (files or the module).", runCompare},
+        {QStringLiteral("ports"), "List the serial and network ports --port takes (no port).", runPorts},
     };
     // clang-format on
     return table;

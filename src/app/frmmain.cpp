@@ -1,12 +1,12 @@
 #include "frmmain.h"
 
 #include "aboutpage.h"
-#include "connectionmemory.h"
 #include "linediagnostics.h"
 #include "windowretryprompt.h"
 
 #include "vrnversion.h"
 
+#include "connection/connectionmemory.h"
 #include "connection/moduleaddress.h"
 #include "connection/portmanager.h"
 #include "editors/editorstate.h"

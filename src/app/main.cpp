@@ -1,8 +1,8 @@
-#include "connectionmemory.h"
 #include "frmmain.h"
 
 #include "access/passwordfile.h"
 #include "access/superuserpassword.h"
+#include "connection/connectionmemory.h"
 #ifdef Q_OS_UNIX
 #include "sim/enginemodel.h"
 #include "sim/modulesimulator.h"
