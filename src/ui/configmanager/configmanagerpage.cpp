@@ -245,11 +245,12 @@ void ConfigManagerPage::Write_Command_Click()
                                    .arg(writer.written())
                                    .arg(seconds));
     } else {
-        StatusLine::show(this, tr("The write to module %1 stopped after %2 registers (%3 s): "
-                                  "the module is partly written.")
-                                   .arg(module)
-                                   .arg(writer.written())
-                                   .arg(seconds));
+        StatusLine::show(this, BroadcastWrite::failureText(
+                                   m_context, tr("The write to module %1 stopped after %2 "
+                                                 "registers (%3 s): the module is partly written.")
+                                                  .arg(module)
+                                                  .arg(writer.written())
+                                                  .arg(seconds)));
     }
     // Given up: the dialog stays with its last percentage until its Cancel closes it.
 }

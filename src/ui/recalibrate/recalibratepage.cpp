@@ -373,7 +373,10 @@ void RecalibratePage::presetCounters(const std::function<CounterService::Result(
         resumeClockTimer();
         for (QPushButton *b : m_counterSet)
             b->setEnabled(true);
-        StatusLine::show(this, result.ok() ? done : CounterService::failureMessage(result));
+        StatusLine::show(this, result.ok()
+                                   ? done
+                                   : BroadcastWrite::failureText(
+                                         m_context, CounterService::failureMessage(result)));
         // A preset the module did not take must not pass for done.
         if (!result.ok()) {
             MessageBoxes::show(this, QMessageBox::Information, tr("Error"),
@@ -458,9 +461,11 @@ void RecalibratePage::CaliDefault_Command_Click()
             const QSignalBlocker block(s);
             s->setValue(MaintenanceProtocol::CalibrationStandard);
         }
-        StatusLine::show(this, m_calibration.restoreDefaults()
-                                   ? tr("Default calibration restored.")
-                                   : tr("The default calibration was not fully restored."));
+        StatusLine::show(
+            this, m_calibration.restoreDefaults()
+                      ? tr("Default calibration restored.")
+                      : BroadcastWrite::failureText(
+                            m_context, tr("The default calibration was not fully restored.")));
         resumeClockTimer();
         setSlidersEnabled(true);
         m_caliDefault->setEnabled(true);
