@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include "aboutpage.h"
+#include "appicon.h"
 #include "linediagnostics.h"
 #include "windowretryprompt.h"
 
@@ -50,6 +51,7 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("VRN4750A"));
+    setWindowIcon(appIcon());
 
     m_context.session = &m_session;
     m_context.commands = &m_commands;

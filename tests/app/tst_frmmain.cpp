@@ -14,6 +14,8 @@
 #include "modalanswerer.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -91,6 +93,16 @@ private slots:
         QCOMPARE(version->text(), QStringLiteral("V2.3"));
         auto *recalibrate = m_window->findChild<QTabWidget *>(QStringLiteral("SSTab11"));
         QVERIFY(recalibrate && !recalibrate->isTabVisible(2));
+    }
+
+    // The window carries the desktop entry's icon itself (built in), not only through the entry.
+    void windowShowsThePackagedIcon()
+    {
+        const QIcon packaged(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../packaging/vrn4750.svg"));
+        const QImage expected = packaged.pixmap(64, 64).toImage();
+        QVERIFY(!expected.isNull());
+        QVERIFY(!m_window->windowIcon().isNull());
+        QCOMPARE(m_window->windowIcon().pixmap(64, 64).toImage(), expected);
     }
 
     void monitoringTabProbesAndStartsTheTimers()
