@@ -1,7 +1,7 @@
-// The "Setup" tab with a Modbus TCP gateway typed into the port list and chosen, and the main
-// window after the connection to it dropped; a write to unit 0 the gateway does not answer. Not a
-// test: run it under a display server and look at the pictures. network_screens [OUTDIR]
-// [--chinese]
+// The "Setup" tab with a Modbus TCP gateway typed into the port list and chosen, a write to
+// unit 0 the gateway does not answer, and the main window after the connection to it dropped.
+// Not a test: run it under a display server and look at the pictures.
+// network_screens [OUTDIR] [--chinese]
 
 #include "screenshots.h"
 #include "simwindow.h"
