@@ -5,6 +5,7 @@
 #include "eventcommands.h"
 #include "historycommands.h"
 #include "maintenancecommands.h"
+#include "portscommand.h"
 #include "printcommands.h"
 #include "probecommand.h"
 #include "scancommand.h"
@@ -78,6 +79,7 @@ const std::vector<Command> &commands()
         {QStringLiteral("insert-cards"), "Print insert cards of an .ert file to PDF (no port).", runInsertCards},
         {QStringLiteral("compare"), "Compare two configurations (files or the module).", runCompare},
         {QStringLiteral("history"), "What the archive kept: units, configurations, events.", runHistory},
+        {QStringLiteral("ports"), "List the serial and network ports --port takes (no port).", runPorts},
     };
     // clang-format on
     return table;

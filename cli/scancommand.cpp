@@ -84,10 +84,18 @@ int runScan(const QStringList &args)
     const bool showProgress = stderrIsTerminal();
     BusScan scan(*connection.link);
     connection.lineModules()->follow(scan);
-    QObject::connect(&scan, &BusScan::moduleFound, [&out](int address, int version) {
-        out << address << '\t' << Identification::versionText(version) << '\n';
-        out.flush(); // each module as soon as it is found: a full scan takes minutes
-    });
+    // The carriage return and erase that take the progress line away, before a result and at
+    // the end: a result written over it would run into its text on the screen.
+    const auto clearProgress = [&err, showProgress] {
+        if (showProgress)
+            err << "\r\033[K" << Qt::flush;
+    };
+    QObject::connect(
+        &scan, &BusScan::moduleFound, [&out, &clearProgress](int address, int version) {
+            clearProgress();
+            out << address << '\t' << Identification::versionText(version) << '\n';
+            out.flush(); // each module as soon as it is found: a full scan takes minutes
+        });
     if (showProgress) {
         QObject::connect(&scan, &BusScan::progress, [&err, from](int done, int total) {
             err << "\rscanning: address " << from + done - 1 << ", " << done << " of " << total
@@ -98,8 +106,7 @@ int runScan(const QStringList &args)
     QObject::connect(&scan, &BusScan::finished, &loop, &QEventLoop::quit);
     scan.start(from, to);
     loop.exec();
-    if (showProgress)
-        err << "\r\033[K" << Qt::flush;
+    clearProgress();
 
     if (connection.reportLost())
         return 1;

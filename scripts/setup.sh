@@ -20,6 +20,7 @@ packages=(
   lld              # a faster linker for the many test programs (cmake/VrnOptions.cmake)
   dpkg-dev file    # the Debian package (scripts/package.sh): dpkg-shlibdeps finds its libraries
   lintian desktop-file-utils appstream bash-completion  # the package test checks with them
+  man-db groff-base  # man --warnings and lexgrog read the manual pages (tests/package)
 )
 
 missing=()

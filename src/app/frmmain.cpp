@@ -1,12 +1,13 @@
 #include "frmmain.h"
 
 #include "aboutpage.h"
-#include "connectionmemory.h"
+#include "appicon.h"
 #include "linediagnostics.h"
 #include "windowretryprompt.h"
 
 #include "vrnversion.h"
 
+#include "connection/connectionmemory.h"
 #include "connection/moduleaddress.h"
 #include "connection/portmanager.h"
 #include "editors/editorstate.h"
@@ -53,6 +54,7 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("VRN4750A"));
+    setWindowIcon(appIcon());
 
     m_context.session = &m_session;
     m_context.commands = &m_commands;

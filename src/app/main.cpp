@@ -1,8 +1,9 @@
-#include "connectionmemory.h"
+#include "appicon.h"
 #include "frmmain.h"
 
 #include "access/passwordfile.h"
 #include "access/superuserpassword.h"
+#include "connection/connectionmemory.h"
 #ifdef Q_OS_UNIX
 #include "sim/enginemodel.h"
 #include "sim/modulesimulator.h"
@@ -33,6 +34,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vrn4750"));
     QApplication::setApplicationVersion(QStringLiteral(VRN_VERSION));
+    // Every window (the login first) shows the icon; a Wayland desktop finds the entry by name.
+    QApplication::setWindowIcon(appIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("vrn4750"));
 
     QCommandLineParser parser;
     parser.addHelpOption();

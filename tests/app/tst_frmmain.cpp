@@ -14,12 +14,15 @@
 #include "modalanswerer.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -90,6 +93,16 @@ private slots:
         QCOMPARE(version->text(), QStringLiteral("V2.3"));
         auto *recalibrate = m_window->findChild<QTabWidget *>(QStringLiteral("SSTab11"));
         QVERIFY(recalibrate && !recalibrate->isTabVisible(2));
+    }
+
+    // The window carries the desktop entry's icon itself (built in), not only through the entry.
+    void windowShowsThePackagedIcon()
+    {
+        const QIcon packaged(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../packaging/vrn4750.svg"));
+        const QImage expected = packaged.pixmap(64, 64).toImage();
+        QVERIFY(!expected.isNull());
+        QVERIFY(!m_window->windowIcon().isNull());
+        QCOMPARE(m_window->windowIcon().pixmap(64, 64).toImage(), expected);
     }
 
     void monitoringTabProbesAndStartsTheTimers()
@@ -304,6 +317,58 @@ private slots:
         auto *shown = m_window->findChild<QLabel *>(QStringLiteral("Soft_ADDR_Label(1)"));
         QVERIFY(shown);
         QCOMPARE(shown->text(), QStringLiteral("5"));
+    }
+
+    // The exit confirmed while a poll read waits for its answer: the program's loop ends, the
+    // port closes, nothing more goes out, and the window then goes cleanly (the sanitizer
+    // build checks that nothing touches it afterwards).
+    void exitWhileARequestWaits()
+    {
+        m_window->SSTab1()->setCurrentIndex(2); // the poll reads
+        m_sim->faults().setDelay(300);
+        m_sim->clearFrames();
+        bool closing = false;
+        int sentAfterExit = 0;
+        QObject scope;
+        connect(m_sim, &ModuleSimulator::frameLogged, &scope, [&](const SimFrame &f) {
+            if (f.direction != SimFrame::Received)
+                return;
+            if (!m_window || m_window->exitConfirmed())
+                ++sentAfterExit;
+            else if (!closing)
+                QTimer::singleShot(0, m_window, [this] { m_window->close(); });
+            closing = true;
+        });
+        bool waitedWhenAsked = false;
+        ModalAnswerer answerer([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box || box->objectName() != QLatin1String("ExitQuestion"))
+                return false;
+            waitedWhenAsked = m_window->context().link->state() == Link::State::Waiting;
+            box->button(QMessageBox::Ok)->click();
+            return true;
+        });
+        QTimer stuck; // the loop did not end: end it, and fail
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        stuck.start(10000);
+        const int exitCode = QApplication::exec();
+        stuck.stop();
+        QCOMPARE(exitCode, 0);
+        QVERIFY(closing);
+        QVERIFY(waitedWhenAsked);
+        QVERIFY(m_window->exitConfirmed());
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!m_window->context().link->port()->isOpen());
+        QVERIFY(!m_window->context().link->isBusy());
+        for (const QTimer *t : {&m_window->Sample_Timer, &m_window->Alarms_Timer,
+                                &m_window->PCTime_Timer, &m_window->Time_Timer})
+            QVERIFY2(!t->isActive(), qPrintable(t->objectName()));
+        // What was queued when the loop ended runs only after the window has gone.
+        delete m_window;
+        m_window = nullptr;
+        QTest::qWait(500);
+        QCOMPARE(sentAfterExit, 0);
     }
 
     void exitQuestionCancelKeepsTheWindow()

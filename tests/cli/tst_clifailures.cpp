@@ -6,6 +6,9 @@
 #include "simprocess.h"
 
 #include "link/modbuscrc.h"
+#include "link/portaccess.h"
+
+#include "asordinaryuser.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -44,6 +47,8 @@ private slots:
     void oneLinePerFailure();
     void writeCountsOnlyWhatTheModuleRepeats_data();
     void writeCountsOnlyWhatTheModuleRepeats();
+    void forbiddenPortSaysWhy_data();
+    void forbiddenPortSaysWhy();
 };
 
 void TestCliFailures::oneLinePerFailure_data()
@@ -200,6 +205,37 @@ void TestCliFailures::writeCountsOnlyWhatTheModuleRepeats()
     QVERIFY2(matchesWhole(err, r.err), qPrintable(r.err));
     if (command.first() == QLatin1String("write-config"))
         QCOMPARE(r.out.startsWith(QStringLiteral("Configuration written")), exitCode == 0);
+}
+
+void TestCliFailures::forbiddenPortSaysWhy_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<int>("permissions");
+    QTest::newRow("probe, nothing allowed") << QStringList{"probe"} << 0;
+    QTest::newRow("read-config, read only")
+        << QStringList{"read-config", "-o", "DIR/out.Vrn"} << int(QFile::ReadOwner);
+}
+
+// A port this user may not open: the reason and the remedy on one line, exit 1, no file.
+void TestCliFailures::forbiddenPortSaysWhy()
+{
+    QFETCH(QStringList, command);
+    QFETCH(int, permissions);
+    if (OrdinaryUser::rerunIfRoot())
+        return;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString port = dir.filePath(QStringLiteral("ttyFORBIDDEN"));
+    QFile device(port);
+    QVERIFY(device.open(QIODevice::WriteOnly));
+    device.close();
+    QVERIFY(device.setPermissions(QFile::Permissions(permissions)));
+    command.replaceInStrings(QRegularExpression(QStringLiteral("^DIR/")), dir.path() + '/');
+    const CliRun r = runCli(command + QStringList{QStringLiteral("--port"), port});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, QStringLiteral("vrn4750-cli: %1\n").arg(PortAccess::deniedText(port)));
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("out.Vrn"))));
 }
 
 QTEST_GUILESS_MAIN(TestCliFailures)

@@ -1,6 +1,84 @@
 #include "simprocess.h"
 
+#include <QDeadlineTimer>
 #include <QTest>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace {
+
+// What a terminal shows after it was sent bytes: carriage return, line feed, erase to the end
+// of the line (ESC [ K) and tabs to the next multiple of eight act as they do there.
+QStringList screen(const QByteArray &bytes)
+{
+    QStringList lines{QString()};
+    qsizetype row = 0;
+    qsizetype column = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        QString &line = lines[row];
+        if (c == '\r') {
+            column = 0;
+        } else if (c == '\n') {
+            if (++row == lines.size())
+                lines.append(QString());
+        } else if (bytes.mid(i, 3) == "\033[K") {
+            line.truncate(column);
+            i += 2;
+        } else if (c == '\t') {
+            column = (column / 8 + 1) * 8;
+        } else {
+            if (line.size() <= column)
+                line = line.leftJustified(column) + QLatin1Char(c);
+            else
+                line[column] = QLatin1Char(c);
+            ++column;
+        }
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// Runs the tool with stdout and stderr on one pseudo-terminal, as in a terminal window, and
+// returns all it wrote there (or "" if it did not end in time).
+QByteArray runOnTerminal(const QStringList &args)
+{
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+        return QByteArray();
+    const QString terminal = QString::fromLocal8Bit(::ptsname(master));
+    // Held open here too, so nothing written is lost when the tool closes its side.
+    const int slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    QProcess p;
+    p.setStandardOutputFile(terminal);
+    p.setStandardErrorFile(terminal);
+    p.start(QString::fromLocal8Bit(qgetenv("VRN_CLI_EXE")), args);
+    QByteArray shown;
+    const auto drain = [&] {
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+            shown.append(buffer, n);
+    };
+    const QDeadlineTimer deadline(60000);
+    bool ended = false;
+    while (!ended && !deadline.hasExpired()) {
+        pollfd readable{master, POLLIN, 0};
+        ::poll(&readable, 1, 50);
+        drain();
+        ended = p.state() == QProcess::NotRunning || p.waitForFinished(0);
+    }
+    drain();
+    ::close(slave);
+    ::close(master);
+    return ended ? shown : QByteArray();
+}
+
+} // namespace
 
 // vrn4750-cli scan against a simulated line, mostly with modules at 4 and 6.
 class TestCliScan : public QObject
@@ -41,6 +119,21 @@ private slots:
             QVERIFY2(run.err.contains(QStringLiteral("No module answered")), qPrintable(run.err));
         else
             QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    }
+
+    // On a terminal the progress line is cleared before each result and at the end: what
+    // stays on the screen is the list alone.
+    void terminalShowsTheListAlone()
+    {
+        SimProcess sim({QStringLiteral("--address"), QStringLiteral("4,6"),
+                        QStringLiteral("--module-version"), QStringLiteral("1.5")});
+        QVERIFY2(!sim.port().isEmpty(), "the simulator printed no port");
+        const QByteArray shown = runOnTerminal(
+            {QStringLiteral("scan"), QStringLiteral("--port"), sim.port(), QStringLiteral("--from"),
+             QStringLiteral("3"), QStringLiteral("--to"), QStringLiteral("7")});
+        QVERIFY2(shown.contains("scanning: address 7, 5 of 5"), shown.constData());
+        // Line ends as the terminal driver passes them on.
+        QCOMPARE(screen(shown), screen("4\t1.5V\r\n6\t1.5V\r\n"));
     }
 
     void usageErrors_data()

@@ -1,11 +1,12 @@
 #include "link/portaccess.h"
+#include "link/qtserialport.h"
+
+#include "asordinaryuser.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <unistd.h>
 
 class TestPortAccess : public QObject
 {
@@ -30,7 +31,8 @@ private slots:
     }
 
     // A missing device or one this user may use is never called forbidden: those failures
-    // keep their own messages.
+    // keep their own messages. Opening tells a forbidden device from one that fails otherwise
+    // (a file that is no terminal: its line settings fail).
     void onlyAForbiddenDeviceIsDenied_data()
     {
         QTest::addColumn<bool>("exists");
@@ -40,6 +42,7 @@ private slots:
         QTest::newRow("read and write")
             << true << int(QFile::ReadOwner | QFile::WriteOwner) << false;
         QTest::newRow("read only") << true << int(QFile::ReadOwner) << true;
+        QTest::newRow("write only") << true << int(QFile::WriteOwner) << true;
         QTest::newRow("nothing") << true << 0 << true;
     }
     void onlyAForbiddenDeviceIsDenied()
@@ -47,8 +50,9 @@ private slots:
         QFETCH(bool, exists);
         QFETCH(int, permissions);
         QFETCH(bool, denied);
-        if (denied && ::geteuid() == 0)
-            QSKIP("root may open any device");
+        // Root may open anything: a forbidden device is tried as an ordinary user.
+        if (denied && OrdinaryUser::rerunIfRoot())
+            return;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("ttyFAKE"));
         if (exists) {
@@ -58,6 +62,10 @@ private slots:
             QVERIFY(f.setPermissions(QFile::Permissions(permissions)));
         }
         QCOMPARE(PortAccess::isDenied(path), denied);
+        QtSerialPort port;
+        QCOMPARE(port.open(path),
+                 denied ? SerialPort::OpenResult::Denied : SerialPort::OpenResult::Failed);
+        QVERIFY(!port.isOpen());
     }
 
     // The message names the port and its group, and gives the step that helps: joining the

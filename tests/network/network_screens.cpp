@@ -1,6 +1,7 @@
-// The "Setup" tab with a Modbus TCP gateway typed into the port list and chosen, and the main
-// window after the connection to it dropped. Not a test: run it under a display server and look
-// at the pictures. network_screens [OUTDIR] [--chinese]
+// The "Setup" tab with a Modbus TCP gateway typed into the port list and chosen, a write to
+// unit 0 the gateway does not answer, and the main window after the connection to it dropped.
+// Not a test: run it under a display server and look at the pictures.
+// network_screens [OUTDIR] [--chinese]
 
 #include "screenshots.h"
 #include "simwindow.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -41,6 +43,21 @@ int main(int argc, char *argv[])
     waitMs(500);
     window.grab().save(
         QStringLiteral("%1/setup_network_port%2.png").arg(options.outDir, options.suffix()));
+
+    // The module password set through a gateway that takes unit 0 as a broadcast and answers
+    // nothing: the status line says so (the boxes are accepted as they come).
+    const QMetaObject::Connection silence =
+        QObject::connect(&sim, &ModuleSimulator::frameLogged, [&sim](const SimFrame &f) {
+            if (f.direction == SimFrame::Received && quint8(f.bytes.at(0)) == 0)
+                sim.faults().set(FaultSwitches::Silent, 1);
+        });
+    window.TypeComErr();
+    if (auto *set = window.findChild<QPushButton *>(QStringLiteral("ModulePassSet_Command")))
+        set->click();
+    waitMs(2500);
+    window.grab().save(
+        QStringLiteral("%1/gateway_unit0_silent%2.png").arg(options.outDir, options.suffix()));
+    QObject::disconnect(silence);
 
     window.SSTab1()->setCurrentIndex(FrmMain::MonitoringTab);
     waitMs(1500);

@@ -1,12 +1,15 @@
 // A port that does not open: the window's box keeps its text, the status line gives the port's
 // own reason beside it, and choosing a port that opens takes the reason away.
 
+#include "asordinaryuser.h"
 #include "modalanswerer.h"
 #include "simwindow.h"
 
 #include "connection/portmanager.h"
+#include "link/portaccess.h"
 
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TstPortError : public QObject
@@ -15,6 +18,7 @@ class TstPortError : public QObject
 private slots:
     void reasonBesideTheBox_data();
     void reasonBesideTheBox();
+    void forbiddenPortSaysWhatToDo();
 };
 
 void TstPortError::reasonBesideTheBox_data()
@@ -57,6 +61,45 @@ void TstPortError::reasonBesideTheBox()
     QVERIFY(line->isVisible());
 
     // A port that opens says nothing more about the one before.
+    QVERIFY(window.context().ports->takeTypedEntry(w.sim.portName()));
+    QVERIFY(!line->isVisible());
+}
+
+// A port this user may not open: the same box, and beside it why and what to do instead of the
+// system's bare reason.
+void TstPortError::forbiddenPortSaysWhatToDo()
+{
+    if (OrdinaryUser::rerunIfRoot())
+        return;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString port = dir.filePath(QStringLiteral("ttyFORBIDDEN"));
+    QFile device(port);
+    QVERIFY(device.open(QIODevice::WriteOnly));
+    device.close();
+    QVERIFY(device.setPermissions(QFile::ReadOwner));
+    SimWindow w(false);
+    FrmMain &window = w.show();
+    auto *line = window.findChild<QLabel *>(QStringLiteral("PortLost_Label"));
+    QVERIFY(line);
+    QString box;
+    {
+        ModalAnswerer answerer([&](QWidget *modal) {
+            auto *message = qobject_cast<QMessageBox *>(modal);
+            if (!message || message->objectName() != QLatin1String("PortError"))
+                return false;
+            box = message->text();
+            message->accept();
+            return true;
+        });
+        QVERIFY(window.context().ports->takeTypedEntry(port));
+        QTRY_VERIFY(!box.isEmpty());
+    }
+    QCOMPARE(box,
+             QStringLiteral("The Com%1 opens the error! Please the setting afresh!").arg(port));
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), PortAccess::deniedText(port));
+
     QVERIFY(window.context().ports->takeTypedEntry(w.sim.portName()));
     QVERIFY(!line->isVisible());
 }

@@ -301,11 +301,12 @@ void ConfigManagerPage::Write_Command_Click()
                 archive->recordModuleWords(this, History::ConfigKind::Read, readBack, version);
         }
     } else {
-        StatusLine::show(this, tr("The write to module %1 stopped after %2 registers (%3 s): "
-                                  "the module is partly written.")
-                                   .arg(module)
-                                   .arg(writer.written())
-                                   .arg(seconds));
+        StatusLine::show(this, BroadcastWrite::failureText(
+                                   m_context, tr("The write to module %1 stopped after %2 "
+                                                 "registers (%3 s): the module is partly written.")
+                                                  .arg(module)
+                                                  .arg(writer.written())
+                                                  .arg(seconds)));
         if (archive) {
             archive->recordFileWords(this, History::ConfigKind::Stopped, writtenWords, QString(),
                                      version, lastProgress);

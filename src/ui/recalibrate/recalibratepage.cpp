@@ -382,7 +382,10 @@ void RecalibratePage::presetCounters(const std::function<CounterService::Result(
         resumeClockTimer();
         for (QPushButton *b : m_counterSet)
             b->setEnabled(true);
-        StatusLine::show(this, result.ok() ? done : CounterService::failureMessage(result));
+        StatusLine::show(this, result.ok()
+                                   ? done
+                                   : BroadcastWrite::failureText(
+                                         m_context, CounterService::failureMessage(result)));
         if (result.ok() && m_context.archive)
             m_context.archive->recordTrail(this, trail);
         // A preset the module did not take must not pass for done.
@@ -473,8 +476,10 @@ void RecalibratePage::CaliDefault_Command_Click()
             s->setValue(MaintenanceProtocol::CalibrationStandard);
         }
         const bool restored = m_calibration.restoreDefaults();
-        StatusLine::show(this, restored ? tr("Default calibration restored.")
-                                        : tr("The default calibration was not fully restored."));
+        StatusLine::show(
+            this, restored ? tr("Default calibration restored.")
+                           : BroadcastWrite::failureText(
+                                 m_context, tr("The default calibration was not fully restored.")));
         if (restored && m_context.archive)
             m_context.archive->recordTrail(this, TrailTexts::calibrationRestored());
         resumeClockTimer();

@@ -179,8 +179,9 @@ void ModulePasswordPage::ModulePassSet_Command_Click()
         if (m_context.editor)
             m_context.editor->ModulePassword = quint16(password);
         const bool set = ModuleSettings(*m_context.link).setPassword(password);
-        StatusLine::show(this,
-                         set ? tr("Module password set.") : tr("The module password was not set."));
+        StatusLine::show(this, set ? tr("Module password set.")
+                                   : BroadcastWrite::failureText(
+                                         m_context, tr("The module password was not set.")));
         if (set && m_context.archive)
             m_context.archive->recordTrail(this, TrailTexts::modulePasswordChanged());
         if (!set) {
@@ -200,7 +201,8 @@ void ModulePasswordPage::ModLanguage_Command_Click()
     whenLineFree(*m_context.link, this, [this] {
         const bool set = ModuleSettings(*m_context.link).setLanguage(m_language->currentIndex());
         StatusLine::show(this, set ? tr("Module language set to %1.").arg(m_language->currentText())
-                                   : tr("The module language was not set."));
+                                   : BroadcastWrite::failureText(
+                                         m_context, tr("The module language was not set.")));
         if (set && m_context.archive) {
             m_context.archive->recordTrail(
                 this, TrailTexts::moduleLanguageSet(m_language->currentIndex()));

@@ -4,8 +4,9 @@
 
 class QSettings;
 
-// The port and module address of the last run, offered first at the next start; the network
-// ports the user typed in and the time allowance of network ports.
+// What the window keeps for its next run: the port and module address, offered first at the
+// next start; the network ports the user typed in (the CLI lists them too) and the time
+// allowance of network ports.
 class ConnectionMemory
 {
 public:

@@ -1,0 +1,6 @@
+#include "appicon.h"
+
+QIcon appIcon()
+{
+    return QIcon(QStringLiteral(":/icons/vrn4750.svg"));
+}
