@@ -11,7 +11,7 @@
 #include "connection/portmanager.h"
 #include "link/link.h"
 #include "link/linkstate.h"
-#include "link/serialport.h"
+#include "link/transport.h"
 #include "sim/eventlogfill.h"
 #include "sim/modulesimulator.h"
 #include "ui/configmanager/configmanagerpage.h"
