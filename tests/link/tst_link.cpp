@@ -370,8 +370,9 @@ private slots:
         const QByteArray answer = withCrc("010302002a");
         for (int i = 0; i < 3; ++i) {
             m_port->answers = {FakePort::Answer{{answer}}};
+            const qint64 lastAnswerUs = m_port->receivedAtUs;
             QVERIFY(m_link->Read(1, 3, 100, 1, 7));
-            const qint64 silenceUs = m_port->writtenAtUs.last() - m_port->receivedAtUs;
+            const qint64 silenceUs = m_port->writtenAtUs.last() - lastAnswerUs;
             if (i > 0)
                 QVERIFY2(silenceUs >= LineTiming::SilentIntervalUs,
                          qPrintable(QString::number(silenceUs)));

@@ -253,7 +253,7 @@ void TestNetworkLink::connectTimeout()
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(link.open(full.url()), Transport::OpenResult::Failed);
-    QVERIFY(clock.elapsed() >= 290);
+    QVERIFY2(clock.elapsed() >= 250, qPrintable(port.errorString())); // a coarse timer
     QCOMPARE(port.errorString(), QStringLiteral("no connection within 1 s"));
     QCOMPARE(during, Link::Result::Busy);
     QVERIFY(!port.isOpen());
