@@ -90,9 +90,7 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     connect(&PCTime_Timer, &QTimer::timeout, m_remote, &RemoteInstrumentationPage::showPcTime);
     connect(m_remote, &RemoteInstrumentationPage::ModuleMode_Command_Click, this,
             &FrmMain::ModuleMode_Command_Click);
-    m_recalibrate->setTimeTimer(&Time_Timer, [this] {
-        return m_tabs->currentWidget() == m_recalibrate && !m_linkState.ComErr_Flag;
-    });
+    m_recalibrate->setTimeTimer(&Time_Timer);
     // On "Re-calibrate" the clock tick is what uses the port: it opens a lost port again once
     // the adapter is back, as the poll does on the monitoring tab.
     connect(&Time_Timer, &QTimer::timeout, this, [this] {

@@ -7,6 +7,7 @@
 #include "connection/portmanager.h"
 #include "editors/labelformats.h"
 #include "link/link.h"
+#include "link/linkstate.h"
 #include "maintenance/clockservice.h"
 #include "maintenance/counterservice.h"
 #include "maintenance/maintenanceprotocol.h"
@@ -29,6 +30,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QTimer>
@@ -300,7 +302,11 @@ void RecalibratePage::resumeClockTimer()
     // Queued behind every command still waiting for the line: the clock starts again after the
     // last one.
     m_context.link->whenFree(this, "resume the clock", [this] {
-        if (m_timeTimer && (!m_timerWanted || m_timerWanted()))
+        // As the window runs it: while this tab is shown and the module answers.
+        const auto *tabs = qobject_cast<const QStackedWidget *>(parentWidget());
+        const bool shown = tabs && tabs->currentWidget() == this;
+        const bool answers = !(m_context.linkState && m_context.linkState->ComErr_Flag);
+        if (m_timeTimer && shown && answers)
             m_timeTimer->start();
     });
 }

@@ -30,13 +30,8 @@ public:
     QTabWidget *SSTab11() const { return m_tabs; }
 
     // Time_Timer: paused by every write command here and started again once the link has run
-    // the last one, if the window still wants the readings then (the tab is shown and the
-    // module answered).
-    void setTimeTimer(QTimer *timer, std::function<bool()> wanted)
-    {
-        m_timeTimer = timer;
-        m_timerWanted = std::move(wanted);
-    }
+    // the last one, if the tab is still shown and the module answered.
+    void setTimeTimer(QTimer *timer) { m_timeTimer = timer; }
     // Tick of Time_Timer: clock, counters, then the calibration reads.
     void Time_Timer_Tick();
 
@@ -65,7 +60,6 @@ private:
     CalibrationService m_calibration;
     QTabWidget *m_tabs;
     QTimer *m_timeTimer = nullptr;
-    std::function<bool()> m_timerWanted;
 
     QLabel *m_dateLabel = nullptr;
     QLabel *m_timeLabel = nullptr;
