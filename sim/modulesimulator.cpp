@@ -467,9 +467,10 @@ void ModuleSimulator::handleRequest(const QByteArray &request)
 void ModuleSimulator::sendAnswer(const QByteArray &bytes, const QPointer<TcpLine> &line,
                                  quint32 tag)
 {
-    send(bytes, line, tag);
-    // Written when its last character would have left: the line is quiet from now.
+    // Written when its last character would have left: the line is quiet from now. Taken
+    // before the write, so that a master quick to answer is never measured short.
     m_quietFromNs = m_clock.nsecsElapsed();
+    send(bytes, line, tag);
 }
 
 void ModuleSimulator::send(const QByteArray &answer, const QPointer<TcpLine> &line, quint32 tag)
