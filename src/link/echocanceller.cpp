@@ -37,6 +37,10 @@ QByteArray EchoCanceller::take(const QByteArray &bytes)
     if (m_held.size() < m_request.size())
         return QByteArray();
     m_watching = false;
+    // An adapter's echo is on the line before the module's answer begins: a write's copy that
+    // comes on together with more is the module's answer as it came, judged as it is.
+    if (m_state == State::Unknown && !m_decisive && m_held.size() > m_request.size())
+        return std::exchange(m_held, QByteArray());
     m_removed = true;
     const QByteArray rest = m_held.mid(m_request.size());
     m_held.clear();

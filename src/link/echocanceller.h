@@ -5,9 +5,9 @@
 // A two-wire RS-485 adapter without echo suppression hands back every request before the
 // answer. Whether a port does is decided once per opening: from a read (its answer cannot equal
 // its request), or from a write that came back twice over (the echo, then the module's answer,
-// which repeats the write); a write's single copy decides nothing (the first such write waits
-// its time-out for a second). From then on the request is removed from the front of every
-// answer on that port.
+// which repeats the write, arriving after it); a write's single copy decides nothing (the first
+// such write waits its time-out for a second), nor does one that comes on together with more.
+// From then on the request is removed from the front of every answer on that port.
 class EchoCanceller
 {
 public:
