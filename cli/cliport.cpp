@@ -246,19 +246,18 @@ bool CliConnection::open(const QString &portName)
     m_settings = new QSettings(LineModules::settingsName(), QString());
     m_lineModules = new LineModules(*m_settings);
     m_lineModules->follow(*link);
-    const SerialPort::OpenResult r = port->open(portName);
-    if (r == SerialPort::OpenResult::Opened) {
+    const Transport::OpenResult r = link->open(portName);
+    if (r == Transport::OpenResult::Opened) {
         m_opened = true;
         return true;
     }
     QTextStream err(stderr);
-    if (r == SerialPort::OpenResult::Denied) {
+    if (r == Transport::OpenResult::Denied) {
         err << "vrn4750-cli: " << PortAccess::deniedText(portName) << '\n';
         return false;
     }
     err << "Cannot open " << portName << ": "
-        << (r == SerialPort::OpenResult::Busy ? QStringLiteral("port is busy")
-                                              : port->errorString())
+        << (r == Transport::OpenResult::Busy ? QStringLiteral("port is busy") : port->errorString())
         << '\n';
     return false;
 }

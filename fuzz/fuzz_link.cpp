@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     int nestedRefused = 0;
     // A tick that fires while a transaction waits must be refused without touching the port.
     bool nestedTried = false;
-    QObject::connect(&port, &SerialPort::readyRead, &link, [&] {
+    QObject::connect(&port, &Transport::readyRead, &link, [&] {
         if (!nestedTried || !link.isBusy())
             return;
         nestedTried = false;

@@ -162,8 +162,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption logOpt(
         QStringLiteral("log"),
         QStringLiteral("Print every frame to stderr in hex (<- received, -> sent, xx discarded)."));
-    const QCommandLineOption wireOpt(QStringLiteral("wire-time"),
-                                     QStringLiteral("Emulate the 9600-baud wire time."));
+    const QCommandLineOption wireOpt(
+        QStringLiteral("wire-time"),
+        QStringLiteral("Emulate the 9600-baud wire time: answers take the time of the request, "
+                       "the slave's silent interval and the answer; a request that begins "
+                       "within 3.5 character times of the last frame is noise, unanswered. On "
+                       "exit the shortest silence seen before a request is printed on stderr."));
     const QCommandLineOption faultOpt(
         QStringLiteral("fault"),
         QStringLiteral("Answer faultily: silent, crc, extra, short, exception, cut or delay=MS."),
@@ -351,5 +355,10 @@ int main(int argc, char *argv[])
 
     const int rc = app.exec();
     sim.close();
+    if (sim.wireTimeEmulation() && sim.silencesMeasured() > 0) {
+        std::fprintf(stderr,
+                     "vrn4750-sim: shortest silence before a request: %.3f ms (%d measured)\n",
+                     double(sim.shortestSilenceUs()) / 1000.0, sim.silencesMeasured());
+    }
     return rc;
 }

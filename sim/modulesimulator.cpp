@@ -1,6 +1,7 @@
 #include "modulesimulator.h"
 
 #include "config/factorydefaultwords.h"
+#include "link/linetiming.h"
 #include "link/modbuscrc.h"
 #include "slaveprotocol.h"
 
@@ -26,10 +27,8 @@
 
 namespace {
 
-constexpr int BitsPerCharacter = 11; // start, 8 data, 2 stop
-constexpr int BaudRate = 9600;
 // A pause longer than 3.5 character times ends a frame.
-constexpr qint64 FrameGapNs = 3500LL * BitsPerCharacter * 1000000 / BaudRate;
+constexpr qint64 FrameGapNs = LineTiming::SilentIntervalUs * 1000;
 constexpr int MaxLoggedFrames = 20000;
 
 #ifdef Q_OS_UNIX
@@ -58,6 +57,7 @@ ModuleSimulator::ModuleSimulator(QObject *parent) : QObject(parent)
     qRegisterMetaType<SimFrame>();
     // A module leaves the factory with the default configuration.
     m_state.setConfigWords(factoryDefaultWords());
+    m_clock.start();
 }
 
 ModuleSimulator::~ModuleSimulator()
@@ -67,7 +67,13 @@ ModuleSimulator::~ModuleSimulator()
 
 int ModuleSimulator::wireTimeMs(int bytes)
 {
-    return (bytes * BitsPerCharacter * 1000 + BaudRate - 1) / BaudRate;
+    return int((LineTiming::charactersUs(bytes) + 999) / 1000);
+}
+
+void ModuleSimulator::resetSilence()
+{
+    m_shortestSilenceUs = -1;
+    m_silencesMeasured = 0;
 }
 
 bool ModuleSimulator::openPseudoTerminal()
@@ -220,6 +226,7 @@ void ModuleSimulator::closeLine()
     }
     m_rx.clear();
     m_discarded.clear();
+    m_quietFromNs = -1;
     m_portName.clear();
     removeLink();
 }
@@ -375,6 +382,10 @@ void ModuleSimulator::receive(const QByteArray &bytes)
         m_rx.clear();
     }
     m_sinceLastByte.start();
+    if (m_wireTime && m_rx.isEmpty() && !frameBegins(bytes)) {
+        flushDiscarded();
+        return;
+    }
     m_rx.append(bytes);
 
     while (m_rx.size() >= SlaveProtocol::RequestSize) {
@@ -382,6 +393,14 @@ void ModuleSimulator::receive(const QByteArray &bytes)
         if (ModbusCrc::checks(candidate)) {
             flushDiscarded();
             m_rx.remove(0, SlaveProtocol::RequestSize);
+            if (m_wireTime) {
+                // The request lasts its character times on the wire; whatever came with it
+                // would have run on into the same frame.
+                m_quietFromNs = m_clock.nsecsElapsed() +
+                                LineTiming::charactersUs(SlaveProtocol::RequestSize) * 1000;
+                m_discarded.append(m_rx);
+                m_rx.clear();
+            }
             handleRequest(candidate);
         } else {
             // Resynchronise: the frame may start at the next byte.
@@ -390,6 +409,23 @@ void ModuleSimulator::receive(const QByteArray &bytes)
         }
     }
     flushDiscarded();
+}
+
+bool ModuleSimulator::frameBegins(const QByteArray &bytes)
+{
+    const qint64 now = m_clock.nsecsElapsed();
+    if (m_quietFromNs < 0)
+        return true;
+    const qint64 silenceUs = (now - m_quietFromNs) / 1000;
+    ++m_silencesMeasured;
+    if (m_shortestSilenceUs < 0 || silenceUs < m_shortestSilenceUs)
+        m_shortestSilenceUs = silenceUs;
+    if (silenceUs >= LineTiming::SilentIntervalUs)
+        return true;
+    // Too soon after the last frame: a slave hears it run on into that one, as noise.
+    m_discarded.append(bytes);
+    m_quietFromNs = qMax(m_quietFromNs, now + LineTiming::charactersUs(bytes.size()) * 1000);
+    return false;
 }
 
 void ModuleSimulator::handleRequest(const QByteArray &request)
@@ -415,21 +451,34 @@ void ModuleSimulator::handleRequest(const QByteArray &request)
         return;
 
     int delay = out.delayMs;
-    if (m_wireTime)
-        delay += wireTimeMs(request.size() + out.answer.size());
+    if (m_wireTime) {
+        // The request, the slave's silent interval, the answer.
+        delay += int((LineTiming::charactersUs(request.size()) + LineTiming::SilentIntervalUs +
+                      LineTiming::charactersUs(out.answer.size()) + 999) /
+                     1000);
+    }
     // The answer goes back on the line the request came from.
     const QPointer<TcpLine> line = m_replyLine;
     const quint32 tag = m_replyTag;
     if (delay <= 0) {
-        send(out.answer, line, tag);
+        sendAnswer(out.answer, line, tag);
         return;
     }
     const quint64 generation = m_generation;
     QTimer::singleShot(delay, Qt::PreciseTimer, this,
                        [this, generation, line, tag, a = out.answer] {
                            if (generation == m_generation)
-                               send(a, line, tag);
+                               sendAnswer(a, line, tag);
                        });
+}
+
+void ModuleSimulator::sendAnswer(const QByteArray &bytes, const QPointer<TcpLine> &line,
+                                 quint32 tag)
+{
+    // Written when its last character would have left: the line is quiet from now. Taken
+    // before the write, so that a master quick to answer is never measured short.
+    m_quietFromNs = m_clock.nsecsElapsed();
+    send(bytes, line, tag);
 }
 
 void ModuleSimulator::send(const QByteArray &answer, const QPointer<TcpLine> &line, quint32 tag)

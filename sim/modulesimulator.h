@@ -98,7 +98,10 @@ public:
     // first alone answers it. Off: the others do not hear address 0 at all.
     void setSharedLine(bool on) { m_sharedLine = on; }
 
-    // Holds each answer back for the time request and answer take on a 9600-baud 8N2 line.
+    // Holds each answer back for the time the request, the slave's silent interval and the
+    // answer take on a 9600-baud 8N2 line, and hears a request that begins less than the
+    // silent interval after the last frame on the line as a real slave does: run on into that
+    // frame, noise, unanswered.
     void setWireTimeEmulation(bool on) { m_wireTime = on; }
     bool wireTimeEmulation() const { return m_wireTime; }
     // Hands every byte the master sends straight back before any answer, as a two-wire RS-485
@@ -106,6 +109,11 @@ public:
     // the gateway (its side of the bus is its own).
     void setEcho(bool on) { m_echo = on; }
     static int wireTimeMs(int bytes);
+    // With wire-time emulation: the shortest silence seen before a request began, from the
+    // end of the frame before it (-1 before the second frame), and how many were measured.
+    qint64 shortestSilenceUs() const { return m_shortestSilenceUs; }
+    int silencesMeasured() const { return m_silencesMeasured; }
+    void resetSilence();
 
     FaultSwitches &faults() { return m_faults; }
 
@@ -134,6 +142,10 @@ private:
     void closeLine();
     // line: the TCP line the request came on, or none for the pseudo-terminal or device.
     void send(const QByteArray &answer, const QPointer<TcpLine> &line, quint32 tag);
+    void sendAnswer(const QByteArray &bytes, const QPointer<TcpLine> &line, quint32 tag);
+    // With wire time: whether bytes that arrive on a quiet line begin a frame of their own
+    // (false: they ran on into the last frame and were discarded as noise).
+    bool frameBegins(const QByteArray &bytes);
     void log(SimFrame::Direction direction, const QByteArray &bytes);
     void flushDiscarded();
     void fail(const QString &what);
@@ -172,5 +184,9 @@ private:
     QByteArray m_rx;
     QByteArray m_discarded;
     QElapsedTimer m_sinceLastByte;
+    QElapsedTimer m_clock;
+    qint64 m_quietFromNs = -1; // on m_clock: when the last frame on the line ended
+    qint64 m_shortestSilenceUs = -1;
+    int m_silencesMeasured = 0;
     QVector<SimFrame> m_frames;
 };

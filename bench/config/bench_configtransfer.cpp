@@ -1,6 +1,8 @@
 // A full configuration write and read against the module simulator on a pseudo-terminal,
-// without and with the 9600-baud wire-time emulation: elapsed time, its ratio to the time the
-// bytes need on the wire, and the CPU time of the process (tool and simulator together).
+// without and with the 9600-baud wire-time emulation: elapsed time, its ratio to the least the
+// line allows (each request, the slave's silent interval, the answer, the master's silent
+// interval), the CPU time of the process (tool and simulator together), and with the wire time
+// the shortest silence the simulator saw before a request.
 
 #include "config/configreader.h"
 #include "config/configwriter.h"
@@ -8,8 +10,10 @@
 #include "config/registermap.h"
 #include "cputime.h"
 #include "editors/editorstate.h"
+#include "link/linetiming.h"
 #include "link/link.h"
 #include "link/qtserialport.h"
+#include "link/requestframe.h"
 #include "sim/modulesimulator.h"
 
 #include <QCoreApplication>
@@ -48,7 +52,7 @@ int main(int argc, char *argv[])
     }
     sim.state().setConfigWords(factoryDefaultWords());
     QtSerialPort port;
-    if (port.open(sim.portName()) != SerialPort::OpenResult::Opened) {
+    if (port.open(sim.portName()) != Transport::OpenResult::Opened) {
         out << "cannot open " << sim.portName() << '\n';
         return 1;
     }
@@ -62,9 +66,12 @@ int main(int argc, char *argv[])
     const int writes = map.moduleWrites(false, 25).size();
     // Each write: an 8-byte request and its 8-byte echo. The read: three requests and answers
     // of 255, 255 and 251 bytes; each block also waits a fixed 500 ms whatever the line does.
-    const double writeWireMs = writes * ModuleSimulator::wireTimeMs(16);
-    const double readWireMs =
-        ModuleSimulator::wireTimeMs(8 + 255) * 2 + ModuleSimulator::wireTimeMs(8 + 251);
+    const qint64 request = RequestFrame::Size;
+    const double writeWireMs =
+        double(writes * LineTiming::transactionUs(request, RequestFrame::Size)) / 1000.0;
+    const double readWireMs = double(2 * LineTiming::transactionUs(request, 255) +
+                                     LineTiming::transactionUs(request, 251)) /
+                              1000.0;
     const double readFloorMs = 3 * 500.0;
 
     out << "registers per full write: " << writes << '\n';
@@ -77,7 +84,9 @@ int main(int argc, char *argv[])
         out << (wire ? "with wire-time emulation\n" : "without wire-time emulation\n");
         for (int r = 0; r < rounds; ++r) {
             ConfigWriter::Result result{};
+            sim.resetSilence();
             const Run w = measure([&] { result = writer.deliver(false, 25); });
+            const qint64 silenceUs = sim.shortestSilenceUs();
             if (result != ConfigWriter::Result::Completed) {
                 out << "  write failed\n";
                 return 1;
@@ -93,6 +102,13 @@ int main(int argc, char *argv[])
                        .arg(w.elapsedMs / writeWireMs, 0, 'f', 3)
                        .arg(w.elapsedMs - (wire ? writeWireMs : 0), 0, 'f', 1)
                        .arg(w.cpuMs, 0, 'f', 1);
+            if (wire) {
+                out << QStringLiteral("        shortest silence before a request %1 ms (%2 "
+                                      "measured; the standard's interval %3 ms)\n")
+                           .arg(double(silenceUs) / 1000.0, 0, 'f', 3)
+                           .arg(sim.silencesMeasured())
+                           .arg(double(LineTiming::SilentIntervalUs) / 1000.0, 0, 'f', 3);
+            }
             out << QStringLiteral(
                        "  read  %1 ms (%2 x the fixed waits, %3 x wire time), CPU %4 ms\n")
                        .arg(rd.elapsedMs, 0, 'f', 1)

@@ -42,11 +42,11 @@ int main(int argc, char *argv[])
     const char *names[] = {"pty   ", "tcp   ", "mbtcp "};
     for (int p = 0; p < 3; ++p) {
         LinePort port;
-        if (port.open(ports[p]) != SerialPort::OpenResult::Opened) {
+        Link link(&port);
+        if (link.open(ports[p]) != Transport::OpenResult::Opened) {
             out << "cannot open " << ports[p] << ": " << port.errorString() << '\n';
             return 1;
         }
-        Link link(&port);
         ConfigWriter writer(link, map);
         std::vector<double> perTransactionUs;
         double cpuUs = 0;

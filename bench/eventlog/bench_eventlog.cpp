@@ -2,14 +2,17 @@
 //
 // Reads a full, wrapped 200-record event log RUNS times (default 5) from a vrn4750-sim process
 // started with --wire-time (9600 baud 8N2 emulated) and prints, per read and in total, the
-// wall time, its ratio to the wire time of the 201 requests and answers, and the CPU time
+// wall time, its ratio to the wire time of the 201 transactions (request, the slave's silent
+// interval, answer, the master's silent interval), and the CPU time
 // (user + system) of this process. The simulator runs in its own process and is not counted.
 
 #include "cputime.h"
 #include "eventlog/eventlogprotocol.h"
 #include "eventlog/eventlogreader.h"
+#include "link/linetiming.h"
 #include "link/link.h"
 #include "link/qtserialport.h"
+#include "link/requestframe.h"
 #include "sim/modulesimulator.h"
 
 #include <QCoreApplication>
@@ -34,7 +37,7 @@ int main(int argc, char *argv[])
     const QString pty = QString::fromLocal8Bit(sim.readLine()).trimmed();
 
     QtSerialPort port;
-    if (port.open(pty) != SerialPort::OpenResult::Opened) {
+    if (port.open(pty) != Transport::OpenResult::Opened) {
         out << "cannot open " << pty << '\n';
         return 1;
     }
@@ -43,11 +46,13 @@ int main(int argc, char *argv[])
     int rows = 0;
     QObject::connect(&reader, &EventLogReader::rowRead, [&rows] { ++rows; });
 
-    // One status read and 200 record reads, each an 8-byte request and its answer.
-    const int requestBytes = 8;
-    const int wireMs =
-        ModuleSimulator::wireTimeMs(requestBytes + EventLogProtocol::StatusAnswerLength) +
-        200 * ModuleSimulator::wireTimeMs(requestBytes + EventLogProtocol::RecordAnswerLength);
+    // One status read and 200 record reads, each its request, the slave's silent interval, the
+    // answer and the master's interval before the next request.
+    const double wireMs =
+        double(LineTiming::transactionUs(RequestFrame::Size, EventLogProtocol::StatusAnswerLength) +
+               200 * LineTiming::transactionUs(RequestFrame::Size,
+                                               EventLogProtocol::RecordAnswerLength)) /
+        1000.0;
     out << "wire-time bound of 201 requests: " << wireMs << " ms\n";
 
     double totalWall = 0, totalCpu = 0;

@@ -7,6 +7,7 @@
 //   bench_link [N]      N transactions of each kind (default 500; N/5 for the wire-time run)
 
 #include "cputime.h"
+#include "link/linetiming.h"
 #include "link/link.h"
 #include "link/qtserialport.h"
 #include "sim/modulesimulator.h"
@@ -49,7 +50,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     QtSerialPort port;
-    if (port.open(sim.portName()) != SerialPort::OpenResult::Opened) {
+    if (port.open(sim.portName()) != Transport::OpenResult::Opened) {
         std::fprintf(stderr, "bench_link: cannot open %s: %s\n", qPrintable(sim.portName()),
                      qPrintable(port.errorString()));
         return 1;
@@ -68,10 +69,18 @@ int main(int argc, char *argv[])
     // share shows what the wait costs (simulator included, it runs in this process).
     const int waited = qMax(1, n / 5);
     sim.setWireTimeEmulation(true);
-    std::printf("with wire time: read 1 register takes %d ms on the line\n",
-                ModuleSimulator::wireTimeMs(8 + 7));
+    const double boundMs = double(LineTiming::transactionUs(8, 7)) / 1000.0;
+    std::printf("with wire time: read 1 register takes at least %.3f ms on the line (request, "
+                "slave's interval, answer, master's interval)\n",
+                boundMs);
+    sim.resetSilence();
+    QElapsedTimer wall;
+    wall.start();
     ok = run("read 1 register, wire time", waited,
              [&](int) { return link.Read(1, 3, 246, 1, 7); }) &&
          ok;
+    std::printf("wire time: %.3f x the bound; shortest silence before a request %.3f ms\n",
+                double(wall.nsecsElapsed()) / 1e6 / waited / boundMs,
+                double(sim.shortestSilenceUs()) / 1000.0);
     return ok ? 0 : 1;
 }

@@ -13,8 +13,8 @@
 #include "link/modbuscrc.h"
 #include "link/qtserialport.h"
 #include "link/requestframe.h"
-#include "link/serialport.h"
 #include "link/trafficrecorder.h"
+#include "link/transport.h"
 #include "sim/modulesimulator.h"
 
 #include <QCoreApplication>
@@ -27,7 +27,7 @@
 namespace {
 
 // Answers every request at once with a fixed read answer, as a module at infinite baud would.
-class InstantPort : public SerialPort
+class InstantPort : public Transport
 {
 public:
     explicit InstantPort(const QByteArray &answer) : m_answer(answer) {}
@@ -197,7 +197,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     QtSerialPort port;
-    if (port.open(sim.portName()) != SerialPort::OpenResult::Opened) {
+    if (port.open(sim.portName()) != Transport::OpenResult::Opened) {
         std::fprintf(stderr, "bench_traffic: cannot open %s\n", qPrintable(sim.portName()));
         return 1;
     }

@@ -16,9 +16,11 @@
 #include "app/linediagnostics.h"
 #include "connection/portmanager.h"
 #include "cputime.h"
+#include "link/linetiming.h"
 #include "link/link.h"
 #include "link/linkstate.h"
 #include "link/qtserialport.h"
+#include "link/requestframe.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"
 #include "ui/traffic/trafficpanel.h"
@@ -103,12 +105,13 @@ int cpuRun(int seconds, int page, bool trafficPanel)
 }
 
 // Characters a request of the series and its answer put on the line, 11 bits each.
+// Each read: the request, the slave's silent interval, the answer, the master's interval.
 double wireMs(const QList<int> &answerLengths)
 {
-    int chars = 0;
+    qint64 us = 0;
     for (int a : answerLengths)
-        chars += 8 + a;
-    return chars * 11 * 1000.0 / 9600.0;
+        us += LineTiming::transactionUs(RequestFrame::Size, a);
+    return double(us) / 1000.0;
 }
 
 int tickRun(int n)
@@ -120,7 +123,7 @@ int tickRun(int n)
         return 1;
     }
     QtSerialPort port;
-    if (port.open(pty) != SerialPort::OpenResult::Opened) {
+    if (port.open(pty) != Transport::OpenResult::Opened) {
         out << "cannot open " << pty << '\n';
         return 1;
     }

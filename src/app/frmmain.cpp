@@ -18,7 +18,6 @@
 #include "link/portaccess.h"
 #include "maintenance/remotecommand.h"
 #include "module/linemodules.h"
-#include "module/whenlinefree.h"
 #include "monitor/monitoringentry.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"
@@ -64,7 +63,7 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     m_lineModules = std::make_unique<LineModules>(*m_lineSettings);
     m_lineModules->follow(*m_context.link);
     m_context.lineModules = m_lineModules.get();
-    m_context.ports = new PortManager(m_port, this);
+    m_context.ports = new PortManager(m_context.link, this);
     m_context.address = new ModuleAddress(this);
     m_context.editor = new EditorState(m_session.chinese(), this);
     m_context.editor->useAddressControls(m_context.address->Soft_Addr_HScroll[0],
@@ -97,9 +96,7 @@ FrmMain::FrmMain(const Session &session, QWidget *parent)
     connect(&PCTime_Timer, &QTimer::timeout, m_remote, &RemoteInstrumentationPage::showPcTime);
     connect(m_remote, &RemoteInstrumentationPage::ModuleMode_Command_Click, this,
             &FrmMain::ModuleMode_Command_Click);
-    m_recalibrate->setTimeTimer(&Time_Timer, [this] {
-        return m_tabs->currentWidget() == m_recalibrate && !m_linkState.ComErr_Flag;
-    });
+    m_recalibrate->setTimeTimer(&Time_Timer);
     // On "Re-calibrate" the clock tick is what uses the port: it opens a lost port again once
     // the adapter is back, as the poll does on the monitoring tab.
     connect(&Time_Timer, &QTimer::timeout, this, [this] {
@@ -258,16 +255,7 @@ void FrmMain::SSTab1_Click()
     if (link.isBusy()) {
         // A tab changed while a request waits for its answer: enter the tab once the line is
         // free, from the event loop, so the handler that waits is not interrupted.
-        if (!m_tabEntryPending) {
-            m_tabEntryPending = true;
-            connect(
-                &link, &Link::finished, this,
-                [this] {
-                    m_tabEntryPending = false;
-                    SSTab1_Click();
-                },
-                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-        }
+        link.whenFree(this, "tab entry", [this] { SSTab1_Click(); });
         return;
     }
     const int tab = m_tabs->currentIndex();
@@ -322,7 +310,7 @@ void FrmMain::ModuleMode_Command_Click(int index)
 {
     m_pollTimers.stop();
     // A poll read may be waiting for its answer: the command goes out once the line is free.
-    whenLineFree(*m_context.link, this, [this, index] {
+    m_context.link->whenFree(this, nullptr, [this, index] {
         const int module = m_context.address->current();
         const bool answered = RemoteCommand(*m_context.link).send(quint8(module), index);
         if (const QString name = m_remote->moduleCommandName(index); !name.isEmpty()) {

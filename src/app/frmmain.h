@@ -113,7 +113,6 @@ private:
     RecalibratePage *m_recalibrate = nullptr;
     AboutPage *m_about = nullptr;
     bool m_exitConfirmed = false;
-    bool m_tabEntryPending = false;
     bool m_portGiven = false;
     ConnectionMemory *m_connectionMemory = nullptr;
     std::unique_ptr<QSettings> m_lineSettings;

@@ -1,7 +1,7 @@
 #include "linetrafficfeed.h"
 
 #include "link/link.h"
-#include "link/serialport.h"
+#include "link/transport.h"
 #include "link/trafficrecorder.h"
 
 #include <QDateTime>
@@ -10,7 +10,7 @@ LineTrafficFeed::LineTrafficFeed(Link *link, TrafficRecorder *recorder, QObject 
     : QObject(parent), m_link(link), m_recorder(recorder)
 {
     connect(link, &Link::trafficRecorded, this, &LineTrafficFeed::take);
-    connect(link->port(), &SerialPort::opened, this, &LineTrafficFeed::opened);
+    connect(link->port(), &Transport::opened, this, &LineTrafficFeed::opened);
 }
 
 void LineTrafficFeed::take(const TrafficRecord &record)

@@ -1,17 +1,19 @@
 #include "portmanager.h"
 
+#include "link/link.h"
 #include "link/networkport.h"
 #include "link/networkportname.h"
-#include "link/serialport.h"
+#include "link/transport.h"
 
 #include <QRegularExpression>
 #include <QSerialPortInfo>
 
-PortManager::PortManager(SerialPort *port, QObject *parent)
-    : QObject(parent), m_port(port), m_allowanceMs(NetworkPort::DefaultAllowanceMs)
+PortManager::PortManager(Link *link, QObject *parent)
+    : QObject(parent), m_link(link), m_port(link->port()),
+      m_allowanceMs(NetworkPort::DefaultAllowanceMs)
 {
     connect(&m_combo, &ComboList::clicked, this, &PortManager::onComboClick);
-    connect(m_port, &SerialPort::failed, this, &PortManager::onPortFailed);
+    connect(m_port, &Transport::failed, this, &PortManager::onPortFailed);
 }
 
 void PortManager::onPortFailed()
@@ -143,15 +145,16 @@ bool PortManager::TryComPort(const QString &name)
     ComPortNumber = comNumber(name);
     if (NetworkPortName::isNetwork(name))
         return true;
-    switch (m_port->open(name)) {
-    case SerialPort::OpenResult::Opened:
+    switch (m_link->open(name)) {
+    case Transport::OpenResult::Opened:
         m_port->close();
         return true;
-    case SerialPort::OpenResult::Busy:
+    case Transport::OpenResult::Busy:
         return true; // held by another program: still listed
-    case SerialPort::OpenResult::Denied:
+    case Transport::OpenResult::Denied:
         return true; // listed, so that choosing it tells why it cannot be used
-    case SerialPort::OpenResult::Failed:
+    case Transport::OpenResult::Failed:
+    case Transport::OpenResult::Connecting: // not from the link
         break;
     }
     return false;
@@ -163,10 +166,10 @@ bool PortManager::OpenComPort()
         return true;
     if (m_current.isEmpty())
         return false;
-    const SerialPort::OpenResult r = m_port->open(m_current);
-    if (r == SerialPort::OpenResult::Denied)
+    const Transport::OpenResult r = m_link->open(m_current);
+    if (r == Transport::OpenResult::Denied)
         noteDenied(m_current);
-    if (r != SerialPort::OpenResult::Opened)
+    if (r != Transport::OpenResult::Opened)
         return false;
     clearLost();
     return true;
@@ -198,21 +201,29 @@ void PortManager::onComboClick()
         return;
     m_current = entry;
     ComPortNumber = comNumber(entry);
+    // Gives up a connection still being made, and the wait of a transaction on the port.
     m_port->close();
     clearLost(); // a port chosen anew replaces the lost one, whether it opens or not
-    const SerialPort::OpenResult r = m_port->open(entry);
+    m_link->whenFree(this, "open the chosen port", [this] { openChosen(); });
+}
+
+void PortManager::openChosen()
+{
+    const QString entry = m_current;
+    const Transport::OpenResult r = m_link->open(entry);
     emit portChosen();
     switch (r) {
-    case SerialPort::OpenResult::Opened:
+    case Transport::OpenResult::Opened:
+    case Transport::OpenResult::Connecting: // not from the link
         break;
-    case SerialPort::OpenResult::Denied:
+    case Transport::OpenResult::Denied:
         noteDenied(entry);
         emit openFailed(entry, QString());
         break;
-    case SerialPort::OpenResult::Busy:
+    case Transport::OpenResult::Busy:
         emit openFailed(entry, tr("the port is held by another program"));
         break;
-    case SerialPort::OpenResult::Failed:
+    case Transport::OpenResult::Failed:
         emit openFailed(entry, m_port->errorString());
         break;
     }

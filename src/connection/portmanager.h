@@ -5,16 +5,18 @@
 #include <QObject>
 #include <QStringList>
 
-class SerialPort;
+class Link;
+class Transport;
 
-// The one serial port of the tool: which ports exist, which is chosen, opening it on demand.
+// The one serial port of the tool: which ports exist, which is chosen, opening it on demand
+// through the link, which waits for a network connection.
 class PortManager : public QObject
 {
     Q_OBJECT
 public:
-    explicit PortManager(SerialPort *port, QObject *parent = nullptr);
+    explicit PortManager(Link *link, QObject *parent = nullptr);
 
-    SerialPort *port() const { return m_port; }
+    Transport *port() const { return m_port; }
     // The port list on the "Setup" tab; choosing an entry opens that port.
     ComboList *COM_Combo() { return &m_combo; }
 
@@ -87,11 +89,13 @@ private:
     // The extra ports and the ports the system reports.
     QStringList systemPorts() const;
     void onComboClick();
+    void openChosen();
     void onPortFailed();
     void clearLost();
     void noteDenied(const QString &entry);
 
-    SerialPort *m_port;
+    Link *m_link;
+    Transport *m_port;
     ComboList m_combo{QStringLiteral("COM_Combo")};
     QStringList m_extra;
     QStringList m_network;

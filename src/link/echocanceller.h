@@ -3,9 +3,11 @@
 #include <QByteArray>
 
 // A two-wire RS-485 adapter without echo suppression hands back every request before the
-// answer. Whether a port does is decided once per opening, from a request whose answer cannot
-// equal it (a read: a write's answer repeats its request, so its echo proves nothing); from
-// then on the request is removed from the front of every answer on that port.
+// answer. Whether a port does is decided once per opening: from a read (its answer cannot equal
+// its request), or from a write that came back twice over (the echo, then the module's answer,
+// which repeats the write, arriving after it); a write's single copy decides nothing (the first
+// such write waits its time-out for a second), nor does one that comes on together with more.
+// From then on the request is removed from the front of every answer on that port.
 class EchoCanceller
 {
 public:
@@ -16,7 +18,7 @@ public:
     void reset();
 
     // The request went out. decisive: its answer differs from it, so what comes back can
-    // decide the state.
+    // decide either way (a write can only show that the port echoes).
     void sent(const QByteArray &request, bool decisive);
     // The bytes that arrived, without the echo: what the framing judges. Bytes that may still
     // turn out to be the echo are held back until they do or do not.
@@ -43,4 +45,7 @@ private:
     bool m_watching = false; // the front of this transaction's bytes is being compared
     bool m_decisive = false;
     bool m_removed = false;
+    // A write came back exactly once since the port opened: writes are taken at their first
+    // copy until a read decides.
+    bool m_writesOnce = false;
 };

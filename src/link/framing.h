@@ -7,15 +7,21 @@
 struct Transaction;
 
 // How requests and answers look on one kind of line. The link sends what request() builds,
-// collects the bytes that arrive and asks complete() after each arrival and answer() once the
-// wait has ended.
+// collects the bytes that arrive, asks complete() after each arrival and, once the wait has
+// ended, has judge() tell once what they amount to: its result and the traffic record's outcome
+// both follow from that judgement.
 class Framing
 {
 public:
-    enum class Verdict {
-        Ok,
-        WrongLength, // nothing, too little or too much arrived
-        BadChecksum,
+    struct Judgement
+    {
+        // What the line carried, as the traffic record names it; exceptionCode set for
+        // TrafficRecord::Outcome::Exception.
+        TrafficRecord::Outcome outcome = TrafficRecord::Outcome::NoAnswer;
+        quint8 exceptionCode = 0;
+        // The answer as the readers decode it (slave, function, byte count, data, CRC) when it
+        // has the expected length, whatever else is wrong with it; empty otherwise.
+        QByteArray answer;
     };
 
     virtual ~Framing() = default;
@@ -27,16 +33,9 @@ public:
     virtual void sent(const QByteArray &) {}
     // True when the bytes received so far end the wait before its time-out.
     virtual bool complete(const QByteArray &received, const Transaction &t) const = 0;
-    // Judges what arrived; unless the length is wrong, *answer gets the answer as the readers
-    // decode it (slave, function, byte count, data).
-    virtual Verdict answer(const QByteArray &received, const Transaction &t,
-                           QByteArray *answer) const = 0;
-    // Cuts from received what can no longer change complete(), answer() or diagnose() (what
-    // arrives beyond the answer, answers to earlier requests) and returns how many bytes went:
-    // a peer that streams during the wait costs no more than a frame.
+    // Cuts from received what can no longer change complete() or judge() (what arrives beyond
+    // the answer, answers to earlier requests) and returns how many bytes went: a peer that
+    // streams during the wait costs no more than a frame.
     virtual qsizetype trim(QByteArray & /*received*/, const Transaction & /*t*/) const { return 0; }
-    // What the bytes received for t amount to, for the traffic record; *exceptionCode set for
-    // TrafficRecord::Outcome::Exception.
-    virtual TrafficRecord::Outcome diagnose(const QByteArray &received, const Transaction &t,
-                                            quint8 *exceptionCode) const = 0;
+    virtual Judgement judge(const QByteArray &received, const Transaction &t) const = 0;
 };

@@ -2,34 +2,39 @@
 
 #include "networkportname.h"
 
-LinePort::LinePort(QObject *parent) : SerialPort(parent)
+LinePort::LinePort(QObject *parent) : Transport(parent)
 {
-    for (SerialPort *port :
-         {static_cast<SerialPort *>(&m_serial), static_cast<SerialPort *>(&m_network)}) {
-        connect(port, &SerialPort::readyRead, this, [this, port] {
+    for (Transport *port :
+         {static_cast<Transport *>(&m_serial), static_cast<Transport *>(&m_network)}) {
+        connect(port, &Transport::readyRead, this, [this, port] {
             if (port == m_active)
                 emit readyRead();
         });
-        connect(port, &SerialPort::opened, this, [this, port] {
+        connect(port, &Transport::opened, this, [this, port] {
             if (port == m_active)
                 emit opened();
         });
-        connect(port, &SerialPort::failed, this, [this, port] {
+        connect(port, &Transport::openFailed, this, [this, port] {
+            if (port == m_active)
+                emit openFailed();
+        });
+        connect(port, &Transport::sent, this, [this, port] {
+            if (port == m_active)
+                emit sent();
+        });
+        connect(port, &Transport::failed, this, [this, port] {
             if (port == m_active)
                 emit failed();
         });
     }
 }
 
-SerialPort::OpenResult LinePort::open(const QString &portName)
+Transport::OpenResult LinePort::open(const QString &portName)
 {
-    // Asked again from the event loop that a connection attempt runs (a timer reopening a lost
-    // port): that attempt goes on. A port chosen anew is closed first, which gives it up.
-    if (m_network.isConnecting())
-        return OpenResult::Failed;
+    // A connection still being made is given up.
     close();
-    m_active = NetworkPortName::isNetwork(portName) ? static_cast<SerialPort *>(&m_network)
-                                                    : static_cast<SerialPort *>(&m_serial);
+    m_active = NetworkPortName::isNetwork(portName) ? static_cast<Transport *>(&m_network)
+                                                    : static_cast<Transport *>(&m_serial);
     return m_active->open(portName);
 }
 

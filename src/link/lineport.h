@@ -6,7 +6,7 @@
 // The port of the tool: opens a serial port, or a network port when the name is tcp://... or
 // mbtcp://... (see NetworkPortName). The one place that tells the kinds of port apart by name;
 // the link asks the open port which framing its line needs.
-class LinePort : public SerialPort
+class LinePort : public Transport
 {
     Q_OBJECT
 public:
@@ -28,9 +28,10 @@ public:
     // set); a serial port adds nothing.
     void setNetworkAllowanceMs(int ms) { m_network.setTimeAllowanceMs(ms); }
     int networkAllowanceMs() const { return m_network.timeAllowanceMs(); }
+    void setConnectTimeoutMs(int ms) { m_network.setConnectTimeoutMs(ms); }
 
 private:
     QtSerialPort m_serial;
     NetworkPort m_network;
-    SerialPort *m_active = &m_serial;
+    Transport *m_active = &m_serial;
 };

@@ -77,14 +77,14 @@ bool MbapFraming::complete(const QByteArray &received, const Transaction &t) con
     return f.kind == Found::Match && !f.trailing;
 }
 
-Framing::Verdict MbapFraming::answer(const QByteArray &received, const Transaction &t,
-                                     QByteArray *answer) const
+Framing::Judgement MbapFraming::judge(const QByteArray &received, const Transaction &t) const
 {
     const Found f = find(received);
-    if (f.kind != Found::Match || f.trailing || f.header.length != expectedLength(t))
-        return Verdict::WrongLength;
-    *answer = ModbusCrc::appended(received.mid(f.at + Mbap::LengthBase, f.header.length));
-    return Verdict::Ok;
+    Judgement j;
+    j.outcome = outcome(received, f, t, &j.exceptionCode);
+    if (f.kind == Found::Match && !f.trailing && f.header.length == expectedLength(t))
+        j.answer = ModbusCrc::appended(received.mid(f.at + Mbap::LengthBase, f.header.length));
+    return j;
 }
 
 qsizetype MbapFraming::trim(QByteArray &received, const Transaction &) const
@@ -112,11 +112,10 @@ qsizetype MbapFraming::trim(QByteArray &received, const Transaction &) const
     return dropped;
 }
 
-TrafficRecord::Outcome MbapFraming::diagnose(const QByteArray &received, const Transaction &t,
-                                             quint8 *exceptionCode) const
+TrafficRecord::Outcome MbapFraming::outcome(const QByteArray &received, const Found &f,
+                                            const Transaction &t, quint8 *exceptionCode)
 {
     using Outcome = TrafficRecord::Outcome;
-    const Found f = find(received);
     switch (f.kind) {
     case Found::Nothing:
         return Outcome::NoAnswer;

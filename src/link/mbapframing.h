@@ -16,13 +16,8 @@ public:
     QByteArray request(const Transaction &t) const override;
     void sent(const QByteArray &request) override;
     bool complete(const QByteArray &received, const Transaction &t) const override;
-    Verdict answer(const QByteArray &received, const Transaction &t,
-                   QByteArray *answer) const override;
     qsizetype trim(QByteArray &received, const Transaction &t) const override;
-    // What the bytes received for t amount to, for the traffic record; *exceptionCode set for
-    // TrafficRecord::Outcome::Exception.
-    TrafficRecord::Outcome diagnose(const QByteArray &received, const Transaction &t,
-                                    quint8 *exceptionCode) const override;
+    Judgement judge(const QByteArray &received, const Transaction &t) const override;
 
     // The id of the request sent last: the one an answer must carry.
     quint16 transactionId() const { return m_transactionId; }
@@ -41,6 +36,8 @@ private:
         bool trailing = false; // more bytes follow the matching ADU
     };
     Found find(const QByteArray &received) const;
+    static TrafficRecord::Outcome outcome(const QByteArray &received, const Found &f,
+                                          const Transaction &t, quint8 *exceptionCode);
 
     // A request refused unsent (the line busy with another) takes no id: only sent() does.
     quint16 m_transactionId = 0;

@@ -2,15 +2,19 @@
 
 #include "networkportname.h"
 
-#include <QEventLoop>
-#include <QTimer>
-
-NetworkPort::NetworkPort(QObject *parent) : SerialPort(parent)
+NetworkPort::NetworkPort(QObject *parent) : Transport(parent)
 {
+    m_connectLimit.setSingleShot(true);
+    m_connectLimit.setInterval(ConnectTimeoutMs);
+    connect(&m_connectLimit, &QTimer::timeout, this, [this] {
+        giveUp(tr("no connection within %1 s").arg((m_connectLimit.interval() + 999) / 1000));
+    });
     connect(&m_socket, &QTcpSocket::readyRead, this, [this] {
         if (m_open)
             emit readyRead();
     });
+    connect(&m_socket, &QTcpSocket::bytesWritten, this, &NetworkPort::onBytesWritten);
+    connect(&m_socket, &QTcpSocket::stateChanged, this, &NetworkPort::onStateChanged);
     connect(&m_socket, &QTcpSocket::disconnected, this, &NetworkPort::onLost);
     connect(&m_socket, &QTcpSocket::errorOccurred, this, &NetworkPort::onLost);
 }
@@ -20,6 +24,7 @@ NetworkPort::NetworkPort(QObject *parent) : SerialPort(parent)
 NetworkPort::~NetworkPort()
 {
     m_open = false;
+    m_connectLimit.stop();
     QObject::disconnect(&m_socket, nullptr, this, nullptr);
 }
 
@@ -28,10 +33,9 @@ QString NetworkPort::malformedNameText()
     return tr("not a network port: use tcp://HOST:PORT or mbtcp://HOST:PORT");
 }
 
-SerialPort::OpenResult NetworkPort::open(const QString &name)
+Transport::OpenResult NetworkPort::open(const QString &name)
 {
     close();
-    const quint64 attempt = ++m_attempt;
     m_name = name;
     const std::optional<NetworkPortName> parsed = NetworkPortName::parse(name);
     if (!parsed) {
@@ -40,49 +44,52 @@ SerialPort::OpenResult NetworkPort::open(const QString &name)
     }
     m_framing =
         parsed->kind == NetworkPortName::Kind::ModbusTcp ? LineFraming::Mbap : LineFraming::Rtu;
-
-    // The window keeps running while the connection is made; the wait has a bound.
-    QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(&m_socket, &QTcpSocket::stateChanged, &loop, [&](QAbstractSocket::SocketState s) {
-        if (s == QAbstractSocket::ConnectedState || s == QAbstractSocket::UnconnectedState)
-            loop.quit();
-    });
-    m_socket.connectToHost(parsed->host, parsed->port);
-    if (m_socket.state() != QAbstractSocket::ConnectedState &&
-        m_socket.state() != QAbstractSocket::UnconnectedState) {
-        limit.start(ConnectTimeoutMs);
-        m_connecting = true;
-        loop.exec();
-    }
-    if (attempt != m_attempt) {
-        m_error = tr("the connection was given up");
-        return OpenResult::Failed;
-    }
-    m_connecting = false;
-    if (m_socket.state() != QAbstractSocket::ConnectedState) {
-        m_error = m_socket.state() == QAbstractSocket::UnconnectedState
-                      ? m_socket.errorString()
-                      : tr("no connection within %1 s").arg(ConnectTimeoutMs / 1000);
-        m_socket.abort();
-        return OpenResult::Failed;
-    }
-    // Small frames go out at once rather than waiting to be gathered.
-    m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    m_socket.setSocketOption(QAbstractSocket::KeepAliveOption, 1);
     m_error.clear();
-    m_open = true;
-    emit opened();
-    return OpenResult::Opened;
+    m_connectLimit.start();
+    m_socket.connectToHost(parsed->host, parsed->port);
+    // A name that cannot be looked up may fail at once.
+    if (m_socket.state() == QAbstractSocket::UnconnectedState) {
+        m_connectLimit.stop();
+        m_error = m_socket.errorString();
+        return OpenResult::Failed;
+    }
+    return OpenResult::Connecting;
+}
+
+void NetworkPort::onStateChanged(QAbstractSocket::SocketState state)
+{
+    if (!m_connectLimit.isActive())
+        return; // no connection is being made: a loss is onLost()'s
+    if (state == QAbstractSocket::ConnectedState) {
+        m_connectLimit.stop();
+        // Small frames go out at once rather than waiting to be gathered.
+        m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        m_socket.setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+        m_error.clear();
+        m_unsent = 0;
+        m_open = true;
+        emit opened();
+    } else if (state == QAbstractSocket::UnconnectedState) {
+        giveUp(m_socket.errorString());
+    }
+}
+
+void NetworkPort::giveUp(const QString &why)
+{
+    m_connectLimit.stop();
+    m_error = why;
+    if (m_socket.state() != QAbstractSocket::UnconnectedState)
+        m_socket.abort();
+    emit openFailed();
 }
 
 void NetworkPort::close()
 {
-    ++m_attempt;
     m_open = false;
-    m_connecting = false;
+    if (m_connectLimit.isActive()) {
+        giveUp(tr("the connection was given up"));
+        return;
+    }
     if (m_socket.state() != QAbstractSocket::UnconnectedState)
         m_socket.abort();
 }
@@ -105,7 +112,21 @@ void NetworkPort::clearInput()
 
 bool NetworkPort::write(const QByteArray &bytes)
 {
-    return m_open && m_socket.write(bytes) == bytes.size();
+    if (!m_open || m_socket.write(bytes) != bytes.size())
+        return false;
+    m_unsent += bytes.size();
+    return true;
+}
+
+void NetworkPort::onBytesWritten(qint64 bytes)
+{
+    if (!m_open || m_unsent <= 0)
+        return;
+    m_unsent -= bytes;
+    if (m_unsent <= 0) {
+        m_unsent = 0;
+        emit sent();
+    }
 }
 
 QByteArray NetworkPort::readAll()

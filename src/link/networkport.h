@@ -1,13 +1,15 @@
 #pragma once
 
-#include "serialport.h"
+#include "transport.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
-// A module behind a serial device server or a Modbus TCP gateway, over TCP. Opening connects
-// within ConnectTimeoutMs while the event loop runs on; a refused, failed or closed connection
-// is a failed port, as an unplugged adapter is.
-class NetworkPort : public SerialPort
+// A module behind a serial device server or a Modbus TCP gateway, over TCP. Opening starts the
+// connection and answers Connecting; opened() follows once it is made, openFailed() when it is
+// refused, not made within ConnectTimeoutMs or given up. A failed or closed connection is a
+// failed port, as an unplugged adapter is.
+class NetworkPort : public Transport
 {
     Q_OBJECT
 public:
@@ -33,11 +35,14 @@ public:
     int timeAllowanceMs() const override { return m_allowanceMs; }
 
     void setTimeAllowanceMs(int ms) { m_allowanceMs = qMax(0, ms); }
-    // open() waits for its connection (the event loop running meanwhile).
-    bool isConnecting() const { return m_connecting; }
+    // The bound on making a connection (ConnectTimeoutMs unless set).
+    void setConnectTimeoutMs(int ms) { m_connectLimit.setInterval(qMax(0, ms)); }
 
 private:
+    void onStateChanged(QAbstractSocket::SocketState state);
+    void giveUp(const QString &why);
     void onLost();
+    void onBytesWritten(qint64 bytes);
 
     QTcpSocket m_socket;
     QString m_name;
@@ -45,8 +50,6 @@ private:
     LineFraming m_framing = LineFraming::Rtu;
     int m_allowanceMs = DefaultAllowanceMs;
     bool m_open = false;
-    bool m_connecting = false;
-    // Counts open() and close() calls: a connection still being made when another open or a
-    // close comes (from the event loop that open() runs) is given up.
-    quint64 m_attempt = 0;
+    QTimer m_connectLimit;
+    qint64 m_unsent = 0; // bytes written and not yet handed to the network
 };

@@ -1,17 +1,24 @@
 #include "qtserialport.h"
 
+#include "linetiming.h"
 #include "portaccess.h"
 
-QtSerialPort::QtSerialPort(QObject *parent) : SerialPort(parent)
+QtSerialPort::QtSerialPort(QObject *parent) : Transport(parent)
 {
-    connect(&m_port, &QSerialPort::readyRead, this, &SerialPort::readyRead);
+    connect(&m_port, &QSerialPort::readyRead, this, &Transport::readyRead);
     connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialPort::onError);
+    connect(&m_port, &QSerialPort::bytesWritten, this, &QtSerialPort::onBytesWritten);
+    m_onTheWire.setSingleShot(true);
+    m_onTheWire.setTimerType(Qt::PreciseTimer);
+    connect(&m_onTheWire, &QTimer::timeout, this, &Transport::sent);
 }
 
-SerialPort::OpenResult QtSerialPort::open(const QString &portName)
+Transport::OpenResult QtSerialPort::open(const QString &portName)
 {
     if (m_port.isOpen())
         m_port.close();
+    m_onTheWire.stop();
+    m_unsent = 0;
     m_port.setPortName(portName);
     m_name = portName;
     if (!m_port.open(QIODevice::ReadWrite)) {
@@ -35,6 +42,8 @@ SerialPort::OpenResult QtSerialPort::open(const QString &portName)
 
 void QtSerialPort::close()
 {
+    m_onTheWire.stop();
+    m_unsent = 0;
     if (m_port.isOpen())
         m_port.close();
 }
@@ -64,7 +73,23 @@ void QtSerialPort::clearInput()
 
 bool QtSerialPort::write(const QByteArray &bytes)
 {
-    return m_port.isOpen() && m_port.write(bytes) == bytes.size();
+    if (!m_port.isOpen() || m_port.write(bytes) != bytes.size())
+        return false;
+    m_onTheWire.stop();
+    m_unsent += bytes.size();
+    m_frameSize = bytes.size();
+    return true;
+}
+
+void QtSerialPort::onBytesWritten(qint64 bytes)
+{
+    if (m_unsent <= 0)
+        return;
+    m_unsent -= bytes;
+    if (m_unsent > 0)
+        return;
+    m_unsent = 0;
+    m_onTheWire.start(int((LineTiming::charactersUs(m_frameSize) + 999) / 1000));
 }
 
 QByteArray QtSerialPort::readAll()

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "serialport.h"
+#include "transport.h"
 
 #include <QSerialPort>
+#include <QTimer>
 
-class QtSerialPort : public SerialPort
+class QtSerialPort : public Transport
 {
     Q_OBJECT
 public:
@@ -22,7 +23,11 @@ public:
 
 private:
     void onError(QSerialPort::SerialPortError error);
+    void onBytesWritten(qint64 bytes);
 
     QSerialPort m_port;
-    QString m_name; // as given to open(): Qt drops the /dev/ of a device path
+    qint64 m_unsent = 0;    // bytes written and not yet handed to the driver
+    qint64 m_frameSize = 0; // of the last write
+    QTimer m_onTheWire;     // the driver has them: they take their character times to leave
+    QString m_name;         // as given to open(): Qt drops the /dev/ of a device path
 };

@@ -25,13 +25,13 @@ bool RtuFraming::complete(const QByteArray &received, const Transaction &t) cons
     return t.wait == Transaction::Wait::UntilLength && received.size() == t.answerLength;
 }
 
-Framing::Verdict RtuFraming::answer(const QByteArray &received, const Transaction &t,
-                                    QByteArray *answer) const
+Framing::Judgement RtuFraming::judge(const QByteArray &received, const Transaction &t) const
 {
-    if (received.size() != t.answerLength)
-        return Verdict::WrongLength;
-    *answer = received;
-    return t.checkCrc && !ModbusCrc::checks(received) ? Verdict::BadChecksum : Verdict::Ok;
+    Judgement j;
+    j.outcome = outcome(received, t, &j.exceptionCode);
+    if (received.size() == t.answerLength)
+        j.answer = received;
+    return j;
 }
 
 qsizetype RtuFraming::trim(QByteArray &received, const Transaction &t) const
@@ -45,8 +45,8 @@ qsizetype RtuFraming::trim(QByteArray &received, const Transaction &t) const
     return dropped;
 }
 
-TrafficRecord::Outcome RtuFraming::diagnose(const QByteArray &received, const Transaction &t,
-                                            quint8 *exceptionCode) const
+TrafficRecord::Outcome RtuFraming::outcome(const QByteArray &received, const Transaction &t,
+                                           quint8 *exceptionCode)
 {
     using Outcome = TrafficRecord::Outcome;
     if (received.isEmpty())

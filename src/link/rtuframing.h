@@ -9,9 +9,10 @@ class RtuFraming : public Framing
 public:
     QByteArray request(const Transaction &t) const override;
     bool complete(const QByteArray &received, const Transaction &t) const override;
-    Verdict answer(const QByteArray &received, const Transaction &t,
-                   QByteArray *answer) const override;
     qsizetype trim(QByteArray &received, const Transaction &t) const override;
-    TrafficRecord::Outcome diagnose(const QByteArray &received, const Transaction &t,
-                                    quint8 *exceptionCode) const override;
+    Judgement judge(const QByteArray &received, const Transaction &t) const override;
+
+private:
+    static TrafficRecord::Outcome outcome(const QByteArray &received, const Transaction &t,
+                                          quint8 *exceptionCode);
 };

@@ -1,7 +1,6 @@
 #include "busscan.h"
 
 #include "identification.h"
-#include "whenlinefree.h"
 
 #include "link/slaveaddress.h"
 
@@ -47,7 +46,7 @@ void BusScan::probeNext()
     }
     // A poll read that went out before the hold may still wait for its answer.
     if (m_link.isBusy()) {
-        whenLineFree(m_link, this, [this] { probeNext(); });
+        m_link.whenFree(this, "next probe", [this] { probeNext(); });
         return;
     }
     const int address = m_next;

@@ -7,7 +7,7 @@
 #include "screenshots.h"
 #include "simwindow.h"
 
-#include "app/connectionmemory.h"
+#include "connection/connectionmemory.h"
 #include "connection/moduleaddress.h"
 #include "module/busscan.h"
 #include "ui/configmanager/configmanagerpage.h"

@@ -5,7 +5,7 @@
 #include "link/link.h"
 #include "link/linkstate.h"
 #include "link/requestframe.h"
-#include "link/serialport.h"
+#include "link/transport.h"
 #include "monitor/monitormodel.h"
 #include "monitor/tabentry.h"
 #include "sim/modulesimulator.h"

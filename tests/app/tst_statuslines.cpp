@@ -4,7 +4,7 @@
 #include "modalanswerer.h"
 #include "simwindow.h"
 
-#include "app/connectionmemory.h"
+#include "connection/connectionmemory.h"
 #include "app/linediagnostics.h"
 #include "connection/moduleaddress.h"
 #include "module/busscan.h"

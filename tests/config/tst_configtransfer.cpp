@@ -71,7 +71,7 @@ void TstConfigTransfer::init()
     QVERIFY2(m_sim->openPseudoTerminal(), qPrintable(m_sim->errorString()));
     m_sim->state().setConfigWords(factoryDefaultWords());
     m_port = new QtSerialPort;
-    QCOMPARE(m_port->open(m_sim->portName()), SerialPort::OpenResult::Opened);
+    QCOMPARE(m_port->open(m_sim->portName()), Transport::OpenResult::Opened);
     m_link = new Link(m_port);
     m_prompt = ScriptedPrompt();
     m_link->setRetryPrompt(&m_prompt);

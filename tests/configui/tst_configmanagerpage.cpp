@@ -135,7 +135,7 @@ void TstConfigManagerPage::init()
     m_context.session = &m_session;
     m_context.link = new Link(m_port);
     m_context.link->setRetryPrompt(&m_noRetry);
-    m_context.ports = new PortManager(m_port);
+    m_context.ports = new PortManager(m_context.link);
     m_context.ports->addExtraPort(m_sim->portName());
     m_context.ports->ListComPorts();
     m_context.address = new ModuleAddress;

@@ -44,7 +44,7 @@ void TstCurveSmsTransfer::readEditWriteReadBack()
     words[371] = 0;
     sim.state().setConfigWords(words);
     QtSerialPort port;
-    QCOMPARE(port.open(sim.portName()), SerialPort::OpenResult::Opened);
+    QCOMPARE(port.open(sim.portName()), Transport::OpenResult::Opened);
     Link link(&port);
 
     Editors e;

@@ -76,7 +76,7 @@ void TstEventLogSim::wrappedLogThroughTheService()
     fillEventLog(sim.state(), 230); // wrapped: slots 1..30 hold the newest 30
     QCOMPARE(sim.state().eventLogStatus(), quint16(30 << 8 | 200));
     QtSerialPort port;
-    QCOMPARE(port.open(sim.portName()), SerialPort::OpenResult::Opened);
+    QCOMPARE(port.open(sim.portName()), Transport::OpenResult::Opened);
     Link link(&port);
     EventLogReader reader(link);
     QList<EventRow> rows;

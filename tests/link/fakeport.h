@@ -2,6 +2,8 @@
 
 #include "memoryport.h"
 
+#include "link/trafficrecord.h"
+
 #include <QList>
 #include <QTimer>
 
@@ -21,12 +23,18 @@ public:
         if (!isOpen())
             return false;
         written.append(bytes);
+        writtenAtUs.append(TrafficRecord::nowMonotonicUs());
         Answer a = answers.isEmpty() ? Answer{} : answers.takeFirst();
         if (echo)
             a.chunks.prepend(bytes);
-        int delay = 5;
+        if (sentAfterMs >= 0)
+            QTimer::singleShot(sentAfterMs, Qt::PreciseTimer, this, [this] { emit sent(); });
+        int delay = answerAfterMs;
         for (const QByteArray &chunk : a.chunks) {
-            QTimer::singleShot(delay, this, [this, chunk] { receive(chunk); });
+            QTimer::singleShot(delay, Qt::PreciseTimer, this, [this, chunk] {
+                receivedAtUs = TrafficRecord::nowMonotonicUs();
+                receive(chunk);
+            });
             delay += 5;
         }
         if (a.failPort)
@@ -35,5 +43,9 @@ public:
     }
     QList<Answer> answers;
     QList<QByteArray> written;
-    bool echo = false; // a two-wire adapter: every request comes back before its answer
+    QList<qint64> writtenAtUs;
+    qint64 receivedAtUs = -1; // the last chunk's arrival
+    bool echo = false;        // a two-wire adapter: every request comes back before its answer
+    int answerAfterMs = 5;    // the first chunk's delay after write()
+    int sentAfterMs = -1;     // when sent() follows write(); below 0: never
 };

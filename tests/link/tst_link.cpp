@@ -1,6 +1,7 @@
 #include "fakeport.h"
 
 #include "link/framing.h"
+#include "link/linetiming.h"
 #include "link/link.h"
 #include "link/mbap.h"
 #include "link/mbapframing.h"
@@ -45,23 +46,18 @@ public:
     {
         return received.endsWith('\n');
     }
-    Verdict answer(const QByteArray &received, const Transaction &,
-                   QByteArray *answer) const override
+    Judgement judge(const QByteArray &received, const Transaction &) const override
     {
-        if (!received.endsWith('\n'))
-            return Verdict::WrongLength;
-        *answer = received.chopped(1);
-        return received.startsWith("OK") ? Verdict::Ok : Verdict::BadChecksum;
-    }
-    TrafficRecord::Outcome diagnose(const QByteArray &received, const Transaction &,
-                                    quint8 *) const override
-    {
+        Judgement j;
         if (received.isEmpty())
-            return TrafficRecord::Outcome::NoAnswer;
+            return j;
+        j.outcome = TrafficRecord::Outcome::TooFew;
         if (!received.endsWith('\n'))
-            return TrafficRecord::Outcome::TooFew;
-        return received.startsWith("OK") ? TrafficRecord::Outcome::Answered
-                                         : TrafficRecord::Outcome::BadCrc;
+            return j;
+        j.answer = received.chopped(1);
+        j.outcome = received.startsWith("OK") ? TrafficRecord::Outcome::Answered
+                                              : TrafficRecord::Outcome::BadCrc;
+        return j;
     }
 };
 
@@ -367,6 +363,79 @@ private slots:
         QCOMPARE(m_port->written.size(), 1);
     }
 
+    // Every request waits until the line has been silent for 3.5 character times since the
+    // last byte on it: also the one right after an answer.
+    void silentIntervalBeforeEveryRequest()
+    {
+        const QByteArray answer = withCrc("010302002a");
+        for (int i = 0; i < 3; ++i) {
+            m_port->answers = {FakePort::Answer{{answer}}};
+            const qint64 lastAnswerUs = m_port->receivedAtUs;
+            QVERIFY(m_link->Read(1, 3, 100, 1, 7));
+            const qint64 silenceUs = m_port->writtenAtUs.last() - lastAnswerUs;
+            if (i > 0)
+                QVERIFY2(silenceUs >= LineTiming::SilentIntervalUs,
+                         qPrintable(QString::number(silenceUs)));
+        }
+    }
+
+    // The answer's time-out runs from the moment the port says the request has left, not from
+    // the write; a port that never says so still ends the wait one time-out after the write.
+    void timeoutStartsWhenTheRequestHasLeft_data()
+    {
+        QTest::addColumn<int>("sentAfterMs");
+        QTest::addColumn<int>("answerAfterMs");
+        QTest::addColumn<Link::Result>("result");
+        QTest::newRow("slow to leave, answered in time") << 200 << 300 << Link::Result::Ok;
+        QTest::newRow("left at once, answer late") << 0 << 300 << Link::Result::NoAnswer;
+        QTest::newRow("never said to leave") << -1 << 300 << Link::Result::NoAnswer;
+        QTest::newRow("never said to leave, answered") << -1 << 100 << Link::Result::Ok;
+    }
+    void timeoutStartsWhenTheRequestHasLeft()
+    {
+        QFETCH(int, sentAfterMs);
+        QFETCH(int, answerAfterMs);
+        QFETCH(Link::Result, result);
+        Transaction t = Transaction::read(1, 3, 100, 1, 7);
+        t.timeoutMs = 200;
+        m_port->sentAfterMs = sentAfterMs;
+        m_port->answerAfterMs = answerAfterMs;
+        m_port->answers = {FakePort::Answer{{withCrc("010302002a")}}};
+        QCOMPARE(m_link->transact(t), result);
+    }
+
+    // Work that must wait for the line runs once it is free, in the order it was queued; work
+    // queued again under its name takes the place of the earlier entry, work whose object is
+    // gone is dropped, and background requests are refused while anything is queued.
+    void queuedWorkRunsOnceTheLineIsFree()
+    {
+        QStringList ran;
+        Link::Result tickWhileQueued = Link::Result::Ok;
+        Transaction tick = Transaction::read(1, 3, 100, 1, 7);
+        tick.background = true;
+        auto *gone = new QObject;
+        m_port->answers = {FakePort::Answer{{withCrc("010302002a")}}};
+        QTimer::singleShot(1, m_link, [&] {
+            m_link->whenFree(this, "entry", [&] { ran << "entry 1"; });
+            m_link->whenFree(this, nullptr, [&] { ran << "command"; });
+            m_link->whenFree(gone, nullptr, [&] { ran << "gone"; });
+            m_link->whenFree(this, nullptr, [&] { ran << "command"; });
+            m_link->whenFree(this, "entry", [&] { ran << "entry 2"; });
+            QVERIFY(!m_link->isIdle());
+            delete gone;
+        });
+        QVERIFY(m_link->Read(1, 3, 100, 1, 7));
+        QVERIFY(ran.isEmpty()); // not from inside the wait that has just ended
+        QVERIFY(!m_link->isIdle());
+        tickWhileQueued = m_link->transact(tick);
+        QCOMPARE(tickWhileQueued, Link::Result::Busy);
+        QTRY_COMPARE(ran, (QStringList{"entry 2", "command", "command"}));
+        QVERIFY(m_link->isIdle());
+        // On a free line it runs at once.
+        m_link->whenFree(this, "entry", [&] { ran << "now"; });
+        QCOMPARE(ran.last(), QStringLiteral("now"));
+    }
+
     void holdRefusesBackgroundWorkOnly()
     {
         Transaction tick;
@@ -519,6 +588,10 @@ private slots:
             << QList<Step>{probe, echoedWrite, probe} << S::Present << 1;
         QTest::newRow("quiet port") << QList<Step>{quietProbe, quietWrite} << S::Absent << 0;
         QTest::newRow("write answer never decides") << QList<Step>{quietWrite} << S::Unknown << 0;
+        // The echo and then the module's answer, the same bytes: the write is judged by the
+        // second, and the port is seen to echo.
+        QTest::newRow("write before any read, echoed")
+            << QList<Step>{echoedWrite, probe} << S::Present << 1;
         QTest::newRow("echo without an answer does not decide")
             << QList<Step>{{Step::Read, QByteArray(), true, false, false}} << S::Unknown << 0;
         QTest::newRow("answer that begins like its request")

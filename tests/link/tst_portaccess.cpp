@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(PortAccess::isDenied(path), denied);
         QtSerialPort port;
         QCOMPARE(port.open(path),
-                 denied ? SerialPort::OpenResult::Denied : SerialPort::OpenResult::Failed);
+                 denied ? Transport::OpenResult::Denied : Transport::OpenResult::Failed);
         QVERIFY(!port.isOpen());
     }
 

@@ -2,6 +2,7 @@
 
 #include "connection/moduleaddress.h"
 #include "connection/portmanager.h"
+#include "link/link.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -86,7 +87,8 @@ private slots:
     void listsUsableAndBusyPortsAndOpensTheFirst()
     {
         BenchPorts port;
-        PortManager ports(&port);
+        Link link(&port);
+        PortManager ports(&link);
         for (const char *name : {"COM1", "COM2", "COM4"})
             ports.addExtraPort(QLatin1String(name));
         QSignalSpy failures(&ports, &PortManager::openFailed);
@@ -140,7 +142,8 @@ private slots:
     void choosingABusyPortReportsIt()
     {
         BenchPorts port;
-        PortManager ports(&port);
+        Link link(&port);
+        PortManager ports(&link);
         ports.addExtraPort(QStringLiteral("COM1"));
         ports.addExtraPort(QStringLiteral("COM4"));
         ports.addExtraPort(QStringLiteral("COM12"));
@@ -170,7 +173,8 @@ private slots:
     void choosingAForbiddenPortSaysSo()
     {
         BenchPorts port;
-        PortManager ports(&port);
+        Link link(&port);
+        PortManager ports(&link);
         ports.addExtraPort(QStringLiteral("ttyUSB0"));
         ports.addExtraPort(QStringLiteral("COM1"));
         QSignalSpy denied(&ports, &PortManager::accessDenied);
@@ -199,7 +203,8 @@ private slots:
     void networkPortsAreListedUntried()
     {
         BenchPorts port;
-        PortManager ports(&port);
+        Link link(&port);
+        PortManager ports(&link);
         ports.addExtraPort(QStringLiteral("COM1"));
         ports.addNetworkPort(QStringLiteral("tcp://192.0.2.7:4001"));
         ports.addNetworkPort(QStringLiteral("tcp://no-port")); // malformed: not kept
@@ -234,7 +239,8 @@ private slots:
         QFETCH(bool, taken);
         QFETCH(bool, remembered);
         BenchPorts port;
-        PortManager ports(&port);
+        Link link(&port);
+        PortManager ports(&link);
         ports.addExtraPort(QStringLiteral("COM4"));
         ports.addExtraPort(QStringLiteral("COM1"));
         ports.ListComPorts();

@@ -2,6 +2,7 @@
 
 #include "scriptedretry.h"
 
+#include "link/linetiming.h"
 #include "link/link.h"
 #include "link/qtserialport.h"
 #include "link/requestframe.h"
@@ -76,6 +77,7 @@ private slots:
     void trafficOutcomeOfEachFault();
     void lateAnswerDoesNotLeakIntoNextRead();
     void wireTimeEmulation();
+    void silentIntervalBeforeEveryRequest();
     void retryResendsIdenticalFrame();
     void retryGivesUp();
     void nestedTransactionRefused();
@@ -93,7 +95,7 @@ void TstLinkIntegration::init()
     m_sim = std::make_unique<ModuleSimulator>();
     QVERIFY2(m_sim->openPseudoTerminal(), qPrintable(m_sim->errorString()));
     m_port = std::make_unique<QtSerialPort>();
-    QCOMPARE(m_port->open(m_sim->portName()), SerialPort::OpenResult::Opened);
+    QCOMPARE(m_port->open(m_sim->portName()), Transport::OpenResult::Opened);
     m_link = std::make_unique<Link>(m_port.get());
 }
 
@@ -340,6 +342,22 @@ void TstLinkIntegration::wireTimeEmulation()
     QVERIFY(f.at(0).time.msecsTo(f.at(1).time) >= ModuleSimulator::wireTimeMs(8 + 91) - 1);
 }
 
+// A slave on a 9600-baud line hears a request that begins within 3.5 character times of the
+// last answer as part of that answer: reads and writes back to back all answered means the
+// link kept the silence, and the simulator measured it.
+void TstLinkIntegration::silentIntervalBeforeEveryRequest()
+{
+    m_sim->setWireTimeEmulation(true);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(m_link->transact(Transaction::read(1, 3, 246, 1, 7)), Link::Result::Ok);
+        QVERIFY(m_link->WriteCalibrate_Value(0, 6, 51, 100 + i));
+    }
+    QCOMPARE(m_sim->receivedRequests().size(), 8);
+    QCOMPARE(m_sim->silencesMeasured(), 7);
+    QVERIFY2(m_sim->shortestSilenceUs() >= LineTiming::SilentIntervalUs,
+             qPrintable(QString::number(m_sim->shortestSilenceUs())));
+}
+
 void TstLinkIntegration::retryResendsIdenticalFrame()
 {
     ScriptedRetry prompt(5);
@@ -399,7 +417,7 @@ void TstLinkIntegration::portDisappearsMidWait()
     // A new adapter: the simulator on a new pseudo-terminal, the port opened there.
     m_sim->faults().clearAll();
     QVERIFY(m_sim->openPseudoTerminal());
-    QCOMPARE(m_port->open(m_sim->portName()), SerialPort::OpenResult::Opened);
+    QCOMPARE(m_port->open(m_sim->portName()), Transport::OpenResult::Opened);
     QVERIFY(m_link->Read(1, 3, 35, 8, 21));
 }
 

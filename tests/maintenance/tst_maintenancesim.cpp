@@ -43,7 +43,7 @@ private slots:
         QVERIFY(m_sim->openPseudoTerminal());
         m_sim->state().setHostClock([] { return pinnedHost; }); // the module clock stands still
         m_port = std::make_unique<QtSerialPort>();
-        QCOMPARE(m_port->open(m_sim->portName()), SerialPort::OpenResult::Opened);
+        QCOMPARE(m_port->open(m_sim->portName()), Transport::OpenResult::Opened);
         m_link = std::make_unique<Link>(m_port.get());
         m_link->setRetryPrompt(&m_prompt);
         m_prompt.asked = 0;

@@ -84,7 +84,7 @@ void TstBusScan::init()
     m_sim->module(6)->setVersion(1, 7);
     QVERIFY2(m_sim->openPseudoTerminal(), qPrintable(m_sim->errorString()));
     m_port = std::make_unique<QtSerialPort>();
-    QCOMPARE(m_port->open(m_sim->portName()), SerialPort::OpenResult::Opened);
+    QCOMPARE(m_port->open(m_sim->portName()), Transport::OpenResult::Opened);
     m_link = std::make_unique<Link>(m_port.get());
 }
 
@@ -178,7 +178,7 @@ void TstBusScan::closedPortEndsTheScan()
 void TstBusScan::answerFromAnotherAddressIsListedAtItsOwn()
 {
     ForeignAnswerPort port(3, 5);
-    QCOMPARE(port.open(QStringLiteral("line")), SerialPort::OpenResult::Opened);
+    QCOMPARE(port.open(QStringLiteral("line")), Transport::OpenResult::Opened);
     Link link(&port);
     BusScan scan(link);
     QSignalSpy other(&scan, &BusScan::answerFromOther);

@@ -112,7 +112,7 @@ void TstLineModules::scanAddsTheAnsweringAndForgetsTheSilent()
     sim.setAddresses({4, 6});
     QVERIFY2(sim.openPseudoTerminal(), qPrintable(sim.errorString()));
     QtSerialPort port;
-    QCOMPARE(port.open(sim.portName()), SerialPort::OpenResult::Opened);
+    QCOMPARE(port.open(sim.portName()), Transport::OpenResult::Opened);
     Link link(&port);
     QSettings settings(settingsFile(), QSettings::IniFormat);
     LineModules modules(settings);

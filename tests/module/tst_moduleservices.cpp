@@ -37,7 +37,7 @@ void TstModuleServices::init()
     m_sim = new ModuleSimulator;
     QVERIFY2(m_sim->openPseudoTerminal(), qPrintable(m_sim->errorString()));
     m_port = new QtSerialPort;
-    QCOMPARE(m_port->open(m_sim->portName()), SerialPort::OpenResult::Opened);
+    QCOMPARE(m_port->open(m_sim->portName()), Transport::OpenResult::Opened);
     m_link = new Link(m_port);
 }
 

@@ -44,7 +44,7 @@ private slots:
         if (silent)
             sim.faults().set(FaultSwitches::Silent);
         QtSerialPort port;
-        QCOMPARE(port.open(sim.portName()), SerialPort::OpenResult::Opened);
+        QCOMPARE(port.open(sim.portName()), Transport::OpenResult::Opened);
         Link link(&port);
         LinkState state;
         MonitorModel model;

@@ -68,7 +68,7 @@ private slots:
         m_sim = std::make_unique<ModuleSimulator>();
         QVERIFY(m_sim->openPseudoTerminal());
         m_port = std::make_unique<QtSerialPort>();
-        QCOMPARE(m_port->open(m_sim->portName()), SerialPort::OpenResult::Opened);
+        QCOMPARE(m_port->open(m_sim->portName()), Transport::OpenResult::Opened);
         m_link = std::make_unique<Link>(m_port.get());
         m_model = std::make_unique<MonitorModel>();
         m_state = LinkState{};

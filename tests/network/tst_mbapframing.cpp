@@ -136,20 +136,17 @@ void TestMbapFraming::answers()
     const QByteArray bytes = QByteArray::fromHex(received);
 
     QCOMPARE(f.complete(bytes, t), complete);
-    QByteArray rtu;
-    const Framing::Verdict verdict = f.answer(bytes, t, &rtu);
-    QCOMPARE(verdict == Framing::Verdict::Ok, taken);
+    const Framing::Judgement judged = f.judge(bytes, t);
+    const QByteArray &rtu = judged.answer;
+    QCOMPARE(!rtu.isEmpty(), taken);
     if (taken) {
         // The RTU layout, with its CRC, as the readers of a serial answer expect it.
         QCOMPARE(rtu.size(), t.answerLength);
         QVERIFY(ModbusCrc::checks(rtu));
         QCOMPARE(rtu.left(5).toHex(), bytes.right(5).toHex());
-    } else {
-        QCOMPARE(verdict, Framing::Verdict::WrongLength);
     }
-    quint8 code = 0;
-    QCOMPARE(f.diagnose(bytes, t, &code), outcome);
-    QCOMPARE(int(code), exceptionCode);
+    QCOMPARE(judged.outcome, outcome);
+    QCOMPARE(int(judged.exceptionCode), exceptionCode);
 }
 
 QTEST_APPLESS_MAIN(TestMbapFraming)

@@ -7,9 +7,18 @@
 #include "sim/modulesimulator.h"
 #include "sim/slaveprotocol.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <vector>
 
 Q_DECLARE_METATYPE(TcpLine::Kind)
 Q_DECLARE_METATYPE(Link::Result)
@@ -20,6 +29,51 @@ Transaction registerRead(int start, int count)
 {
     return Transaction::read(1, 3, start, count, RequestFrame::registerAnswerLength(count));
 }
+
+// A listening socket that accepts nothing: its queue holds one connection, made here, so the
+// kernel leaves the next one unanswered until acceptOne() frees the place (the connection is
+// then made at its next try, about a second later).
+class FullListener
+{
+public:
+    FullListener()
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof a;
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr *>(&a), size) != 0 ||
+            ::listen(m_fd, 0) != 0 ||
+            ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &size) != 0)
+            return;
+        m_port = ntohs(a.sin_port);
+        m_filler.connectToHost(QHostAddress::LocalHost, m_port);
+        m_ready = m_filler.waitForConnected(5000);
+    }
+    ~FullListener()
+    {
+        for (int fd : m_accepted)
+            ::close(fd);
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool ready() const { return m_ready; }
+    QString url() const { return QStringLiteral("tcp://127.0.0.1:%1").arg(m_port); }
+    void acceptOne()
+    {
+        const int fd = ::accept(m_fd, nullptr, nullptr);
+        if (fd >= 0)
+            m_accepted.push_back(fd);
+    }
+
+private:
+    int m_fd = -1;
+    quint16 m_port = 0;
+    QTcpSocket m_filler;
+    bool m_ready = false;
+    std::vector<int> m_accepted;
+};
 
 } // namespace
 
@@ -37,6 +91,9 @@ private slots:
     void refusedConnection();
     void droppedConnection_data() { bothKinds_data(); }
     void droppedConnection();
+    void connectTimeout();
+    void reopenWhileConnecting_data();
+    void reopenWhileConnecting();
 };
 
 void TestNetworkLink::bothKinds_data()
@@ -54,10 +111,10 @@ void TestNetworkLink::readsAndWrites()
     QVERIFY(sim.listenUrls().value(0).startsWith(
         kind == TcpLine::Kind::Raw ? "tcp://127.0.0.1:" : "mbtcp://127.0.0.1:"));
     LinePort port;
-    QCOMPARE(port.open(sim.listenUrls().value(0)), SerialPort::OpenResult::Opened);
-    QCOMPARE(port.lineFraming(), kind == TcpLine::Kind::Raw ? SerialPort::LineFraming::Rtu
-                                                            : SerialPort::LineFraming::Mbap);
     Link link(&port);
+    QCOMPARE(link.open(sim.listenUrls().value(0)), Transport::OpenResult::Opened);
+    QCOMPARE(port.lineFraming(), kind == TcpLine::Kind::Raw ? Transport::LineFraming::Rtu
+                                                            : Transport::LineFraming::Mbap);
 
     // The answer as a serial line would have carried it, whatever the port.
     const Transaction read = registerRead(50, 20);
@@ -95,11 +152,11 @@ void TestNetworkLink::allowanceLengthensTheWait()
     QVERIFY(sim.listen(QHostAddress::LocalHost, 0, kind));
     sim.faults().setDelay(800);
     LinePort port;
+    Link link(&port);
     if (allowanceMs >= 0)
         port.setNetworkAllowanceMs(allowanceMs);
-    QCOMPARE(port.open(sim.listenUrls().value(0)), SerialPort::OpenResult::Opened);
+    QCOMPARE(link.open(sim.listenUrls().value(0)), Transport::OpenResult::Opened);
     QCOMPARE(port.timeAllowanceMs(), allowanceMs >= 0 ? allowanceMs : 300);
-    Link link(&port);
     QCOMPARE(link.transact(registerRead(246, 1)), result);
 }
 
@@ -108,9 +165,9 @@ void TestNetworkLink::gatewaySkipsAnEarlierAnswer()
     ModuleSimulator sim;
     QVERIFY(sim.listen(QHostAddress::LocalHost, 0, TcpLine::Kind::Gateway));
     LinePort port;
-    port.setNetworkAllowanceMs(0);
-    QCOMPARE(port.open(sim.listenUrls().value(0)), SerialPort::OpenResult::Opened);
     Link link(&port);
+    port.setNetworkAllowanceMs(0);
+    QCOMPARE(link.open(sim.listenUrls().value(0)), Transport::OpenResult::Opened);
 
     // The first answer comes 600 ms late, after its wait, in the middle of the second one's.
     sim.faults().setDelay(600, 1);
@@ -142,14 +199,14 @@ void TestNetworkLink::refusedConnection()
 
     LinePort port;
     Link link(&port);
-    QCOMPARE(port.open(QStringLiteral("%1://127.0.0.1:%2").arg(scheme).arg(free)),
-             SerialPort::OpenResult::Failed);
+    QCOMPARE(link.open(QStringLiteral("%1://127.0.0.1:%2").arg(scheme).arg(free)),
+             Transport::OpenResult::Failed);
     QVERIFY2(port.errorString().contains(QStringLiteral("refused")),
              qPrintable(port.errorString()));
     QVERIFY(!port.isOpen());
     QCOMPARE(link.transact(registerRead(246, 1)), Link::Result::PortClosed);
 
-    QCOMPARE(port.open(scheme + QStringLiteral("://127.0.0.1")), SerialPort::OpenResult::Failed);
+    QCOMPARE(link.open(scheme + QStringLiteral("://127.0.0.1")), Transport::OpenResult::Failed);
     QVERIFY2(port.errorString().contains(QStringLiteral("HOST:PORT")),
              qPrintable(port.errorString()));
 }
@@ -162,22 +219,82 @@ void TestNetworkLink::droppedConnection()
     const QString url = sim.listenUrls().value(0);
     sim.setUnplugAfter(2); // the second request is heard, then the line goes
     LinePort port;
-    QSignalSpy failed(&port, &SerialPort::failed);
-    QCOMPARE(port.open(url), SerialPort::OpenResult::Opened);
     Link link(&port);
+    QSignalSpy failed(&port, &Transport::failed);
+    QCOMPARE(link.open(url), Transport::OpenResult::Opened);
 
     QCOMPARE(link.transact(registerRead(246, 1)), Link::Result::Ok);
     QCOMPARE(link.transact(registerRead(246, 1)), Link::Result::PortFailed);
     QCOMPARE(failed.size(), 1);
     QVERIFY(!port.isOpen());
-    QCOMPARE(port.open(url), SerialPort::OpenResult::Failed); // nobody listens now
+    QCOMPARE(link.open(url), Transport::OpenResult::Failed); // nobody listens now
 
     // Back on the same port: a new connection works.
     QVERIFY(sim.plugIn());
     QCOMPARE(sim.listenUrls().value(0), url);
-    QCOMPARE(port.open(url), SerialPort::OpenResult::Opened);
+    QCOMPARE(link.open(url), Transport::OpenResult::Opened);
     QCOMPARE(link.transact(registerRead(246, 1)), Link::Result::Ok);
     QCOMPARE(failed.size(), 1);
+}
+
+// Opening only starts the connection; the link waits for it as it waits for an answer, within
+// the port's bound, and refuses a request meanwhile.
+void TestNetworkLink::connectTimeout()
+{
+    FullListener full;
+    QVERIFY(full.ready());
+    LinePort port;
+    QCOMPARE(port.open(full.url()), Transport::OpenResult::Connecting);
+    port.close();
+    port.setConnectTimeoutMs(300);
+    Link link(&port);
+    Link::Result during = Link::Result::Ok;
+    QTimer::singleShot(50, &link, [&] { during = link.transact(registerRead(246, 1)); });
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(link.open(full.url()), Transport::OpenResult::Failed);
+    QVERIFY2(clock.elapsed() >= 250, qPrintable(port.errorString())); // a coarse timer
+    QCOMPARE(port.errorString(), QStringLiteral("no connection within 1 s"));
+    QCOMPARE(during, Link::Result::Busy);
+    QVERIFY(!port.isOpen());
+    QVERIFY(link.isIdle());
+}
+
+void TestNetworkLink::reopenWhileConnecting_data()
+{
+    QTest::addColumn<bool>("closeIt");
+    // A timer reopening the port meanwhile is refused: the attempt goes on and succeeds.
+    QTest::newRow("opened again") << false;
+    // A port chosen anew closes this one first, which gives the attempt up.
+    QTest::newRow("closed") << true;
+}
+
+void TestNetworkLink::reopenWhileConnecting()
+{
+    QFETCH(bool, closeIt);
+    FullListener full;
+    QVERIFY(full.ready());
+    LinePort port;
+    Link link(&port);
+    Transport::OpenResult inner = Transport::OpenResult::Opened;
+    QTimer::singleShot(50, &link, [&] {
+        if (closeIt) {
+            port.close();
+        } else {
+            inner = link.open(full.url());
+            full.acceptOne();
+        }
+    });
+    const Transport::OpenResult outer = link.open(full.url());
+    if (closeIt) {
+        QCOMPARE(outer, Transport::OpenResult::Failed);
+        QCOMPARE(port.errorString(), QStringLiteral("the connection was given up"));
+        QVERIFY(!port.isOpen());
+    } else {
+        QCOMPARE(inner, Transport::OpenResult::Failed);
+        QCOMPARE(outer, Transport::OpenResult::Opened);
+        QVERIFY(port.isOpen());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestNetworkLink)

@@ -68,7 +68,7 @@ void TstSimExecutable::answersAtItsAddressAndEndsOnSigterm()
     QVERIFY2(path.startsWith(QLatin1String("/dev/")), qPrintable(sim.readAllStandardError()));
 
     QtSerialPort port;
-    QCOMPARE(port.open(path), SerialPort::OpenResult::Opened);
+    QCOMPARE(port.open(path), Transport::OpenResult::Opened);
     Link link(&port);
     QVERIFY(link.Read(7, 17, 0, 1, 6));
     QCOMPARE(link.Rxd_Buf().mid(0, 4), QByteArray::fromHex("07110301"));
@@ -89,7 +89,7 @@ void TstSimExecutable::severalAddressesOnOneLine()
                                      QStringLiteral("--module-version"), QStringLiteral("3.1")});
     QVERIFY2(path.startsWith(QLatin1String("/dev/")), qPrintable(sim.readAllStandardError()));
     QtSerialPort port;
-    QCOMPARE(port.open(path), SerialPort::OpenResult::Opened);
+    QCOMPARE(port.open(path), Transport::OpenResult::Opened);
     Link link(&port);
     // The version option holds for every module on the line.
     for (quint8 address : {4, 17}) {
@@ -121,7 +121,7 @@ void TstSimExecutable::faultOption()
     const QString path = start(sim, {QStringLiteral("--fault"), fault});
     QVERIFY2(!path.isEmpty(), qPrintable(sim.readAllStandardError()));
     QtSerialPort port;
-    QCOMPARE(port.open(path), SerialPort::OpenResult::Opened);
+    QCOMPARE(port.open(path), Transport::OpenResult::Opened);
     Link link(&port);
     Transaction t;
     t.function = 3;

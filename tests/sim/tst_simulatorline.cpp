@@ -1,5 +1,6 @@
 // The simulator's framing on a real pseudo-terminal, driven by a plain serial-port client.
 
+#include "link/linetiming.h"
 #include "link/modbuscrc.h"
 #include "sim/modulesimulator.h"
 
@@ -39,6 +40,7 @@ private slots:
     void resynchronisesAfterGarbage();
     void pauseDiscardsPartialFrame();
     void splitFrameWithoutPauseIsOne();
+    void requestInsideTheSilentIntervalIsNoise();
     void otherSlaveIsNotAnswered();
     void severalModulesEachAnswerAsThemselves();
     void limitedFaultCountsRequests();
@@ -131,6 +133,33 @@ void TstSimulatorLine::splitFrameWithoutPauseIsOne()
     const QByteArray request = frame("011100000001");
     write(request.left(3));
     QCOMPARE(exchange(request.mid(3), 6).toHex(' '), frame("01110205").toHex(' '));
+}
+
+// With the wire time emulated, a request sent while the one before is still on the wire runs
+// on into it: noise, unanswered, and the silence before it is counted as too short. After the
+// answer and a silent interval the same request is answered.
+void TstSimulatorLine::requestInsideTheSilentIntervalIsNoise()
+{
+    m_sim->setWireTimeEmulation(true);
+    const QByteArray first = frame("011100000001");
+    const QByteArray second = frame("010300180001");
+    QSignalSpy logged(m_sim.get(), &ModuleSimulator::frameLogged);
+    write(first);
+    QVERIFY(logged.wait());
+    QCOMPARE(exchange(second, 6 + 7, 300).toHex(' '), frame("01110205").toHex(' '));
+    QCOMPARE(m_sim->receivedRequests(), QVector<QByteArray>{first});
+    bool heardAsNoise = false;
+    for (const SimFrame &f : m_sim->frames())
+        heardAsNoise = heardAsNoise || (f.direction == SimFrame::Discarded && f.bytes == second);
+    QVERIFY(heardAsNoise);
+    QCOMPARE(m_sim->silencesMeasured(), 1);
+    QVERIFY(m_sim->shortestSilenceUs() < LineTiming::SilentIntervalUs);
+
+    m_sim->resetSilence();
+    pause(20);
+    QCOMPARE(exchange(second, 7).toHex(' '), frame("01030201f4").toHex(' '));
+    QCOMPARE(m_sim->silencesMeasured(), 1);
+    QVERIFY(m_sim->shortestSilenceUs() >= LineTiming::SilentIntervalUs);
 }
 
 void TstSimulatorLine::otherSlaveIsNotAnswered()

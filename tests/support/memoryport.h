@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/serialport.h"
+#include "link/transport.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,7 +10,7 @@
 // A port without a device for the tests and fuzz targets: opens under any name and keeps what
 // it "received" in memory. A fake decides in write() what comes back and hands it over with
 // receive() (now or from a timer) or makes the device go away with fail().
-class MemoryPort : public SerialPort
+class MemoryPort : public Transport
 {
 public:
     OpenResult open(const QString &name) override

@@ -7,7 +7,6 @@
 #include "eventlog/eventtexts.h"
 #include "history/trailtexts.h"
 #include "link/link.h"
-#include "module/whenlinefree.h"
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/filedialogs.h"
 #include "ui/widgets/messagebox.h"
@@ -169,7 +168,7 @@ void EventLogPage::ReadEvent_Command_Click()
     setCommandsEnabled(false);
     // A click can arrive while a poll request waits for its answer; the command runs once
     // that request has ended, and the paused timers start no new request meanwhile.
-    whenLineFree(*m_context.link, this, [this] {
+    m_context.link->whenFree(this, nullptr, [this] {
         const int module = m_context.address->current();
         StatusLine::show(this, tr("Reading the event log of module %1...").arg(module));
         EventLogReader reader(*m_context.link);
@@ -270,7 +269,7 @@ void EventLogPage::ClearLog_Command_Click()
                               "do you make sure to do like this?"),
                            QMessageBox::Ok | QMessageBox::Cancel,
                            QStringLiteral("ClearLogQuestion")) != QMessageBox::Cancel;
-    whenLineFree(*m_context.link, this, [this, confirmed] {
+    m_context.link->whenFree(this, nullptr, [this, confirmed] {
         if (confirmed) {
             EventLogReader reader(*m_context.link);
             const bool cleared = reader.clear(m_context.address->current());

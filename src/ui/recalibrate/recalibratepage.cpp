@@ -8,12 +8,12 @@
 #include "editors/labelformats.h"
 #include "history/trailtexts.h"
 #include "link/link.h"
+#include "link/linkstate.h"
 #include "maintenance/clockservice.h"
 #include "maintenance/counterservice.h"
 #include "maintenance/maintenanceprotocol.h"
 #include "maintenance/moduleclock.h"
 #include "maintenance/runcounters.h"
-#include "module/whenlinefree.h"
 #include "ui/widgets/broadcastwrite.h"
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/messagebox.h"
@@ -32,6 +32,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QTimer>
@@ -262,12 +263,11 @@ QWidget *RecalibratePage::buildTransducers()
 void RecalibratePage::Time_Timer_Tick()
 {
     // The reads wait in local event loops; a tick that comes meanwhile is skipped, and so is
-    // one that a tab change let through while a command of this page runs.
-    if (m_ticking || m_commandsRunning > 0)
-        return;
-    m_ticking = true;
-    const quint8 slave = m_context.address->current();
+    // one that a tab change let through while a command waits for the line or uses it.
     Link &link = *m_context.link;
+    if (!link.isIdle())
+        return;
+    const quint8 slave = m_context.address->current();
 
     ClockService::Reading clock;
     if (ClockService(link).read(slave, &clock, true)) {
@@ -291,22 +291,26 @@ void RecalibratePage::Time_Timer_Tick()
             m_sliders[size_t(s)]->setEnabled(cal.readings[size_t(s)].sliderEnabled);
         }
     }
-    m_ticking = false;
 }
 
 void RecalibratePage::pauseClockTimer()
 {
-    ++m_commandsRunning;
     if (m_timeTimer)
         m_timeTimer->stop();
 }
 
 void RecalibratePage::resumeClockTimer()
 {
-    if (m_commandsRunning > 0)
-        --m_commandsRunning;
-    if (m_commandsRunning == 0 && m_timeTimer && (!m_timerWanted || m_timerWanted()))
-        m_timeTimer->start();
+    // Queued behind every command still waiting for the line: the clock starts again after the
+    // last one.
+    m_context.link->whenFree(this, "resume the clock", [this] {
+        // As the window runs it: while this tab is shown and the module answers.
+        const auto *tabs = qobject_cast<const QStackedWidget *>(parentWidget());
+        const bool shown = tabs && tabs->currentWidget() == this;
+        const bool answers = !(m_context.linkState && m_context.linkState->ComErr_Flag);
+        if (m_timeTimer && shown && answers)
+            m_timeTimer->start();
+    });
 }
 
 void RecalibratePage::TimeSet_Command_Click()
@@ -324,7 +328,7 @@ void RecalibratePage::setClock(bool fromPc)
     pauseClockTimer();
     m_timeSet->setEnabled(false);
     m_pcTime->setEnabled(false);
-    whenLineFree(*m_context.link, this, [this, fromPc] {
+    m_context.link->whenFree(this, nullptr, [this, fromPc] {
         for (;;) {
             ClockService clock(*m_context.link);
             const quint8 slave = m_context.address->current();
@@ -377,7 +381,7 @@ void RecalibratePage::presetCounters(const std::function<CounterService::Result(
     pauseClockTimer();
     for (QPushButton *b : m_counterSet)
         b->setEnabled(false);
-    whenLineFree(*m_context.link, this, [this, preset, done, trail] {
+    m_context.link->whenFree(this, nullptr, [this, preset, done, trail] {
         const CounterService::Result result = preset();
         resumeClockTimer();
         for (QPushButton *b : m_counterSet)
@@ -455,7 +459,7 @@ void RecalibratePage::Slider_Click(CalibrationService::Sender sender)
         return;
     setSlidersEnabled(false);
     pauseClockTimer();
-    whenLineFree(*m_context.link, this, [this, sender, slider] {
+    m_context.link->whenFree(this, nullptr, [this, sender, slider] {
         // Silent either way: the next tick shows what the module holds.
         m_calibration.writeValue(sender, quint16(slider->value()));
         resumeClockTimer();
@@ -470,7 +474,7 @@ void RecalibratePage::CaliDefault_Command_Click()
     setSlidersEnabled(false);
     pauseClockTimer();
     m_caliDefault->setEnabled(false);
-    whenLineFree(*m_context.link, this, [this] {
+    m_context.link->whenFree(this, nullptr, [this] {
         for (QSlider *s : m_sliders) {
             const QSignalBlocker block(s);
             s->setValue(MaintenanceProtocol::CalibrationStandard);

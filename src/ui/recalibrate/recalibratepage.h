@@ -29,14 +29,9 @@ public:
 
     QTabWidget *SSTab11() const { return m_tabs; }
 
-    // Time_Timer: paused by every write command here and started again when the last one has
-    // ended, if the page still wants its readings then (wanted: the tab is shown and the
-    // module answered).
-    void setTimeTimer(QTimer *timer, std::function<bool()> wanted)
-    {
-        m_timeTimer = timer;
-        m_timerWanted = std::move(wanted);
-    }
+    // Time_Timer: paused by every write command here and started again once the link has run
+    // the last one, if the tab is still shown and the module answered.
+    void setTimeTimer(QTimer *timer) { m_timeTimer = timer; }
     // Tick of Time_Timer: clock, counters, then the calibration reads.
     void Time_Timer_Tick();
 
@@ -67,10 +62,6 @@ private:
     CalibrationService m_calibration;
     QTabWidget *m_tabs;
     QTimer *m_timeTimer = nullptr;
-    std::function<bool()> m_timerWanted;
-    // Write commands of this page under way; the clock and counter commands can overlap.
-    int m_commandsRunning = 0;
-    bool m_ticking = false;
 
     QLabel *m_dateLabel = nullptr;
     QLabel *m_timeLabel = nullptr;

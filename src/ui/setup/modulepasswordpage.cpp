@@ -5,9 +5,9 @@
 #include "editors/editorstate.h"
 #include "editors/optionlists.h"
 #include "history/trailtexts.h"
+#include "link/link.h"
 #include "maintenance/modulepassword.h"
 #include "maintenance/modulesettings.h"
-#include "module/whenlinefree.h"
 #include "ui/widgets/broadcastwrite.h"
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/controlbinder.h"
@@ -116,7 +116,7 @@ void ModulePasswordPage::showPassword(int password)
 
 void ModulePasswordPage::readFromModule()
 {
-    whenLineFree(*m_context.link, this, [this] {
+    m_context.link->whenFree(this, nullptr, [this] {
         ModuleSettings settings(*m_context.link);
         const quint8 slave = m_context.address->current();
         const int language = settings.readLanguage(slave);
@@ -171,7 +171,7 @@ void ModulePasswordPage::ModulePassSet_Command_Click()
     if (BroadcastWrite::refused(this, m_context))
         return;
     m_passSet->setEnabled(false);
-    whenLineFree(*m_context.link, this, [this] {
+    m_context.link->whenFree(this, nullptr, [this] {
         QStringList texts;
         for (QLineEdit *box : m_digits)
             texts.append(box->text());
@@ -198,7 +198,7 @@ void ModulePasswordPage::ModLanguage_Command_Click()
     if (BroadcastWrite::refused(this, m_context))
         return;
     m_languageSet->setEnabled(false);
-    whenLineFree(*m_context.link, this, [this] {
+    m_context.link->whenFree(this, nullptr, [this] {
         const bool set = ModuleSettings(*m_context.link).setLanguage(m_language->currentIndex());
         StatusLine::show(this, set ? tr("Module language set to %1.").arg(m_language->currentText())
                                    : BroadcastWrite::failureText(

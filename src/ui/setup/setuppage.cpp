@@ -7,7 +7,7 @@
 #include "access/session.h"
 #include "connection/moduleaddress.h"
 #include "connection/portmanager.h"
-#include "link/serialport.h"
+#include "link/transport.h"
 #include "module/linemodules.h"
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/statusline.h"
