@@ -31,9 +31,10 @@ rendered=$(LC_ALL=C.UTF-8 MANWIDTH=250 man -l "$page" 2>/dev/null)
 commands=$("$cli" --help | awk '/^Commands:/ {on = 1; next} /^$/ {on = 0} on {print $1}')
 [ "$(wc -w <<<"$commands")" -gt 1 ] || fail "--help lists no commands"
 # Options every module command takes, described once for all.
-shared=" --port --address --net-allowance --trace --all-modules-on-line --help -h --help-all "
+shared=" --port --address --net-allowance --trace --all-modules-on-line --archive --no-archive --unit --help -h --help-all "
 for c in $commands; do
-  entry=$(grep -E "^       $c( |$)" <<<"$rendered" | head -1)
+  # An entry may take several lines (.TQ), each beginning with the command.
+  entry=$(grep -E "^       $c( |$)" <<<"$rendered" | tr '\n' ' ')
   if [ -z "$entry" ]; then
     fail "vrn4750-cli.1 has no entry beginning with $c"
     continue
