@@ -5,7 +5,6 @@
 
 #include "compare/configcomparison.h"
 #include "config/configimage.h"
-#include "vrnversion.h"
 
 #include <QCryptographicHash>
 #include <QSqlQuery>
@@ -147,10 +146,7 @@ qint64 Archive::recordConfiguration(qint64 unit, const History::ConfigRecord &re
     q.addBindValue(settingsChanged(unit, image, at, 0));
     q.addBindValue(record.progress);
     q.addBindValue(ArchiveSchema::text(record.verify));
-    q.addBindValue(ArchiveSchema::text(record.by.origin));
-    q.addBindValue(ArchiveSchema::text(record.by.accessLevel));
-    q.addBindValue(record.by.toolVersion.isEmpty() ? QStringLiteral(VRN_VERSION)
-                                                   : record.by.toolVersion);
+    ArchiveSchema::bindProvenance(q, record.by);
     if (!q.exec()) {
         fail(QString(), q);
         rollback();

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "archiveschema.h"
 
+#include "historyrecords.h"
+#include "vrnversion.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
 #include <QDateTime>
 
 namespace ArchiveSchema {
@@ -51,6 +57,13 @@ QString timeText(const QDateTime &at)
 QDateTime timeFromText(const QString &text)
 {
     return QDateTime::fromString(text, Qt::ISODateWithMs).toLocalTime();
+}
+
+void bindProvenance(QSqlQuery &q, const History::Provenance &by)
+{
+    q.addBindValue(text(by.origin));
+    q.addBindValue(text(by.accessLevel));
+    q.addBindValue(by.toolVersion.isEmpty() ? QStringLiteral(VRN_VERSION) : by.toolVersion);
 }
 
 } // namespace ArchiveSchema

@@ -4,6 +4,11 @@
 #include <QStringList>
 
 class QDateTime;
+class QSqlQuery;
+
+namespace History {
+struct Provenance;
+}
 
 // The archive's tables, as the steps that take a file from each schema version to the next.
 // Step i (from 0) brings version i to i + 1; a new version adds a step and never edits one.
@@ -22,5 +27,8 @@ inline QString text(const QString &s)
     return s.isNull() ? QStringLiteral("") : s;
 }
 QDateTime timeFromText(const QString &text);
+// Binds who made a record (origin, access level, tool version: this tool's when not given), in
+// that order, as the configs and trail tables take them.
+void bindProvenance(QSqlQuery &q, const History::Provenance &by);
 
 } // namespace ArchiveSchema

@@ -3,8 +3,6 @@
 
 #include "archiveschema.h"
 
-#include "vrnversion.h"
-
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -21,10 +19,7 @@ qint64 Archive::recordTrail(qint64 unit, const History::TrailRecord &record)
     q.addBindValue(
         ArchiveSchema::timeText(record.at.isValid() ? record.at : QDateTime::currentDateTime()));
     q.addBindValue(ArchiveSchema::text(record.what));
-    q.addBindValue(ArchiveSchema::text(record.by.origin));
-    q.addBindValue(ArchiveSchema::text(record.by.accessLevel));
-    q.addBindValue(record.by.toolVersion.isEmpty() ? QStringLiteral(VRN_VERSION)
-                                                   : record.by.toolVersion);
+    ArchiveSchema::bindProvenance(q, record.by);
     if (!q.exec()) {
         fail(QString(), q);
         rollback();
