@@ -48,8 +48,8 @@ private slots:
         QTest::newRow("last moment")
             << QList<quint16>{0x1299, 0x2331, 0x5959, 4} << "2099 - 12 - 31"
             << "23 : 59 : 59";
-        // A byte that is no BCD shows what its nibbles make, as the module's own display would.
-        QTest::newRow("not BCD") << QList<quint16>{0x1AFF, 0x0F01, 0x0000, 0} << "2165 - 20 - 01"
+        // A byte that is no BCD shows what its nibbles make (0xFF: 15 tens and 15).
+        QTest::newRow("not BCD") << QList<quint16>{0x1AFF, 0x0F01, 0x0000, 0} << "20165 - 20 - 01"
                                  << "15 : 00 : 00";
         // An answer cut short reads its missing registers as zero.
         QTest::newRow("one register") << QList<quint16>{0x0309} << "2009 - 03 - 00"
