@@ -169,7 +169,6 @@ bool parseTarget(QCommandLineParser &parser, const QStringList &args, CliTarget 
         return false;
     }
     target.address = quint8(address);
-    target.netAllowanceMs = g_netAllowanceMs;
     target.allModules = g_allModulesOffered && parser.isSet(allModulesName);
     return true;
 }

@@ -12,12 +12,12 @@ class LinePort;
 class Link;
 class QSettings;
 
-// The options every module command shares: --port P [--address A] [--net-allowance MS].
+// The options every module command shares: --port P [--address A] (--net-allowance MS goes to
+// the port the command opens).
 struct CliTarget
 {
     QString port; // a serial device, tcp://HOST:PORT or mbtcp://HOST:PORT
     quint8 address = 1;
-    int netAllowanceMs = 0;  // added to the answer time-outs on a network port
     bool allModules = false; // --all-modules-on-line
 };
 

@@ -6,9 +6,9 @@
 #include "printcommands.h"
 
 #include "compare/configsources.h"
-#include "eventlog/eventcsv.h"
 #include "history/unitdescription.h"
 #include "link/link.h"
+#include "platform/csv.h"
 
 #include <QSaveFile>
 #include <QTextStream>
@@ -124,8 +124,8 @@ int runCompare(QStringList args)
             rows.end());
     if (parser.isSet(csvOption)) {
         QString why;
-        if (!EventCsv::save(parser.value(csvOption),
-                            ConfigComparison::table(rows, sources[0], sources[1]), &why)) {
+        if (!Csv::save(parser.value(csvOption),
+                       ConfigComparison::table(rows, sources[0], sources[1]), &why)) {
             QTextStream(stderr) << "vrn4750-cli compare: the CSV file could not be written: " << why
                                 << '\n';
             return 2;

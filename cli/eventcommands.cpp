@@ -4,11 +4,11 @@
 #include "cliport.h"
 #include "history/trailtexts.h"
 
-#include "eventlog/eventcsv.h"
 #include "eventlog/eventlogreader.h"
 #include "eventlog/eventtexts.h"
 #include "link/link.h"
 #include "link/retryprompt.h"
+#include "platform/csv.h"
 #include "printing/eventlogprintout.h"
 
 #include <QCoreApplication>
@@ -86,7 +86,7 @@ int runEvents(const QStringList &args)
     }
     if (parser.isSet(QStringLiteral("csv"))) {
         QString error;
-        if (!EventCsv::save(parser.value(QStringLiteral("csv")), rows, &error)) {
+        if (!Csv::save(parser.value(QStringLiteral("csv")), rows, &error)) {
             err << "Cannot save " << parser.value(QStringLiteral("csv")) << ": " << error << '\n';
             return 1;
         }

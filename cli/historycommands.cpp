@@ -6,10 +6,10 @@
 #include "printcommands.h"
 
 #include "config/vrnfile.h"
-#include "eventlog/eventcsv.h"
 #include "eventlog/eventtexts.h"
 #include "history/archive.h"
 #include "module/identification.h"
+#include "platform/csv.h"
 #include "platform/outputfile.h"
 
 #include <QTextStream>
@@ -191,7 +191,7 @@ int runHistory(const QStringList &args)
         out.flush();
         if (parser.isSet(csvOption)) {
             QString error;
-            if (!EventCsv::save(parser.value(csvOption), rows, &error))
+            if (!Csv::save(parser.value(csvOption), rows, &error))
                 return historyFailure(
                     QStringLiteral("Cannot save %1: %2").arg(parser.value(csvOption), error));
         }

@@ -9,11 +9,11 @@
 #include "maintenance/clockservice.h"
 #include "maintenance/counterservice.h"
 #include "maintenance/maintenanceprotocol.h"
-#include "maintenance/moduleclock.h"
 #include "maintenance/modulepassword.h"
 #include "maintenance/modulesettings.h"
 #include "maintenance/remotecommand.h"
 #include "maintenance/runcounters.h"
+#include "module/moduleclock.h"
 
 #include <QTextStream>
 

@@ -2,12 +2,12 @@
 
 #include "cliport.h"
 
-#include "eventlog/eventcsv.h"
 #include "link/link.h"
 #include "link/linkstate.h"
 #include "monitor/monitoringentry.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"
+#include "platform/csv.h"
 #include "platform/signalpipe.h"
 #include "trends/trendseries.h"
 
@@ -159,7 +159,7 @@ public:
         }
         for (const auto &l : alarmLists)
             h << m_model.text(QLatin1String(l[1]));
-        return EventCsv::line(h);
+        return Csv::line(h);
     }
 
     QByteArray csvRow(bool answered) const
@@ -172,7 +172,7 @@ public:
         for (const auto &l : alarmLists)
             f << (answered ? m_model.list(QLatin1String(l[0]))->entries().join(QStringLiteral("; "))
                            : QString());
-        return EventCsv::line(f);
+        return Csv::line(f);
     }
 
 private:
@@ -257,7 +257,7 @@ int runStatus(const QStringList &args)
         }
         if (csv.isOpen()) {
             if (csvWasEmpty && !csvWritten)
-                csv.write(EventCsv::ByteOrderMark + poller.csvHeader());
+                csv.write(Csv::ByteOrderMark + poller.csvHeader());
             csvWritten = true;
             csv.write(poller.csvRow(answered));
             csv.flush();

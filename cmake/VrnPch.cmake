@@ -1,10 +1,10 @@
 # Precompiled Qt headers: most of the compile time is spent parsing Qt's headers again for every
-# source. Libraries of several sources precompile their own; the test programs, one source
-# each, share the one that vrn_test_pch builds with the same flags (so every test links the
-# same Qt modules, VRN_TEST_QT). QtTest's headers stay out of it: QtTest defines
-# QT_TESTCASE_BUILDDIR differently for every test folder, which would void a shared header.
-# <QtCore> is in it because the <QtTest> module header includes all of QtCore: parsed once here,
-# it halves the compile of a test that includes <QtTest>.
+# source. Libraries of several sources reuse one of two shared headers (below), picked by what
+# they link; the test programs, one source each, share the one that vrn_test_pch builds with
+# the same flags (so every test links the same Qt modules, VRN_TEST_QT). QtTest's headers stay
+# out of it: QtTest defines QT_TESTCASE_BUILDDIR differently for every test folder, which would
+# void a shared header. <QtCore> is in it because the <QtTest> module header includes all of
+# QtCore: parsed once here, it halves the compile of a test that includes <QtTest>.
 option(VRN_PCH "Precompile the Qt headers" ON)
 
 set(VRN_PCH_CORE

@@ -72,8 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         case 6: {
             const int reg = 104 + op / 11;
             const quint16 type = Registers::value(answer(7), reg, reg);
-            model.setSenderType(MonitorModel::SenderInput(op / 11 % 5),
-                                Measurements::senderType(type));
+            model.setSenderType(MonitorModel::SenderInput(op / 11 % 5), Protocol::senderType(type));
             model.showSenderRegisters(answer(15));
             model.showInputRegisters(answer(13));
             break;

@@ -6,7 +6,6 @@
 #include "fuzzsupport.h"
 #include "memoryport.h"
 
-#include "eventlog/eventcsv.h"
 #include "eventlog/eventlogprotocol.h"
 #include "eventlog/eventlogreader.h"
 #include "eventlog/eventrecord.h"
@@ -15,6 +14,7 @@
 #include "link/link.h"
 #include "link/modbuscrc.h"
 #include "module/protocol.h"
+#include "platform/csv.h"
 
 #include <QList>
 #include <QSet>
@@ -245,6 +245,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QList<QStringList> table{EventTexts::headers()};
     for (const EventRow &r : rows)
         table << r.cells();
-    FUZZ_CHECK(parseCsv(EventCsv::encode(table)) == table);
+    FUZZ_CHECK(parseCsv(Csv::encode(table)) == table);
     return 0;
 }

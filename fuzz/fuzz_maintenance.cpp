@@ -5,11 +5,11 @@
 #include "fuzzsupport.h"
 
 #include "maintenance/calibrationreadings.h"
-#include "maintenance/moduleclock.h"
 #include "maintenance/modulepassword.h"
 #include "maintenance/runcounters.h"
 #include "module/addresses.h"
-#include "monitor/measurements.h"
+#include "module/moduleclock.h"
+#include "module/runcountercodec.h"
 
 #include <cmath>
 
@@ -72,25 +72,27 @@ void counters(FuzzBytes &in)
     FUZZ_CHECK(RunCounters::sentValue(box, shown) == sent);
     if (box == RunCounters::Energy) {
         // The single keeps 24 bits of the tenths.
-        const double kwh = RunCounters::energyKWh(RunCounters::energyHalves(sent));
+        const double kwh = RunCounterCodec::energyKWh(RunCounterCodec::energyHalves(sent));
         FUZZ_CHECK(std::fabs(kwh * 10 - double(sent)) <= double(sent) / (1 << 23));
     }
     const quint16 low = quint16(in.byte() | in.byte() << 8);
     const quint16 high = quint16(in.byte() | in.byte() << 8);
-    RunCounters::energyKWh({low, high}); // any bit pattern, NaN included
+    RunCounterCodec::energyKWh({low, high}); // any bit pattern, NaN included
 
     // The counter answer as the monitoring page and the "Engine Run" page show it.
     QByteArray answer = in.bytes(17);
     answer.append(QByteArray(17 - answer.size(), '\0'));
-    const QString energy = Measurements::energy(answer);
+    const RunCounterCodec::Reading counted = RunCounterCodec::decode(answer);
+    const QString energy = RunCounterCodec::energyText(counted);
     FUZZ_CHECK(energy.endsWith(QLatin1String(" kWh")));
     FUZZ_CHECK(!energy.contains(QLatin1String("nan")) && !energy.contains(QLatin1String("inf")));
-    FUZZ_CHECK(Measurements::starts(answer).toInt() ==
+    FUZZ_CHECK(RunCounterCodec::startsText(counted).toInt() ==
                (quint8(answer.at(9)) << 8 | quint8(answer.at(10))));
-    FUZZ_CHECK(Measurements::runHours(answer).count(QLatin1Char(':')) == 2);
+    FUZZ_CHECK(RunCounterCodec::runTimeText(counted).count(QLatin1Char(':')) == 2);
     answer.truncate(13);
-    FUZZ_CHECK(Measurements::moduleDate(answer).startsWith(QLatin1String("20")));
-    FUZZ_CHECK(Measurements::moduleTime(answer).count(QLatin1Char(':')) == 2);
+    const ModuleClock::Reading clock = ModuleClock::decode(answer);
+    FUZZ_CHECK(ModuleClock::dateText(clock).startsWith(QLatin1String("20")));
+    FUZZ_CHECK(ModuleClock::timeText(clock).count(QLatin1Char(':')) == 2);
 }
 
 void calibration(FuzzBytes &in)

@@ -717,9 +717,9 @@ void EngineModel::writeRegisters()
     const auto trimmed = [this](double v, int word) {
         return v * m_state.calibration(word) / ModuleState::CalibrationDefault;
     };
-    set(17, trimmed(m_coolant, ModuleState::CalibrationTempWord));
-    set(19, trimmed(m_oil, ModuleState::CalibrationOilWord));
-    set(21, trimmed(m_fuel, ModuleState::CalibrationFuelWord));
+    set(Protocol::CoolantReadingRegister, trimmed(m_coolant, ModuleState::CalibrationTempWord));
+    set(Protocol::OilReadingRegister, trimmed(m_oil, ModuleState::CalibrationOilWord));
+    set(Protocol::FuelReadingRegister, trimmed(m_fuel, ModuleState::CalibrationFuelWord));
     set(22, m_speed > 600 ? 275 : 264);
     set(23, m_speed > 600 ? 280 : 0);
     set(24, mainsUp ? 500 : 0);

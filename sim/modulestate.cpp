@@ -1,6 +1,6 @@
 #include "modulestate.h"
 
-#include <cstring>
+#include "module/moduleclock.h"
 
 namespace {
 
@@ -12,20 +12,6 @@ constexpr int MaxCoilsPerRead = 2000;
 QDateTime naive(const QDateTime &t)
 {
     return QDateTime(t.date(), t.time(), Qt::UTC);
-}
-
-float floatFromBits(quint32 bits)
-{
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
-}
-
-quint32 bitsFromFloat(float f)
-{
-    quint32 bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    return bits;
 }
 
 int calibrationIndex(int word)
@@ -49,11 +35,6 @@ QByteArray twoDigits(int v)
 
 } // namespace
 
-bool ModuleState::isRemoteCommandCoil(int coil)
-{
-    return (coil >= 0 && coil <= 4) || coil == 6 || coil == 7;
-}
-
 ModuleState::ModuleState()
     : m_holding(HoldingCount, 0), m_input(InputRegisterCount, 0), m_coils(CoilCount, false),
       m_events(EventCapacity)
@@ -64,7 +45,7 @@ ModuleState::ModuleState()
 void ModuleState::setLiveDefaults()
 {
     // A generator running on load beside healthy mains, 400/230 V, 50 Hz, every state at rest.
-    const quint16 live[43] = {
+    const quint16 live[Protocol::Measurements.count] = {
         400,    400, 400,     // mains L-L
         400,    400, 400,     // generator L-L
         230,    230, 230,     // mains L-N
@@ -84,8 +65,8 @@ void ModuleState::setLiveDefaults()
         0,      0,   0,   0,  // engine, supervisor, load switching, mains detection states
         0,      0,   0,   0,  // their timers
     };
-    for (int i = 0; i < 43; ++i)
-        m_holding[i] = live[i];
+    for (int i = 0; i < Protocol::Measurements.count; ++i)
+        m_holding[Protocol::Measurements.start + i] = live[i];
 
     m_input[0] = 25;  // ambient temperature, degC
     m_input[1] = 0;   // not used by the tool
@@ -159,24 +140,24 @@ ModuleState::Exception ModuleState::writeConfigRegister(int k, quint16 value)
         return NoException;
     }
     switch (k) {
-    case CounterSecondsWord:
-    case CounterSecondsWord + 1:
+    case Protocol::CounterSecondsRegister:
+    case Protocol::CounterMinutesRegister:
         if (value > 59)
             return IllegalValue;
-        (k == CounterSecondsWord ? m_runSeconds : m_runMinutes) = quint8(value);
+        (k == Protocol::CounterSecondsRegister ? m_runSeconds : m_runMinutes) = quint8(value);
         return NoException;
-    case CounterSecondsWord + 2:
+    case Protocol::CounterHoursRegister:
         m_runHours = value;
         return NoException;
-    case CounterSecondsWord + 3:
+    case Protocol::CounterStartsRegister:
         m_starts = value;
         return NoException;
-    case CounterSecondsWord + 4:
-        m_energyBits = (m_energyBits & 0xFFFF0000u) | value;
+    case Protocol::EnergyLowRegister:
+        m_energy.low = value;
         m_energyRemainder = 0;
         return NoException;
-    case CounterSecondsWord + 5:
-        m_energyBits = (m_energyBits & 0x0000FFFFu) | (quint32(value) << 16);
+    case Protocol::EnergyHighRegister:
+        m_energy.high = value;
         m_energyRemainder = 0;
         return NoException;
     case LogStatusWord:
@@ -198,8 +179,10 @@ ModuleState::Exception ModuleState::writeConfigRegister(int k, quint16 value)
 
 ModuleState::Exception ModuleState::writeClockRegister(int reg, quint16 value)
 {
-    if (reg < 0 || reg > 6)
+    if (reg < Protocol::ClockWriteFirst ||
+        reg >= Protocol::ClockWriteFirst + Protocol::ClockWriteCount)
         return IllegalAddress;
+    reg -= Protocol::ClockWriteFirst;
     if (reg == 6) {
         if (value > 6)
             return IllegalValue;
@@ -207,9 +190,9 @@ ModuleState::Exception ModuleState::writeClockRegister(int reg, quint16 value)
         m_dayOfWeekOffset = (int(value) - natural + 7) % 7;
         return NoException;
     }
-    if (value > 0xFF || !isBcd(quint8(value)))
+    if (value > 0xFF || !ModuleClock::isBcd(quint8(value)))
         return IllegalValue;
-    const int v = fromBcd(quint8(value));
+    const int v = ModuleClock::fromBcd(quint8(value));
     static const int lowest[6] = {0, 1, 1, 0, 0, 0};
     static const int highest[6] = {99, 12, 31, 23, 59, 59};
     if (v < lowest[reg] || v > highest[reg])
@@ -249,9 +232,9 @@ ModuleState::Exception ModuleState::writeClockRegister(int reg, quint16 value)
 
 ModuleState::Exception ModuleState::writeCoil(int coil, quint16 value)
 {
-    if (!isRemoteCommandCoil(coil))
+    if (!MaintenanceProtocol::isRemoteCommand(coil))
         return IllegalAddress;
-    if (value == 0xFF00)
+    if (value == MaintenanceProtocol::CoilOn)
         m_remoteCommands.append(coil);
     else if (value != 0x0000)
         return IllegalValue;
@@ -280,7 +263,7 @@ ModuleState::Exception ModuleState::clearLogCommand(int reg, quint16 value)
 {
     if (reg != ClearLogRegister)
         return IllegalAddress;
-    if (value != 1)
+    if (value != EventLogProtocol::ClearValue)
         return IllegalValue;
     clearEventLog();
     return NoException;
@@ -292,24 +275,24 @@ quint16 ModuleState::holdingRegister(int address) const
 {
     if (address < 0 || address >= HoldingCount)
         return 0;
-    if (address >= ClockRegister && address < ClockRegister + 4)
-        return clockRegister(address - ClockRegister);
+    if (address >= ClockRegister && address < ClockRegister + Protocol::Clock.count)
+        return ModuleClock::readRegister(address - ClockRegister, moduleTime(), dayOfWeek());
     const int k = address - ConfigReadOffset;
     if (const int c = calibrationIndex(k); c >= 0)
         return m_calibration[c];
     switch (k) {
-    case CounterSecondsWord:
+    case Protocol::CounterSecondsRegister:
         return m_runSeconds;
-    case CounterSecondsWord + 1:
+    case Protocol::CounterMinutesRegister:
         return m_runMinutes;
-    case CounterSecondsWord + 2:
+    case Protocol::CounterHoursRegister:
         return m_runHours;
-    case CounterSecondsWord + 3:
+    case Protocol::CounterStartsRegister:
         return m_starts;
-    case CounterSecondsWord + 4:
-        return quint16(m_energyBits & 0xFFFF);
-    case CounterSecondsWord + 5:
-        return quint16(m_energyBits >> 16);
+    case Protocol::EnergyLowRegister:
+        return m_energy.low;
+    case Protocol::EnergyHighRegister:
+        return m_energy.high;
     case LogStatusWord:
         return eventLogStatus();
     default:
@@ -349,7 +332,8 @@ void ModuleState::setCoil(int n, bool on)
 
 bool ModuleState::isModuleDataWord(int k)
 {
-    return calibrationIndex(k) >= 0 || (k >= CounterSecondsWord && k <= LogStatusWord);
+    return calibrationIndex(k) >= 0 ||
+           (k >= Protocol::CounterSecondsRegister && k <= LogStatusWord);
 }
 
 quint16 ModuleState::configWord(int k) const
@@ -401,28 +385,11 @@ int ModuleState::dayOfWeek() const
     return (moduleTime().date().dayOfWeek() % 7 + m_dayOfWeekOffset) % 7;
 }
 
-quint16 ModuleState::clockRegister(int index) const
-{
-    const QDateTime now = moduleTime();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    switch (index) {
-    case 0:
-        return quint16(toBcd(d.month()) << 8 | toBcd(d.year() % 100));
-    case 1:
-        return quint16(toBcd(t.hour()) << 8 | toBcd(d.day()));
-    case 2:
-        return quint16(toBcd(t.second()) << 8 | toBcd(t.minute()));
-    default:
-        return quint16(dayOfWeek());
-    }
-}
-
 // ---- Counters ----
 
 double ModuleState::energyKWh() const
 {
-    return double(floatFromBits(m_energyBits)) / 10.0;
+    return RunCounterCodec::energyKWh(m_energy);
 }
 
 void ModuleState::setRunTime(int hours, int minutes, int seconds)
@@ -434,7 +401,7 @@ void ModuleState::setRunTime(int hours, int minutes, int seconds)
 
 void ModuleState::setEnergyKWh(double kWh)
 {
-    m_energyBits = bitsFromFloat(float(kWh * 10.0));
+    m_energy = RunCounterCodec::fromSingle(float(kWh * 10.0));
     m_energyRemainder = 0;
 }
 
@@ -456,10 +423,11 @@ void ModuleState::addStart()
 void ModuleState::addEnergyKWh(double kWh)
 {
     // The counter is a single; keep what it cannot hold so that small steps still add up.
-    const double total = double(floatFromBits(m_energyBits)) + kWh * 10.0 + m_energyRemainder;
+    const double total =
+        double(RunCounterCodec::toSingle(m_energy)) + kWh * 10.0 + m_energyRemainder;
     const float stored = float(total);
     m_energyRemainder = total - double(stored);
-    m_energyBits = bitsFromFloat(stored);
+    m_energy = RunCounterCodec::fromSingle(stored);
 }
 
 quint16 ModuleState::calibration(int word) const

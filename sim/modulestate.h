@@ -1,5 +1,11 @@
 #pragma once
 
+#include "eventlog/eventlogprotocol.h"
+#include "eventlog/eventrecord.h"
+#include "maintenance/maintenanceprotocol.h"
+#include "module/addresses.h"
+#include "module/runcountercodec.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -23,31 +29,28 @@ public:
         DeviceFailure = 4,
     };
 
-    static constexpr int HoldingCount = 451;     // registers 0..450
-    static constexpr int CoilCount = 104;        // coils 0..103
-    static constexpr int ConfigWordCount = 373;  // words 0..372, read at 50 + k
-    static constexpr int ConfigReadOffset = 50;  // a written value reads back 50 higher
-    static constexpr int FirstInputRegister = 1; // input registers 1..4
-    static constexpr int InputRegisterCount = 4;
-    static constexpr int EventCapacity = 200;
-    static constexpr quint8 EmptyEventCode = 255;
+    static constexpr int HoldingCount = 451; // registers 0..450
+    static constexpr int CoilCount = 104;    // coils 0..103
+    // The address space as the tool's reads and writes describe it.
+    static constexpr int ConfigWordCount = Protocol::ConfigWords;
+    static constexpr int ConfigReadOffset = Protocol::ConfigReadBase;
+    static constexpr int FirstInputRegister = Protocol::SenderInputs.start;
+    static constexpr int InputRegisterCount = Protocol::SenderInputs.count;
+    static constexpr int EventCapacity = EventLogProtocol::LastRecord;
+    static constexpr quint8 EmptyEventCode = EventRecord::EmptyCode;
 
     // Registers with a meaning of their own.
-    static constexpr int ClockRegister = 43; // 43..46, BCD
-    static constexpr int PasswordWord = 49;
-    static constexpr int LanguageWord = 50;
-    static constexpr int CalibrationTempWord = 263;
-    static constexpr int CalibrationOilWord = 265;
-    static constexpr int CalibrationFuelWord = 267;
-    static constexpr int CounterSecondsWord = 271; // 271..276
-    static constexpr int LogStatusWord = 277;
-    static constexpr int ClearLogRegister = 255;
-    static constexpr quint16 CalibrationDefault = 1000;
-    static constexpr quint16 CalibrationMin = 800;
-    static constexpr quint16 CalibrationMax = 1200;
-
-    // The coils a remote command may write (5 is not one of them).
-    static bool isRemoteCommandCoil(int coil);
+    static constexpr int ClockRegister = Protocol::Clock.start;
+    static constexpr int PasswordWord = MaintenanceProtocol::PasswordRegister;
+    static constexpr int LanguageWord = MaintenanceProtocol::LanguageRegister;
+    static constexpr int CalibrationTempWord = MaintenanceProtocol::CalibrationTempRegister;
+    static constexpr int CalibrationOilWord = MaintenanceProtocol::CalibrationOilRegister;
+    static constexpr int CalibrationFuelWord = MaintenanceProtocol::CalibrationFuelRegister;
+    static constexpr int LogStatusWord = EventLogProtocol::StatusWord;
+    static constexpr int ClearLogRegister = EventLogProtocol::ClearRegister;
+    static constexpr quint16 CalibrationDefault = MaintenanceProtocol::CalibrationStandard;
+    static constexpr quint16 CalibrationMin = MaintenanceProtocol::CalibrationMinimum;
+    static constexpr quint16 CalibrationMax = MaintenanceProtocol::CalibrationMaximum;
 
     struct Event
     {
@@ -112,17 +115,13 @@ public:
     // Clock.
     QDateTime moduleTime() const;
     void setModuleTime(const QDateTime &t);
-    int dayOfWeek() const; // 0 Sunday .. 6 Saturday, as register 46 shows it
-    static quint8 toBcd(int v) { return quint8((v / 10) * 16 + v % 10); }
-    static int fromBcd(quint8 b) { return (b >> 4) * 10 + (b & 0x0F); }
-    static bool isBcd(quint8 b) { return (b >> 4) <= 9 && (b & 0x0F) <= 9; }
+    int dayOfWeek() const; // 0 Sunday .. 6 Saturday, as the clock's last register shows it
 
     // Counters.
     int runHours() const { return m_runHours; }
     int runMinutes() const { return m_runMinutes; }
     int runSeconds() const { return m_runSeconds; }
     int starts() const { return m_starts; }
-    quint32 energyBits() const { return m_energyBits; }
     double energyKWh() const; // the single / 10
     void setRunTime(int hours, int minutes, int seconds);
     void setStarts(int n) { m_starts = quint16(n); }
@@ -151,7 +150,6 @@ public:
 private:
     void setLiveDefaults();
     QDateTime hostNow() const;
-    quint16 clockRegister(int index) const;
 
     std::function<QDateTime()> m_hostClock;
     QVector<quint16> m_holding;
@@ -167,7 +165,7 @@ private:
     quint8 m_runMinutes = 0;
     quint8 m_runSeconds = 0;
     quint16 m_starts = 0;
-    quint32 m_energyBits = 0;
+    RunCounterCodec::EnergyHalves m_energy;
     double m_energyRemainder = 0; // energy below the counter's resolution, for addEnergyKWh
 
     quint16 m_calibration[3] = {CalibrationDefault, CalibrationDefault, CalibrationDefault};

@@ -1,6 +1,7 @@
 #include "slaveprotocol.h"
 
 #include "link/modbuscrc.h"
+#include "module/protocol.h"
 #include "modulestate.h"
 
 #include <QVector>
@@ -35,7 +36,7 @@ QByteArray coilsAnswer(quint8 address, const QVector<bool> &bits)
     }
     QByteArray a;
     a.append(char(address));
-    a.append(char(1));
+    a.append(char(Protocol::ReadCoils));
     a.append(char(data.size()));
     a.append(data);
     return ModbusCrc::appended(a);
@@ -63,36 +64,37 @@ QByteArray answer(ModuleState &state, const QByteArray &request)
 
     ModuleState::Exception e = ModuleState::NoException;
     switch (function) {
-    case 1: {
+    case Protocol::ReadCoils: {
         QVector<bool> bits;
         e = state.readCoils(start, value, &bits);
         if (e == ModuleState::NoException)
             return coilsAnswer(address, bits);
         break;
     }
-    case 3:
-    case 4: {
+    case Protocol::ReadHoldingRegisters:
+    case Protocol::ReadInputRegisters: {
         QVector<quint16> values;
-        e = function == 3 ? state.readHoldingRegisters(start, value, &values)
-                          : state.readInputRegisters(start, value, &values);
+        e = function == Protocol::ReadHoldingRegisters
+                ? state.readHoldingRegisters(start, value, &values)
+                : state.readInputRegisters(start, value, &values);
         if (e == ModuleState::NoException)
             return registersAnswer(address, function, values);
         break;
     }
-    case 5:
+    case Protocol::WriteCoil:
         e = state.writeCoil(start, value);
         if (e == ModuleState::NoException)
             return echo;
         break;
-    case 6:
+    case Protocol::WriteRegister:
         // Slave address 0 carries the configuration and module data; the module's own address
         // carries the clock.
-        e = address == 0 ? state.writeConfigRegister(start, value)
-                         : state.writeClockRegister(start, value);
+        e = address == Protocol::BroadcastAddress ? state.writeConfigRegister(start, value)
+                                                  : state.writeClockRegister(start, value);
         if (e == ModuleState::NoException)
             return echo;
         break;
-    case 12:
+    case Protocol::EventRecord:
         if (start == ModuleState::ClearLogRegister) {
             e = state.clearLogCommand(start, value);
             if (e == ModuleState::NoException)
@@ -109,7 +111,7 @@ QByteArray answer(ModuleState &state, const QByteArray &request)
             }
         }
         break;
-    case 17: {
+    case Protocol::Identification: {
         QByteArray a;
         a.append(char(address));
         a.append(char(function));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/requestframe.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -9,7 +11,7 @@ class ModuleState;
 // the answer out. Every request of the service tool is 8 bytes long, whatever its function.
 namespace SlaveProtocol {
 
-constexpr int RequestSize = 8;
+constexpr int RequestSize = RequestFrame::Size;
 constexpr int ExceptionSize = 5;
 
 // The answer the module gives, CRC included. The address byte of the answer repeats the

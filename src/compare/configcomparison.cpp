@@ -8,7 +8,7 @@
 #include "config/configimage.h"
 #include "config/registermap.h"
 #include "editors/editorstate.h"
-#include "eventlog/eventcsv.h"
+#include "platform/csv.h"
 
 #include <algorithm>
 #include <memory>
@@ -101,7 +101,7 @@ QList<QStringList> ConfigComparison::table(const QVector<Row> &rows, const QStri
 QByteArray ConfigComparison::csv(const QVector<Row> &rows, const QString &nameA,
                                  const QString &nameB)
 {
-    return EventCsv::encode(table(rows, nameA, nameB));
+    return Csv::encode(table(rows, nameA, nameB));
 }
 
 QString ConfigComparison::summary(const QVector<Row> &rows)

@@ -5,8 +5,10 @@
 // The event log's part of the module's address space.
 namespace EventLogProtocol {
 
-// The log status (records held, newest record once wrapped), configuration word 277.
-constexpr int StatusRegister = Protocol::configReadRegister(277);
+// The log status (records held, newest record once wrapped), a configuration word the module
+// keeps itself.
+constexpr int StatusWord = 277;
+constexpr int StatusRegister = Protocol::configReadRegister(StatusWord);
 constexpr int StatusAnswerLength = Protocol::registerAnswerLength(1);
 constexpr Protocol::Read Status{Protocol::ReadHoldingRegisters, StatusRegister, 1};
 // Function 12 with a record number 1..200 reads that record.

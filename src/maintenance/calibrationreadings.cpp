@@ -1,7 +1,7 @@
 #include "calibrationreadings.h"
 
 #include "module/addresses.h"
-#include "monitor/measurements.h"
+#include "module/fixedpoint.h"
 
 #include <QCoreApplication>
 
@@ -45,8 +45,6 @@ bool noReading(Kind kind, bool switchHigh, CalibrationReadings::Reading *r)
 
 namespace CalibrationReadings {
 
-using Measurements::fixed;
-
 Reading temperature(int senderType, quint16 value)
 {
     Reading r;
@@ -65,8 +63,9 @@ Reading oilPressure(int senderType, quint16 value)
     const quint8 low = quint8(value & 0xFF);
     if (noReading(kindOf(senderType, value), low != 1, &r))
         return r;
-    r.text = fixed(value / 100.0, 2) + QStringLiteral(" Bar     ") + fixed(value * 0.145, 1) +
-             QStringLiteral("PSI     ") + QString::number(value) + QStringLiteral("KPa");
+    r.text = FixedPoint::text(value / 100.0, 2) + QStringLiteral(" Bar     ") +
+             FixedPoint::text(value * 0.145, 1) + QStringLiteral("PSI     ") +
+             QString::number(value) + QStringLiteral("KPa");
     return r;
 }
 

@@ -6,7 +6,6 @@
 
 #include "link/link.h"
 #include "module/registers.h"
-#include "monitor/measurements.h"
 
 using namespace MaintenanceProtocol;
 
@@ -36,7 +35,7 @@ CalibrationService::Tick CalibrationService::tick(quint8 slave, bool background)
         const Protocol::Read r = Protocol::senderTypeRead(Protocol::SenderInput(i));
         if (Protocol::read(m_link, slave, r.inBackground(background)))
             m_senderTypes[size_t(i)] =
-                Measurements::senderType(Registers::value(m_link.Rxd_Buf(), r.start, r.start));
+                Protocol::senderType(Registers::value(m_link.Rxd_Buf(), r.start, r.start));
     }
 
     const Protocol::Read readings = Protocol::SenderRegisters;

@@ -1,22 +1,18 @@
 #include "clockservice.h"
 
-#include "maintenanceprotocol.h"
+#include "module/addresses.h"
+#include "module/moduleclock.h"
 #include "module/moduleread.h"
 
 #include "link/link.h"
-#include "moduleclock.h"
-#include "monitor/measurements.h"
-
-using namespace MaintenanceProtocol;
 
 bool ClockService::read(quint8 slave, Reading *reading, bool background)
 {
-    if (!Protocol::read(
-            m_link, slave,
-            Protocol::holdingRegisters(ClockReadFirst, ClockReadCount).inBackground(background)))
+    if (!Protocol::read(m_link, slave, Protocol::Clock.inBackground(background)))
         return false;
-    reading->date = Measurements::moduleDate(m_link.Rxd_Buf());
-    reading->time = Measurements::moduleTime(m_link.Rxd_Buf());
+    const ModuleClock::Reading clock = ModuleClock::decode(m_link.Rxd_Buf());
+    reading->date = ModuleClock::dateText(clock);
+    reading->time = ModuleClock::timeText(clock);
     return true;
 }
 
@@ -34,9 +30,9 @@ bool ClockService::setFrom(quint8 slave, const std::function<QDateTime()> &now)
 bool ClockService::write(quint8 slave, const std::function<quint16(int)> &valueOf)
 {
     const Link::Hold hold(m_link);
-    for (int i = 0; i < ClockWriteCount; ++i) {
-        const int reg = ClockWriteFirst + i;
-        if (!m_link.WriteCalibrate_Value(slave, Protocol::WriteRegister, reg, valueOf(reg)))
+    for (int i = 0; i < Protocol::ClockWriteCount; ++i) {
+        if (!m_link.WriteCalibrate_Value(slave, Protocol::WriteRegister,
+                                         Protocol::ClockWriteFirst + i, valueOf(i)))
             return false;
     }
     return true;

@@ -7,7 +7,7 @@
 
 class Link;
 
-// The module clock: read at 43..46, set through registers 0..6 at the module's own address.
+// The module clock: read as Protocol::Clock, set field by field at the module's own address.
 class ClockService
 {
 public:
@@ -20,8 +20,8 @@ public:
     };
     bool read(quint8 slave, Reading *reading, bool background = false);
 
-    // Writes registers 0..6 in order, each only after the previous one was answered; false at
-    // the first write without an answer (the writes made stay in the module).
+    // Writes the seven clock fields in order, each only after the previous one was answered; false
+    // at the first write without an answer (the writes made stay in the module).
     bool set(quint8 slave, const QDate &date, const QTime &time);
     // As set(), each field taken from the clock now() at the moment its write is made.
     bool setFrom(quint8 slave, const std::function<QDateTime()> &now);

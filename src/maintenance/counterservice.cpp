@@ -1,26 +1,21 @@
 #include "counterservice.h"
 
-#include "maintenanceprotocol.h"
+#include "module/addresses.h"
 #include "module/moduleread.h"
+#include "module/runcountercodec.h"
 
 #include "link/link.h"
-#include "monitor/measurements.h"
-#include "runcounters.h"
 
 #include <QCoreApplication>
 
-using namespace MaintenanceProtocol;
-
 bool CounterService::read(quint8 slave, Reading *reading, bool background)
 {
-    if (!Protocol::read(m_link, slave,
-                        Protocol::holdingRegisters(CounterReadFirst, CounterReadCount)
-                            .inBackground(background)))
+    if (!Protocol::read(m_link, slave, Protocol::Counters.inBackground(background)))
         return false;
-    const QByteArray &answer = m_link.Rxd_Buf();
-    reading->hoursRun = Measurements::runHours(answer);
-    reading->starts = Measurements::starts(answer);
-    reading->energy = Measurements::energy(answer);
+    const RunCounterCodec::Reading counters = RunCounterCodec::decode(m_link.Rxd_Buf());
+    reading->hoursRun = RunCounterCodec::runTimeText(counters);
+    reading->starts = RunCounterCodec::startsText(counters);
+    reading->energy = RunCounterCodec::energyText(counters);
     return true;
 }
 
@@ -37,9 +32,9 @@ CounterService::Result CounterService::presetRunTime(qint64 hours, qint64 minute
     {
         int reg;
         qint64 value;
-    } writes[] = {{CounterSecondsRegister, 0},
-                  {CounterMinutesRegister, minutes},
-                  {CounterHoursRegister, hours}};
+    } writes[] = {{Protocol::CounterSecondsRegister, 0},
+                  {Protocol::CounterMinutesRegister, minutes},
+                  {Protocol::CounterHoursRegister, hours}};
     for (const auto &w : writes) {
         if (!write(w.reg, w.value))
             return {w.reg};
@@ -50,18 +45,19 @@ CounterService::Result CounterService::presetRunTime(qint64 hours, qint64 minute
 CounterService::Result CounterService::presetStarts(qint64 starts)
 {
     const Link::Hold hold(m_link);
-    return write(CounterStartsRegister, starts) ? Result{} : Result{CounterStartsRegister};
+    return write(Protocol::CounterStartsRegister, starts) ? Result{}
+                                                          : Result{Protocol::CounterStartsRegister};
 }
 
 CounterService::Result CounterService::presetEnergy(qint64 tenthsOfKWh)
 {
     const Link::Hold hold(m_link);
-    const RunCounters::EnergyHalves halves = RunCounters::energyHalves(tenthsOfKWh);
+    const RunCounterCodec::EnergyHalves halves = RunCounterCodec::energyHalves(tenthsOfKWh);
     Result result;
-    if (!write(EnergyLowRegister, halves.low))
-        result.failedRegister = EnergyLowRegister;
-    if (!write(EnergyHighRegister, halves.high) && result.ok())
-        result.failedRegister = EnergyHighRegister;
+    if (!write(Protocol::EnergyLowRegister, halves.low))
+        result.failedRegister = Protocol::EnergyLowRegister;
+    if (!write(Protocol::EnergyHighRegister, halves.high) && result.ok())
+        result.failedRegister = Protocol::EnergyHighRegister;
     return result;
 }
 

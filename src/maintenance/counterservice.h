@@ -4,7 +4,7 @@
 
 class Link;
 
-// The run counters: read at 321..326, preset through 271..276 at the broadcast address.
+// The run counters: read as Protocol::Counters, preset at the broadcast address.
 class CounterService
 {
 public:
@@ -24,7 +24,7 @@ public:
         int failedRegister = 0;
         bool ok() const { return failedRegister == 0; }
     };
-    // 271 := 0, 272 := minutes, 273 := hours; stops at the first write without an answer.
+    // Seconds := 0, minutes, then hours; stops at the first write without an answer.
     Result presetRunTime(qint64 hours, qint64 minutes);
     Result presetStarts(qint64 starts);
     // Both halves of the single, the second even when the first got no answer.

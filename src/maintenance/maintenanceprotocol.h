@@ -2,26 +2,9 @@
 
 #include "module/protocol.h"
 
-// Registers and coils of the module's clock, run counters, calibration, remote commands,
-// front-panel password and display language.
+// Registers and coils of the module's calibration, remote commands, front-panel password and
+// display language (the clock and the run counters are in module/addresses.h).
 namespace MaintenanceProtocol {
-
-// Clock: written one field per register to the module's own address (BCD, day of week plain),
-// read back as four registers of BCD byte pairs.
-constexpr int ClockWriteFirst = 0; // year, month, day, hour, minute, second, day of week
-constexpr int ClockWriteCount = 7;
-constexpr int ClockReadFirst = 43;
-constexpr int ClockReadCount = 4;
-
-// Run counters, written to the broadcast address and read back 50 higher.
-constexpr int CounterSecondsRegister = 271;
-constexpr int CounterMinutesRegister = 272;
-constexpr int CounterHoursRegister = 273;
-constexpr int CounterStartsRegister = 274;
-constexpr int EnergyLowRegister = 275;
-constexpr int EnergyHighRegister = 276;
-constexpr int CounterReadFirst = Protocol::readBackRegister(CounterSecondsRegister); // 321
-constexpr int CounterReadCount = 6;
 
 // Calibration values of the coolant temperature, oil pressure and fuel level senders.
 constexpr int CalibrationTempRegister = 263;

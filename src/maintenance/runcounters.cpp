@@ -4,7 +4,6 @@
 #include <QRegularExpression>
 
 #include <cmath>
-#include <cstring>
 
 namespace RunCounters {
 
@@ -53,22 +52,6 @@ qint64 sentValue(int box, const QString &text)
 {
     const double v = qBound(0.0, numericValue(text), double(maximum(box)));
     return std::llround(box == Energy ? v * 10.0 : v);
-}
-
-EnergyHalves energyHalves(qint64 tenthsOfKWh)
-{
-    const float single = float(tenthsOfKWh);
-    quint32 bits;
-    std::memcpy(&bits, &single, sizeof bits);
-    return {quint16(bits & 0xFFFF), quint16(bits >> 16)};
-}
-
-double energyKWh(EnergyHalves halves)
-{
-    const quint32 bits = quint32(halves.high) << 16 | halves.low;
-    float single;
-    std::memcpy(&single, &bits, sizeof single);
-    return double(single) / 10.0;
 }
 
 } // namespace RunCounters

@@ -24,13 +24,4 @@ QString normalised(int box, const QString &text);
 // The whole number a box sends (the energy in tenths of a kWh).
 qint64 sentValue(int box, const QString &text);
 
-// The energy counter: the IEEE-754 single of kWh x 10, split into its two 16-bit halves.
-struct EnergyHalves
-{
-    quint16 low = 0;  // register 275
-    quint16 high = 0; // register 276
-};
-EnergyHalves energyHalves(qint64 tenthsOfKWh);
-double energyKWh(EnergyHalves halves);
-
 } // namespace RunCounters

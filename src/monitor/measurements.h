@@ -13,9 +13,6 @@ struct LabelText
     QString text;
 };
 
-// A fixed-point number rounded half away from zero, as the display formats do.
-QString fixed(double value, int decimals);
-
 // Set_Display_Value: the labels fed by holding registers 0..34 (answer of the read 0..42).
 // The reactive power is left out when the active power exceeds the apparent power.
 QList<LabelText> displayValues(const QByteArray &answer);
@@ -23,17 +20,7 @@ QList<LabelText> displayValues(const QByteArray &answer);
 enum class Sender { Temperature, OilPressure, FuelLevel };
 // A sender reading by its configured type: 0 unused, 1/2 switch input, 3+ analogue.
 QString senderReading(Sender sender, int type, quint16 value);
-// A sender type register: low byte + high byte.
-int senderType(quint16 value);
 
 QString pileVoltage(quint16 tenths);
-
-// Clock registers 43..45 (answer of the read 43..46), BCD.
-QString moduleDate(const QByteArray &answer);
-QString moduleTime(const QByteArray &answer);
-// Counters, registers 321..326 (answer of the read 321..326).
-QString runHours(const QByteArray &answer);
-QString starts(const QByteArray &answer);
-QString energy(const QByteArray &answer);
 
 } // namespace Measurements

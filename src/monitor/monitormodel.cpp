@@ -1,6 +1,8 @@
 #include "monitormodel.h"
 
+#include "module/moduleclock.h"
 #include "module/registers.h"
+#include "module/runcountercodec.h"
 #include "statetexts.h"
 #include "tabentry.h"
 
@@ -213,15 +215,17 @@ void MonitorModel::Set_Display_Value(const QByteArray &answer)
 
 void MonitorModel::showClock(const QByteArray &answer)
 {
-    setText(QStringLiteral("Label61(1)"), Measurements::moduleDate(answer));
-    setText(QStringLiteral("Label61(2)"), Measurements::moduleTime(answer));
+    const ModuleClock::Reading clock = ModuleClock::decode(answer);
+    setText(QStringLiteral("Label61(1)"), ModuleClock::dateText(clock));
+    setText(QStringLiteral("Label61(2)"), ModuleClock::timeText(clock));
 }
 
 void MonitorModel::showCounters(const QByteArray &answer)
 {
-    setText(QStringLiteral("Run_Hours_label"), Measurements::runHours(answer));
-    setText(QStringLiteral("Starts_Num_label"), Measurements::starts(answer));
-    setText(QStringLiteral("Run_Label(3)"), Measurements::energy(answer));
+    const RunCounterCodec::Reading counters = RunCounterCodec::decode(answer);
+    setText(QStringLiteral("Run_Hours_label"), RunCounterCodec::runTimeText(counters));
+    setText(QStringLiteral("Starts_Num_label"), RunCounterCodec::startsText(counters));
+    setText(QStringLiteral("Run_Label(3)"), RunCounterCodec::energyText(counters));
 }
 
 void MonitorModel::showSenderRegisters(const QByteArray &answer)

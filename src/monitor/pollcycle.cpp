@@ -81,8 +81,8 @@ void PollCycle::Display_Pickup_Value()
         const auto input = Protocol::SenderInput(i);
         const Protocol::Read r = Protocol::senderTypeRead(input);
         if (read(r))
-            m_model->setSenderType(input, Measurements::senderType(Registers::value(
-                                              m_link->Rxd_Buf(), r.start, r.start)));
+            m_model->setSenderType(
+                input, Protocol::senderType(Registers::value(m_link->Rxd_Buf(), r.start, r.start)));
     }
     if (read(Protocol::SenderRegisters))
         m_model->showSenderRegisters(m_link->Rxd_Buf());

@@ -6,7 +6,7 @@
 #include "trendbuffer.h"
 #include "trendseries.h"
 
-#include "eventlog/eventcsv.h"
+#include "platform/csv.h"
 
 #include <QDateTime>
 
@@ -74,9 +74,9 @@ bool save(const QString &path, const TrendBuffer &buffer, const QVector<int> &se
         return false;
     }
     QIODevice &file = *output.device();
-    // Rows as EventCsv writes them (every field quoted; numbers and times need no escaping),
+    // Rows as Csv writes them (every field quoted; numbers and times need no escaping),
     // gathered into large writes: a day of samples is written in well under a few seconds.
-    QByteArray chunk = QByteArray(EventCsv::ByteOrderMark) + EventCsv::line(header(series));
+    QByteArray chunk = QByteArray(Csv::ByteOrderMark) + Csv::line(header(series));
     Stamps stamp;
     bool ok = true;
     for (int i = 0; ok && i < buffer.size(); ++i) {

@@ -1,12 +1,12 @@
 #include "logport.h"
 #include "scriptedretry.h"
 
-#include "eventlog/eventcsv.h"
 #include "eventlog/eventlogreader.h"
 #include "eventlog/eventrecord.h"
 #include "eventlog/eventtexts.h"
 #include "eventlog/logstatus.h"
 #include "link/link.h"
+#include "platform/csv.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -155,18 +155,18 @@ void TstEventLogCore::csvQuotesForSpreadsheets()
     const QList<QStringList> rows{EventTexts::headers(),
                                   {QStringLiteral("1"), QStringLiteral("2009-03-27"),
                                    QStringLiteral("14:05,09"), QStringLiteral("say \"hi\" 紧急")}};
-    const QByteArray csv = EventCsv::encode(rows);
+    const QByteArray csv = Csv::encode(rows);
     QCOMPARE(csv, QByteArray("\xEF\xBB\xBF\"No.\",\"Date\",\"Time\",\"Event\"\r\n"
                              "\"1\",\"2009-03-27\",\"14:05,09\",\"say \"\"hi\"\" ") +
                       QStringLiteral("紧急").toUtf8() + "\"\r\n");
 
     QTemporaryDir dir;
     QString error;
-    QVERIFY(EventCsv::save(dir.filePath(QStringLiteral("log.csv")), rows, &error));
+    QVERIFY(Csv::save(dir.filePath(QStringLiteral("log.csv")), rows, &error));
     QFile f(dir.filePath(QStringLiteral("log.csv")));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), csv);
-    QVERIFY(!EventCsv::save(dir.filePath(QStringLiteral("missing/log.csv")), rows, &error));
+    QVERIFY(!Csv::save(dir.filePath(QStringLiteral("missing/log.csv")), rows, &error));
     QVERIFY(!error.isEmpty());
 }
 

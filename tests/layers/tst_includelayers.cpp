@@ -20,8 +20,8 @@ struct Layer
 constexpr Layer layers[] = {
     {"link", 0},    {"controls", 0},    {"curves", 0},   {"access", 0},   {"platform", 0},
     {"module", 1},  {"connection", 1},  {"editors", 1},
-    {"monitor", 2}, {"eventlog", 2},    {"config", 2},   {"printing", 2},
-    {"maintenance", 3}, {"trends", 3},  {"compare", 3},
+    {"monitor", 2}, {"eventlog", 2},    {"config", 2},   {"printing", 2}, {"maintenance", 2},
+    {"trends", 3},  {"compare", 3},
     {"history", 4},
     {"ui", 5},
     {"app", 6},

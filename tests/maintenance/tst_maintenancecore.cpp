@@ -6,10 +6,11 @@
 #include "maintenance/calibrationreadings.h"
 #include "maintenance/clockservice.h"
 #include "maintenance/counterservice.h"
-#include "maintenance/moduleclock.h"
 #include "maintenance/modulepassword.h"
 #include "maintenance/remotecommand.h"
 #include "maintenance/runcounters.h"
+#include "module/moduleclock.h"
+#include "module/runcountercodec.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -122,10 +123,10 @@ private slots:
         QFETCH(int, low);
         QFETCH(int, high);
         const qint64 tenths = RunCounters::sentValue(RunCounters::Energy, text);
-        const RunCounters::EnergyHalves h = RunCounters::energyHalves(tenths);
+        const RunCounterCodec::EnergyHalves h = RunCounterCodec::energyHalves(tenths);
         QCOMPARE(int(h.low), low);
         QCOMPARE(int(h.high), high);
-        QCOMPARE(RunCounters::energyKWh(h), double(float(tenths)) / 10.0);
+        QCOMPARE(RunCounterCodec::energyKWh(h), double(float(tenths)) / 10.0);
     }
 
     // Low half to 275, high half to 276, both to the broadcast address; the high half goes out

@@ -347,7 +347,7 @@ private slots:
         QCOMPARE(m.text("Water_Temp_label(1)"), QStringLiteral("XXX"));
         QCOMPARE(m.text("Oil_Label(1)"), QStringLiteral("+ + +"));
         QCOMPARE(m.text("Label2(161)"), QStringLiteral("26.5 V"));
-        QCOMPARE(Measurements::senderType(0x0102), 3);
+        QCOMPARE(Protocol::senderType(0x0102), 3);
     }
 
     void clockAndCounters()

@@ -9,8 +9,8 @@
 #include "connection/moduleaddress.h"
 #include "connection/portmanager.h"
 #include "editors/editorstate.h"
-#include "eventlog/eventcsv.h"
 #include "link/link.h"
+#include "platform/csv.h"
 #include "ui/printing/printjob.h"
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/filedialogs.h"
@@ -297,8 +297,7 @@ void CompareDialog::showRows()
 
 bool CompareDialog::saveCsv(const QString &path, QString *error)
 {
-    return EventCsv::save(path, ConfigComparison::table(shownRows(), m_names[0], m_names[1]),
-                          error);
+    return Csv::save(path, ConfigComparison::table(shownRows(), m_names[0], m_names[1]), error);
 }
 
 void CompareDialog::goTo(const ConfigComparison::Row &row)

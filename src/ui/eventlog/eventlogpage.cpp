@@ -2,11 +2,11 @@
 
 #include "connection/moduleaddress.h"
 #include "connection/portmanager.h"
-#include "eventlog/eventcsv.h"
 #include "eventlog/eventlogreader.h"
 #include "eventlog/eventtexts.h"
 #include "history/trailtexts.h"
 #include "link/link.h"
+#include "platform/csv.h"
 #include "ui/widgets/commandregistry.h"
 #include "ui/widgets/filedialogs.h"
 #include "ui/widgets/messagebox.h"
@@ -301,7 +301,7 @@ bool EventLogPage::saveCsv(const QString &path, QString *errorText) const
         if (!row.join(QString()).isEmpty())
             out.append(row);
     }
-    return EventCsv::save(path, out, errorText);
+    return Csv::save(path, out, errorText);
 }
 
 void EventLogPage::SaveCsv_Command_Click()

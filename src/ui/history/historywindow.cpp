@@ -7,10 +7,10 @@
 #include "config/registermap.h"
 #include "config/vrnfile.h"
 #include "editors/editorstate.h"
-#include "eventlog/eventcsv.h"
 #include "eventlog/eventtexts.h"
 #include "history/archive.h"
 #include "module/identification.h"
+#include "platform/csv.h"
 #include "printing/eventlogprintout.h"
 #include "ui/printing/printcommands.h"
 #include "ui/widgets/commandregistry.h"
@@ -487,7 +487,7 @@ bool HistoryWindow::saveEventsCsv(const QString &path)
         rows << cells;
     }
     QString error;
-    if (!EventCsv::save(path, rows, &error)) {
+    if (!Csv::save(path, rows, &error)) {
         tell(tr("The event history was not saved: %1").arg(error));
         return false;
     }

@@ -3,9 +3,9 @@
 #include "trafficcountersview.h"
 #include "traffictablemodel.h"
 
-#include "eventlog/eventcsv.h"
 #include "link/trafficformat.h"
 #include "link/trafficrecorder.h"
+#include "platform/csv.h"
 #include "ui/widgets/filedialogs.h"
 #include "ui/widgets/statusline.h"
 
@@ -174,7 +174,7 @@ QString TrafficPanel::saveTo(const QString &path, Format format) const
 {
     QString error;
     if (format == Format::Csv) {
-        EventCsv::save(path, csvRowsShown(), &error);
+        Csv::save(path, csvRowsShown(), &error);
         return error;
     }
     QSaveFile file(path);

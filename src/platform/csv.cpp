@@ -1,8 +1,8 @@
-#include "eventcsv.h"
+#include "csv.h"
 
-#include "platform/outputfile.h"
+#include "outputfile.h"
 
-namespace EventCsv {
+namespace Csv {
 
 QByteArray line(const QStringList &row)
 {
@@ -26,4 +26,4 @@ bool save(const QString &path, const QList<QStringList> &rows, QString *errorTex
     return OutputFile::write(path, encode(rows), errorText);
 }
 
-} // namespace EventCsv
+} // namespace Csv

@@ -5,9 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-// The event grid as a CSV file for spreadsheets: UTF-8 with a byte-order mark (so that Chinese
-// texts open correctly), every field in double quotes with inner quotes doubled, CR LF lines.
-namespace EventCsv {
+// Every CSV file the tool writes (event log, comparison, trends, line traffic, the command
+// line's): UTF-8 with a byte-order mark (so that Chinese texts open correctly), every field in
+// double quotes with inner quotes doubled, CR LF lines.
+namespace Csv {
 
 constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
 
@@ -18,4 +19,4 @@ QByteArray line(const QStringList &row);
 // Writes through QSaveFile: the file is complete or untouched. On failure errorText says why.
 bool save(const QString &path, const QList<QStringList> &rows, QString *errorText);
 
-} // namespace EventCsv
+} // namespace Csv
