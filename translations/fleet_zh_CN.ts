@@ -212,7 +212,7 @@
         <translation>写入在 %1% 处停止：%2；模块只写入了一部分</translation>
     </message>
     <message>
-        <source>written to version %1</source>
+        <source>written to module version %1</source>
         <translation>已写入版本 %1 的模块</translation>
     </message>
     <message>

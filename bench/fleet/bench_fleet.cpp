@@ -113,6 +113,14 @@ int main(int argc, char *argv[])
 
     out << "fleet " << FleetJob::word(job.kind) << ": " << lines << " lines x " << perLine
         << " modules, 9600-baud wire time, RTU over TCP\n";
+    QVector<FleetModule> all;
+    for (const QVector<FleetModule> &line : std::as_const(byLine))
+        all += line;
+    // Untimed: the first answers of each module are remembered in the settings (a file write
+    // each), which neither timed run should pay for.
+    runFleet(all, job);
+    const long warmKb = peakKb();
+
     double sum = 0, slowest = 0;
     int failed = 0;
     for (int l = 0; l < lines; ++l) {
@@ -122,9 +130,6 @@ int main(int argc, char *argv[])
         failed += alone.failed;
     }
     const long linesKb = peakKb();
-    QVector<FleetModule> all;
-    for (const QVector<FleetModule> &line : std::as_const(byLine))
-        all += line;
     const Outcome together = runFleet(all, job);
     const long allKb = peakKb();
 
@@ -138,8 +143,9 @@ int main(int argc, char *argv[])
                .arg(together.failed)
                .arg(together.seconds / slowest, 0, 'f', 2)
                .arg(sum / together.seconds, 0, 'f', 1);
-    out << "peak memory (VmHWM): " << baseKb << " kB before, " << linesKb
-        << " kB after the lines alone, " << allKb << " kB after the run of all\n";
+    out << "peak memory (VmHWM): " << baseKb << " kB before, " << warmKb
+        << " kB after a first run of all, " << linesKb << " kB after the lines alone, " << allKb
+        << " kB after the timed run of all\n";
     for (auto &sim : sims) {
         sim->terminate();
         sim->waitForFinished(5000);

@@ -159,6 +159,8 @@ FleetResult ModuleJob::status()
         parts << tr("no alarms");
     else
         parts << tr("alarms: %1").arg(alarms.join(QStringLiteral(", ")));
+    for (QString &p : parts)
+        p = p.trimmed();
     parts.removeAll(QString());
     return {FleetResult::State::Ok, parts.join(QStringLiteral("; ")), false};
 }
@@ -302,7 +304,7 @@ FleetResult ModuleJob::writeConfig()
                                        version, 100, TrailTexts::writtenNote(false, verify));
         m_archive->updateUnit(m_module, description, version);
     };
-    const QString done = tr("written to version %1").arg(ConfigWriter::versionText(version));
+    const QString done = tr("written to module version %1").arg(ConfigWriter::versionText(version));
     if (!m_job.verify) {
         keepWritten(QString());
         return {FleetResult::State::Ok, done, false};
