@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QTextStream>
 
+#include <algorithm>
 #include <csignal>
 
 #ifdef Q_OS_UNIX
