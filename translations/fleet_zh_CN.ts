@@ -208,6 +208,10 @@
         <translation>%1；未写入任何内容</translation>
     </message>
     <message>
+        <source>the write stopped at %1%; the module is partly written</source>
+        <translation>写入在 %1% 处停止；模块只写入了一部分</translation>
+    </message>
+    <message>
         <source>the write stopped at %1%: %2; the module is partly written</source>
         <translation>写入在 %1% 处停止：%2；模块只写入了一部分</translation>
     </message>

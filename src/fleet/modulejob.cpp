@@ -288,12 +288,18 @@ FleetResult ModuleJob::writeConfig()
         if (m_archive)
             m_archive->recordConfiguration(m_module, History::ConfigKind::Stopped, written,
                                            QString(), version, lastProgress);
-        const QString why = r == ConfigWriter::Result::Cancelled ? tr("cancelled") : noAnswer();
+        // A cancelled write says so once, in front (see stopped()).
+        const bool cancelledHere = r == ConfigWriter::Result::Cancelled || cancelled();
         if (!partly)
-            return stopped(tr("%1; nothing was written").arg(why));
+            return stopped(cancelledHere ? tr("nothing was written")
+                                         : tr("%1; nothing was written").arg(noAnswer()));
+        if (cancelledHere)
+            return stopped(
+                tr("the write stopped at %1%; the module is partly written").arg(lastProgress),
+                true);
         return stopped(tr("the write stopped at %1%: %2; the module is partly written")
                            .arg(lastProgress)
-                           .arg(why),
+                           .arg(noAnswer()),
                        true);
     }
     const QString description = UnitDescription::of(editors.state);
