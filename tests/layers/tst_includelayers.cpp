@@ -23,8 +23,9 @@ constexpr Layer layers[] = {
     {"monitor", 2}, {"eventlog", 2},    {"config", 2},   {"printing", 2}, {"maintenance", 2},
     {"trends", 3},  {"compare", 3},
     {"history", 4},
-    {"ui", 5},
-    {"app", 6},
+    {"fleet", 5},
+    {"ui", 6},
+    {"app", 7},
 };
 // clang-format on
 
@@ -146,7 +147,7 @@ private slots:
             << "link/a.cpp"
             << "#include \"ui/widgets/x.h\"\n"
             << QStringList{
-                   "src/link/a.cpp:1: link (layer 0) includes \"ui/widgets/x.h\" (layer 5)"};
+                   "src/link/a.cpp:1: link (layer 0) includes \"ui/widgets/x.h\" (layer 6)"};
         QTest::newRow("out of its folder")
             << "ui/monitor/a.cpp"
             << "#include \"../../app/frmmain.h\"\n"
