@@ -50,6 +50,11 @@ void addPortOption(QCommandLineParser &parser)
                       QStringLiteral("Serial device, tcp://HOST:PORT (serial device server) or "
                                      "mbtcp://HOST:PORT (Modbus TCP gateway)."),
                       QStringLiteral("name")});
+    addNetAllowanceOption(parser);
+}
+
+void addNetAllowanceOption(QCommandLineParser &parser)
+{
     parser.addOption({QStringLiteral("net-allowance"),
                       QStringLiteral("Milliseconds added to every answer time-out on a network "
                                      "port (default %1).")
@@ -77,6 +82,16 @@ void addAllModulesOption(QCommandLineParser &parser)
                                         "other modules are known to answer on the port: every "
                                         "module on a shared line acts on it.")});
     g_allModulesOffered = true;
+}
+
+bool allModulesGiven(const QCommandLineParser &parser)
+{
+    return g_allModulesOffered && parser.isSet(allModulesName);
+}
+
+QString allModulesOption()
+{
+    return QLatin1String("--") + allModulesName;
 }
 
 bool broadcastRefused(const CliTarget &target)
@@ -289,6 +304,11 @@ QString partWay(const QString &line)
 AnswerCount::AnswerCount(Link &link)
 {
     QObject::connect(&link, &Link::answerReceived, &m_context, [this] { ++m_count; });
+}
+
+int netAllowanceMs()
+{
+    return g_netAllowanceMs;
 }
 
 QString traceFailure()

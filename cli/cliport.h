@@ -27,8 +27,14 @@ QString commandHelpText(const QCommandLineParser &parser);
 
 // --port and --net-allowance, for a command that picks its own addresses.
 void addPortOption(QCommandLineParser &parser);
+// --net-allowance alone, for a command whose ports come from elsewhere; its value, once parsed.
+void addNetAllowanceOption(QCommandLineParser &parser);
+int netAllowanceMs();
 // --all-modules-on-line, for a command whose writes go to address 0 (before parseTarget).
 void addAllModulesOption(QCommandLineParser &parser);
+// Whether it was given, and how it is written.
+bool allModulesGiven(const QCommandLineParser &parser);
+QString allModulesOption();
 // True, with the reason on stderr, when a write to address 0 is not to go out on the target's
 // port: more than one module is known to answer there and --all-modules-on-line is not given.
 bool broadcastRefused(const CliTarget &target);

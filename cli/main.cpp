@@ -3,6 +3,7 @@
 #include "comparecommand.h"
 #include "configcommands.h"
 #include "eventcommands.h"
+#include "fleetcommand.h"
 #include "historycommands.h"
 #include "maintenancecommands.h"
 #include "portscommand.h"
@@ -79,6 +80,7 @@ const std::vector<Command> &commands()
         {QStringLiteral("insert-cards"), "Print insert cards of an .ert file to PDF (no port).", runInsertCards},
         {QStringLiteral("compare"), "Compare two configurations (files or the module).", runCompare},
         {QStringLiteral("history"), "What the archive kept: units, configurations, events.", runHistory},
+        {QStringLiteral("fleet"), "Run one command at every module of an inventory.", runFleet},
         {QStringLiteral("ports"), "List the serial and network ports --port takes (no port).", runPorts},
     };
     // clang-format on

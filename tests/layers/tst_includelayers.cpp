@@ -23,8 +23,9 @@ constexpr Layer layers[] = {
     {"monitor", 2}, {"eventlog", 2},    {"config", 2},   {"printing", 2},
     {"maintenance", 3}, {"trends", 3},  {"compare", 3},
     {"history", 4},
-    {"ui", 5},
-    {"app", 6},
+    {"fleet", 5},
+    {"ui", 6},
+    {"app", 7},
 };
 // clang-format on
 

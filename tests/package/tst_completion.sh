@@ -58,6 +58,12 @@ grep -qx module <<<"$offered" && grep -qx site.Vrn <<<"$offered" ||
 [ "$(complete_words vrn4750-cli compare si)" = site.Vrn ] || fail "compare does not offer files"
 [ "$(complete_words vrn4750-cli read-config -o si)" = site.Vrn ] || fail "-o does not offer files"
 
+printf '# fleet\nnorth gen\t/dev/ttyS0\t1\nsouth\ttcp://192.0.2.7:4001\t2\n' >fleet.txt
+[ "$(complete_words vrn4750-cli fleet fle)" = fleet.txt ] || fail "fleet does not offer the inventory file"
+[ "$(complete_words vrn4750-cli fleet fleet.txt re)" = read-config ] || fail "fleet does not offer its commands"
+offered=$(complete_words vrn4750-cli fleet fleet.txt probe --only "")
+[ "$offered" = $'north gen\nsouth' ] || fail "--only offers '$offered', not the inventory's names"
+
 if ((failures)); then
   echo "$failures failure(s)"
   exit 1
