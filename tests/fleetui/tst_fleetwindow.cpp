@@ -126,11 +126,11 @@ void TstFleetWindow::cleanup()
 
 void TstFleetWindow::loadsAnInventoryAndRefusesABadOneByLine()
 {
-    const QString good = writeInventory(QStringLiteral("good.txt"),
-                                        "# site A\n"
-                                        "Pump house\t/dev/ttyUSB0\t1\n"
-                                        "\n"
-                                        "Hospital\ttcp://10.0.0.5:4001\t17\n");
+    const QString good =
+        writeInventory(QStringLiteral("good.txt"), "# site A\n"
+                                                   "Pump house\t/dev/ttyUSB0\t1\n"
+                                                   "\n"
+                                                   "Hospital\ttcp://10.0.0.5:4001\t17\n");
     QVERIFY(m_fleet->loadInventory(good));
     QTableWidget *table = m_fleet->table();
     QCOMPARE(table->rowCount(), 2);
@@ -188,8 +188,7 @@ void TstFleetWindow::runsAtTheTickedModulesWithOneDeadPort()
              qPrintable(cell(2, FleetWindow::DetailColumn)));
     QCOMPARE(cell(3, FleetWindow::ResultColumn), QString());
     QCOMPARE(cell(3, FleetWindow::ProgressColumn), QString());
-    QCOMPARE(m_fleet->statusText(),
-             QStringLiteral("Read configuration done: 2 ok, 1 failed."));
+    QCOMPARE(m_fleet->statusText(), QStringLiteral("Read configuration done: 2 ok, 1 failed."));
     QCOMPARE(m_window->statusBar()->currentMessage(), m_fleet->statusText());
     // Each live module's file, named after its unit, holds what that module holds.
     const QString saved = m_dir->filePath(QStringLiteral("configs/Hospital.Vrn"));

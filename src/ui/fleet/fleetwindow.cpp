@@ -40,8 +40,8 @@ QPushButton *fleetButton(const QString &text, const char *name)
     return b;
 }
 
-constexpr FleetJob::Kind jobKinds[] = {FleetJob::Kind::Probe,      FleetJob::Kind::Status,
-                                       FleetJob::Kind::ReadConfig, FleetJob::Kind::Events,
+constexpr FleetJob::Kind jobKinds[] = {FleetJob::Kind::Probe,       FleetJob::Kind::Status,
+                                       FleetJob::Kind::ReadConfig,  FleetJob::Kind::Events,
                                        FleetJob::Kind::WriteConfig, FleetJob::Kind::ClockPc};
 
 // The failed rows stand out in a long table.
@@ -54,8 +54,7 @@ QString FleetWindow::openCaption()
     return tr("Fleet...");
 }
 
-FleetWindow::FleetWindow(AppContext &context, QWidget *parent)
-    : QDialog(parent), m_context(context)
+FleetWindow::FleetWindow(AppContext &context, QWidget *parent) : QDialog(parent), m_context(context)
 {
     setObjectName(QStringLiteral("FleetWindow"));
     setWindowTitle(tr("Fleet"));
@@ -120,7 +119,8 @@ QWidget *FleetWindow::buildInventory()
     m_inventory = new QLineEdit;
     m_inventory->setObjectName(QStringLiteral("FleetInventory_Edit"));
     m_inventory->setReadOnly(true);
-    m_inventory->setPlaceholderText(tr("One module a line: name, port, address, separated by tabs"));
+    m_inventory->setPlaceholderText(
+        tr("One module a line: name, port, address, separated by tabs"));
     m_load = fleetButton(tr("Load inventory..."), "FleetLoad_Command");
     connect(m_load, &QPushButton::clicked, this, [this] {
         const QString path = chooseInventoryFile();
@@ -343,9 +343,8 @@ void FleetWindow::showModules()
     }
     m_table->resizeColumnsToContents();
     // Room for a step of the work ("reading the configuration") while it runs.
-    m_table->setColumnWidth(ProgressColumn,
-                            qMax(m_table->columnWidth(ProgressColumn),
-                                 m_table->fontMetrics().averageCharWidth() * 28));
+    m_table->setColumnWidth(ProgressColumn, qMax(m_table->columnWidth(ProgressColumn),
+                                                 m_table->fontMetrics().averageCharWidth() * 28));
 }
 
 void FleetWindow::setCell(int row, Column column, const QString &text)
@@ -408,9 +407,9 @@ void FleetWindow::jobChanged()
     const bool writes = kind == FleetJob::Kind::WriteConfig;
     m_folder->setEnabled(toFolder);
     m_chooseFolder->setEnabled(toFolder);
-    for (QWidget *w : {static_cast<QWidget *>(m_configFile), static_cast<QWidget *>(m_verify),
-                       static_cast<QWidget *>(m_chooseConfig),
-                       static_cast<QWidget *>(m_allModules)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_configFile), static_cast<QWidget *>(m_verify),
+          static_cast<QWidget *>(m_chooseConfig), static_cast<QWidget *>(m_allModules)})
         w->setEnabled(writes);
 }
 
@@ -461,8 +460,7 @@ QString FleetWindow::refusal(const QVector<int> &rows) const
         const QString key = Inventory::lineKey(own);
         for (int r : rows) {
             if (Inventory::lineKey(m_modules.at(r).port) == key)
-                return tr("The window is working on %1: run the job when that has ended.")
-                    .arg(own);
+                return tr("The window is working on %1: run the job when that has ended.").arg(own);
         }
     }
     return QString();
@@ -612,10 +610,10 @@ void FleetWindow::finished()
     setRunning(false);
     m_table->resizeColumnToContents(ProgressColumn);
     m_table->resizeColumnToContents(ResultColumn);
-    QString text = m_run->wasCancelled()
-                       ? tr("%1 cancelled: %2 ok, %3 failed or not done.").arg(name).arg(ok).arg(
-                             failed)
-                       : tr("%1 done: %2 ok, %3 failed.").arg(name).arg(ok).arg(failed);
+    QString text =
+        m_run->wasCancelled()
+            ? tr("%1 cancelled: %2 ok, %3 failed or not done.").arg(name).arg(ok).arg(failed)
+            : tr("%1 done: %2 ok, %3 failed.").arg(name).arg(ok).arg(failed);
     // A record that could not be kept is said after the counts.
     if (!m_archiveNote.isEmpty())
         text += QLatin1Char(' ') + m_archiveNote;

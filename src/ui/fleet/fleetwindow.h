@@ -31,8 +31,14 @@ class FleetWindow : public QDialog
     Q_OBJECT
 public:
     // The table's columns.
-    enum Column { NameColumn, PortColumn, AddressColumn, ProgressColumn, ResultColumn,
-                  DetailColumn };
+    enum Column {
+        NameColumn,
+        PortColumn,
+        AddressColumn,
+        ProgressColumn,
+        ResultColumn,
+        DetailColumn
+    };
 
     explicit FleetWindow(AppContext &context, QWidget *parent = nullptr);
     ~FleetWindow() override;
