@@ -218,6 +218,7 @@ void TstFleetWindow::runsAtTheTickedModulesWithOneDeadPort()
     QCOMPARE(history->currentUnitName(), QStringLiteral("Hospital"));
     QCOMPARE(history->timeline().size(), 1);
     QCOMPARE(history->timeline().first().config.kind, History::ConfigKind::Read);
+    QCOMPARE(history->timeline().first().config.by.accessLevel, QStringLiteral("Engineer"));
     // The dead module left nothing to show, and says so.
     QVERIFY(!m_fleet->showInHistory(2));
     QVERIFY2(m_fleet->statusText().contains(QStringLiteral("Depot")),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fleetwindow.h"
 
+#include "access/accesslevel.h"
 #include "access/session.h"
 #include "config/configmessages.h"
 #include "connection/portmanager.h"
@@ -530,6 +531,8 @@ bool FleetWindow::run()
     job.backup = archive && archive->backupBeforeWrite();
     if (archive && archive->archiving()) {
         m_archive = std::make_unique<FleetArchive>(archive->path(), WindowArchive::origin());
+        if (m_context.session)
+            m_archive->setAccessLevel(AccessLevels::recordName(m_context.session->AccessLevel));
         connect(m_archive.get(), &FleetArchive::failed, this, [this](const QString &why) {
             m_archiveNote = WindowArchive::notUpdatedText(m_archive->path(), why);
         });
