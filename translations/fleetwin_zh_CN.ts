@@ -263,5 +263,13 @@
         <source>The archive holds nothing of %1 yet.</source>
         <translation>档案中尚无 %1 的记录。</translation>
     </message>
+    <message>
+        <source>Nothing was written: %1 is refused (%2).</source>
+        <translation>未写入任何数据：%1 被拒绝（%2）。</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1 is not a whole configuration (%2).</source>
+        <translation>未写入任何数据：%1 不是完整的配置（%2）。</translation>
+    </message>
 </context>
 </TS>

@@ -277,6 +277,23 @@ void TstFleetWindow::writesOnlyOnceConfirmed()
     m_fleet->setConfigFile(file);
     m_fleet->setVerify(true);
 
+    // A file that is not a configuration is refused before any question or module.
+    const QString junk = m_dir->filePath(QStringLiteral("junk.Vrn"));
+    {
+        QFile f(junk);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("not a configuration\n") > 0);
+    }
+    m_fleet->setConfigFile(junk);
+    {
+        const ModalAnswerer noQuestion([](QWidget *) { return false; });
+        QVERIFY(!m_fleet->run());
+    }
+    QVERIFY2(m_fleet->statusText().startsWith(QStringLiteral("Nothing was written: ")) &&
+                 m_fleet->statusText().contains(QStringLiteral("junk.Vrn")),
+             qPrintable(m_fleet->statusText()));
+    QCOMPARE(cell(0, FleetWindow::ResultColumn), QString());
+
+    m_fleet->setConfigFile(file);
     answerNextBox(QMessageBox::Cancel);
     QVERIFY(!m_fleet->run());
     QCOMPARE(m_fleet->statusText(), QStringLiteral("Nothing was written."));

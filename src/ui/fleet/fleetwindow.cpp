@@ -3,8 +3,10 @@
 
 #include "access/accesslevel.h"
 #include "access/session.h"
+#include "config/configfile.h"
 #include "config/configmessages.h"
 #include "connection/portmanager.h"
+#include "editors/editorstate.h"
 #include "fleet/fleetarchive.h"
 #include "fleet/fleetreport.h"
 #include "fleet/fleetrun.h"
@@ -454,6 +456,17 @@ QString FleetWindow::refusal(const QVector<int> &rows) const
             return tr("Choose the configuration file to write.");
         if (!QFileInfo(file).isFile())
             return tr("The configuration file %1 does not exist.").arg(file);
+        // Checked once here, so that a bad file stops the job before the first module.
+        EditorState editors(false);
+        editors.startUp();
+        ConfigMessages::Message refused;
+        QString notice;
+        if (!ConfigFile::load(editors, QDir::fromNativeSeparators(file), &refused, &notice))
+            return tr("Nothing was written: %1 is refused (%2).")
+                .arg(file, refused.text.simplified());
+        if (!notice.isEmpty())
+            return tr("Nothing was written: %1 is not a whole configuration (%2).")
+                .arg(file, notice.simplified());
     }
     // The window's own port, when the fleet needs it: only while nothing waits on it.
     const QString own = m_context.ports ? m_context.ports->currentPortName() : QString();
