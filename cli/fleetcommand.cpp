@@ -236,6 +236,11 @@ int runFleet(const QStringList &args)
     if (!job.dir.isEmpty() && !QFileInfo(job.dir).isDir())
         return fleetFailure(QStringLiteral("vrn4750-cli: the folder %1 does not exist")
                                 .arg(QDir::toNativeSeparators(job.dir)));
+    // The report is known to have a place before the modules' work, not after it.
+    if (const QString report = parser.value(fleetReportName);
+        !report.isEmpty() && !QFileInfo(QFileInfo(report).absolutePath()).isDir())
+        return fleetFailure(QStringLiteral("vrn4750-cli: the folder of %1 does not exist")
+                                .arg(QDir::toNativeSeparators(report)));
     if (job.kind == K::WriteConfig) {
         // Checked once here, so that a bad file stops the run before the first module.
         EditorState state(false);

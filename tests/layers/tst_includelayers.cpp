@@ -147,7 +147,7 @@ private slots:
             << "link/a.cpp"
             << "#include \"ui/widgets/x.h\"\n"
             << QStringList{
-                   "src/link/a.cpp:1: link (layer 0) includes \"ui/widgets/x.h\" (layer 5)"};
+                   "src/link/a.cpp:1: link (layer 0) includes \"ui/widgets/x.h\" (layer 6)"};
         QTest::newRow("out of its folder")
             << "ui/monitor/a.cpp"
             << "#include \"../../app/frmmain.h\"\n"
