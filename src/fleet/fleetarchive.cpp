@@ -72,6 +72,7 @@ void FleetArchive::recordConfiguration(const FleetModule &module, History::Confi
         r.progress = progress;
         r.verify = verify;
         r.by.origin = m_origin;
+        r.by.accessLevel = m_accessLevel;
         if (!m_archive->recordConfiguration(u, r))
             fail(m_archive->errorText());
     });
@@ -107,6 +108,7 @@ void FleetArchive::recordTrail(const FleetModule &module, const QString &what)
         History::TrailRecord r;
         r.what = what;
         r.by.origin = m_origin;
+        r.by.accessLevel = m_accessLevel;
         if (!m_archive->recordTrail(u, r))
             fail(m_archive->errorText());
     });

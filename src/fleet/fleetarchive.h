@@ -28,6 +28,9 @@ public:
     ~FleetArchive() override;
 
     QString path() const { return m_path; }
+    // The access level the records are made at, as records name it (the window's; none from
+    // the command line). Set before the first record.
+    void setAccessLevel(const QString &recorded) { m_accessLevel = recorded; }
     // Opens the file on first use, in this object's thread; false when it failed (and said so).
     bool usable();
 
@@ -51,6 +54,7 @@ private:
 
     QString m_path;
     QString m_origin;
+    QString m_accessLevel;
     std::unique_ptr<Archive> m_archive;
     QHash<QString, qint64> m_units; // by inventory name
     bool m_failed = false;

@@ -20,6 +20,7 @@
 #include "module/linemodules.h"
 #include "monitor/monitormodel.h"
 #include "ui/compare/comparedialog.h"
+#include "ui/fleet/fleetwindow.h"
 #include "ui/history/historywindow.h"
 #include "ui/printing/printcommands.h"
 #include "ui/widgets/broadcastwrite.h"
@@ -87,7 +88,8 @@ ConfigManagerPage::ConfigManagerPage(AppContext &context, QWidget *parent)
     auto *buttons = new QVBoxLayout;
     QPushButton *compare = button(tr("Compare..."), "CompareOpen_Command");
     QPushButton *history = button(HistoryWindow::openCaption(), "HistoryOpen_Command");
-    for (QPushButton *b : {read, write, save, load, print, compare, history, exit})
+    QPushButton *fleet = button(FleetWindow::openCaption(), "FleetOpen_Command");
+    for (QPushButton *b : {read, write, save, load, print, compare, history, fleet, exit})
         buttons->addWidget(b);
     m_verify = new QCheckBox(tr("Verify after writing"));
     m_verify->setObjectName(QStringLiteral("VerifyWrite_Check"));
@@ -147,6 +149,7 @@ ConfigManagerPage::ConfigManagerPage(AppContext &context, QWidget *parent)
     connect(print, &QPushButton::clicked, this, &ConfigManagerPage::Print_Command_Click);
     connect(compare, &QPushButton::clicked, this, &ConfigManagerPage::openCompare);
     connect(history, &QPushButton::clicked, this, &ConfigManagerPage::openHistory);
+    connect(fleet, &QPushButton::clicked, this, &ConfigManagerPage::openFleet);
     connect(exit, &QPushButton::clicked, this, [this] { window()->close(); });
 }
 
@@ -362,6 +365,23 @@ void ConfigManagerPage::openHistory()
     m_history->show();
     m_history->raise();
     m_history->activateWindow();
+}
+
+void ConfigManagerPage::openFleet()
+{
+    if (!m_fleet) {
+        m_fleet = new FleetWindow(m_context, this);
+        m_fleet->setWindowFlag(Qt::Window);
+        connect(m_fleet, &FleetWindow::message, this,
+                [this](const QString &text) { StatusLine::show(this, text); });
+        m_fleet->openInHistory = [this](const QString &unit) {
+            openHistory();
+            return m_history->selectUnit(unit);
+        };
+    }
+    m_fleet->show();
+    m_fleet->raise();
+    m_fleet->activateWindow();
 }
 
 void ConfigManagerPage::openCompare()

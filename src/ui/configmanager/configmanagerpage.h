@@ -9,6 +9,7 @@
 class CompareDialog;
 class HistoryWindow;
 class DeliverDialog;
+class FleetWindow;
 class QCheckBox;
 class VerifyResultDialog;
 class QLabel;
@@ -34,6 +35,9 @@ public:
     // "History...": the archive's window, made once and shown again.
     void openHistory();
     HistoryWindow *historyWindow() const { return m_history; }
+    // "Fleet...": one job at many modules, made once and shown again.
+    void openFleet();
+    FleetWindow *fleetWindow() const { return m_fleet; }
 
     // The file dialogs; tests put their own choice here. An empty name is a cancelled dialog.
     std::function<QString()> chooseSaveFile;
@@ -53,6 +57,7 @@ private:
     DeliverDialog *m_deliver = nullptr;
     CompareDialog *m_compare = nullptr;
     HistoryWindow *m_history = nullptr;
+    FleetWindow *m_fleet = nullptr;
     VerifyResultDialog *m_verifyResult = nullptr;
     QCheckBox *m_verify = nullptr;
     QCheckBox *m_allModules = nullptr; // a write to address 0 meant for every module on the line

@@ -20,5 +20,7 @@ QString saveFileName(QWidget *parent, const QString &caption, const QString &sta
 // The path chosen to load from (`filter` and "All files (*)" offered); empty when cancelled.
 QString openFileName(QWidget *parent, const QString &caption, const QString &start,
                      const QString &filter);
+// The folder chosen (an existing one); empty when cancelled.
+QString folderName(QWidget *parent, const QString &caption, const QString &start);
 
 } // namespace FileDialogs

@@ -114,10 +114,15 @@ History::UnitKey WindowArchive::key(const QString &description, int versionTenth
     return k;
 }
 
+QString WindowArchive::origin()
+{
+    return QStringLiteral("vrn4750");
+}
+
 History::Provenance WindowArchive::provenance() const
 {
     History::Provenance by;
-    by.origin = QStringLiteral("vrn4750");
+    by.origin = origin();
     if (m_context.session)
         by.accessLevel = AccessLevels::recordName(m_context.session->AccessLevel);
     return by;

@@ -53,6 +53,8 @@ public:
     void recordEvents(const QWidget *from, const QVector<History::Event> &newestFirst);
     void recordTrail(const QWidget *from, const QString &what);
 
+    // Who made the window's records.
+    static QString origin();
     // What the status line adds when the archive was not updated.
     static QString notUpdatedText(const QString &path, const QString &why);
 
