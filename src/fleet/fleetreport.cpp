@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fleetreport.h"
 
-#include "eventlog/eventcsv.h"
+#include "platform/csv.h"
 
 QStringList FleetReport::header()
 {
@@ -28,5 +28,5 @@ bool FleetReport::save(const QString &path, const QVector<FleetModule> &modules,
     QList<QStringList> rows{header()};
     for (int i = 0; i < modules.size() && i < results.size(); ++i)
         rows.append(row(modules.at(i), results.at(i)));
-    return EventCsv::save(path, rows, error);
+    return Csv::save(path, rows, error);
 }

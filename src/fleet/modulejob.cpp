@@ -10,7 +10,6 @@
 #include "config/configwriter.h"
 #include "config/registermap.h"
 #include "editors/editorstate.h"
-#include "eventlog/eventcsv.h"
 #include "eventlog/eventlogreader.h"
 #include "eventlog/eventtexts.h"
 #include "history/trailtexts.h"
@@ -23,6 +22,7 @@
 #include "monitor/monitoringentry.h"
 #include "monitor/monitormodel.h"
 #include "monitor/pollcycle.h"
+#include "platform/csv.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -233,7 +233,7 @@ FleetResult ModuleJob::events()
         m_archive->recordEvents(m_module, seen);
     const QString path = eventsFile(m_job.dir, m_module.name);
     QString error;
-    if (!EventCsv::save(path, rows, &error))
+    if (!Csv::save(path, rows, &error))
         return stopped(tr("cannot save %1: %2").arg(QDir::toNativeSeparators(path), error));
     return {FleetResult::State::Ok,
             tr("saved to %1, events read: %2").arg(QDir::toNativeSeparators(path)).arg(seen.size()),
