@@ -4,7 +4,7 @@
 #include "config/configimage.h"
 #include "history/historyrecords.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QVector>
 
