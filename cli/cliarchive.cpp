@@ -4,10 +4,10 @@
 #include "cliport.h"
 
 #include "history/archive.h"
+#include "history/archivelocation.h"
 #include "history/historysettings.h"
 #include "module/linemodules.h"
 
-#include <QDir>
 #include <QSettings>
 #include <QTextStream>
 
@@ -21,8 +21,9 @@ void addArchiveOptions(QCommandLineParser &parser, bool withUnit)
 {
     parser.addOption({archiveName,
                       QStringLiteral("The archive of configurations and events to use instead of "
-                                     "the one in the per-user data folder."),
-                      QStringLiteral("file")});
+                                     "the one in the per-user data folder: a file, or "
+                                     "postgresql://USER@HOST[:PORT]/DATABASE on a server."),
+                      QStringLiteral("file|url")});
     if (!withUnit)
         return;
     parser.addOption(
@@ -44,7 +45,7 @@ QString archivePathOption(const QCommandLineParser &parser)
 QString CliArchive::notUpdatedText(const QString &path, const QString &why)
 {
     return QStringLiteral("the archive %1 was not updated: %2")
-        .arg(QDir::toNativeSeparators(path), why);
+        .arg(ArchiveLocation::shown(path), why);
 }
 
 CliArchive::CliArchive(const QCommandLineParser &parser, const CliTarget &target)

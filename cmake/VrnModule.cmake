@@ -54,3 +54,13 @@ function(vrn_add_subfolders)
     add_subdirectory("${_d}")
   endforeach()
 endfunction()
+
+# The test program name once more as name_postgresql, its archives on the throw-away PostgreSQL
+# server of scripts/testpg.sh instead of SQLite files (tests/support/testarchives.h).
+function(vrn_test_on_postgresql name)
+  get_test_property(${name} ENVIRONMENT _env)
+  get_test_property(${name} TIMEOUT _timeout)
+  add_test(NAME ${name}_postgresql COMMAND ${VRN_TEST_HOME} $<TARGET_FILE:${name}>)
+  set_tests_properties(${name}_postgresql PROPERTIES
+    ENVIRONMENT "${_env};VRN_TEST_ARCHIVE=postgresql" TIMEOUT ${_timeout})
+endfunction()

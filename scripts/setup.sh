@@ -10,6 +10,8 @@ packages=(
   qt6-svg-dev      # "Save picture..." of the trends as SVG
   libqt6sql6-sqlite  # the archive of configurations and events (QSQLITE, src/history)
   libsqlite3-dev   # the archive leaves its write-ahead log open on closing (sqlite3_db_config)
+  libqt6sql6-psql  # the archive on a PostgreSQL server (QPSQL)
+  postgresql       # the throw-away server the archive tests run against (scripts/testpg.sh)
   fonts-noto-cjk   # Chinese on screen and in PDF output
   fonts-liberation # Times New Roman and Arial metrics for the printouts
   mbpoll           # an independent Modbus master the simulator is tested against

@@ -5,4 +5,4 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$root/build"
-ctest --output-on-failure --timeout 600 -j2
+bash "$root/scripts/testpg.sh" ctest --output-on-failure --timeout 600 -j2

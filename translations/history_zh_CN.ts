@@ -67,5 +67,56 @@
         <source>a unit cannot be merged into itself</source>
         <translation>单元不能合并到自身</translation>
     </message>
+    <message>
+        <source>cannot read the archive&apos;s version</source>
+        <translation>无法读取档案的版本</translation>
+    </message>
+    <message>
+        <source>Qt SQL has no PostgreSQL driver here (Debian package libqt6sql6-psql)</source>
+        <translation>Qt SQL 在此没有 PostgreSQL 驱动（Debian 软件包 libqt6sql6-psql）</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1</source>
+        <translation>无法连接：%1</translation>
+    </message>
+    <message>
+        <source>%1 holds no archive</source>
+        <translation>%1 中没有档案</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveLocation</name>
+    <message>
+        <source>%1 is not postgresql://USER@HOST[:PORT]/DATABASE: %2</source>
+        <translation>%1 不是 postgresql://USER@HOST[:PORT]/DATABASE：%2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>a password does not go into the address; give it in PGPASSWORD or ~/.pgpass</source>
+        <translation>密码不能写在地址中；请在 PGPASSWORD 或 ~/.pgpass 中给出</translation>
+    </message>
+    <message>
+        <source>it takes nothing after the database&apos;s name</source>
+        <translation>数据库名称之后不能有其他内容</translation>
+    </message>
+    <message>
+        <source>the database&apos;s name is missing</source>
+        <translation>缺少数据库名称</translation>
+    </message>
+    <message>
+        <source>the host&apos;s closing ] is missing</source>
+        <translation>主机缺少右括号 ]</translation>
+    </message>
+    <message>
+        <source>only :PORT may follow the host</source>
+        <translation>主机之后只能跟 :PORT</translation>
+    </message>
+    <message>
+        <source>the port is not a number from 1 to 65535</source>
+        <translation>端口不是 1 到 65535 之间的数字</translation>
+    </message>
 </context>
 </TS>

@@ -239,6 +239,18 @@
         <source>Unit %1 merged into %2.</source>
         <translation>机组 %1 已合并到 %2。</translation>
     </message>
+    <message>
+        <source>A file, or postgresql://USER@HOST[:PORT]/DATABASE for an archive a team shares on a PostgreSQL server (the password from PGPASSWORD or ~/.pgpass). Enter uses it.</source>
+        <translation>文件，或 postgresql://USER@HOST[:PORT]/DATABASE，即团队在 PostgreSQL 服务器上共用的档案（密码取自 PGPASSWORD 或 ~/.pgpass）。按回车键使用。</translation>
+    </message>
+    <message>
+        <source>Give the archive&apos;s file or postgresql:// address.</source>
+        <translation>请给出档案的文件或 postgresql:// 地址。</translation>
+    </message>
+    <message>
+        <source>The archive is now %1.</source>
+        <translation>现在使用档案 %1。</translation>
+    </message>
 </context>
 <context>
     <name>WindowArchive</name>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive.h"
 
+#include "archivelocation.h"
 #include "archiveschema.h"
 
 #include <QAtomicInt>
-#include <QDir>
-#include <QFileInfo>
-#include <QSqlDriver>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -16,11 +16,19 @@ namespace {
 
 QAtomicInt connectionCount;
 
-int pragmaNumber(QSqlDatabase &db, const char *name, bool *ok)
+// How often a writer that lost to another one is run again; the pauses between grow from
+// about 10 ms to about half a second, with chance keeping two writers from meeting again.
+constexpr int writeAttempts = 10;
+
+// The errors of a transaction that a concurrent one got in the way of: PostgreSQL's SQLSTATEs,
+// SQLite's result code.
+bool lostToAnotherWriter(ArchiveSchema::Dialect dialect, const QString &code)
 {
-    QSqlQuery q(db);
-    *ok = q.exec(QStringLiteral("PRAGMA %1").arg(QLatin1String(name))) && q.next();
-    return *ok ? q.value(0).toInt() : 0;
+    if (dialect == ArchiveSchema::Dialect::Sqlite)
+        return !code.isEmpty() && (code.toInt() & 0xff) == SQLITE_BUSY; // past the busy timeout
+    return code == QLatin1String("40001")                               // serialization_failure
+           || code == QLatin1String("40P01")                            // deadlock_detected
+           || code == QLatin1String("23505"); // unique_violation: taken since it was looked up
 }
 
 } // namespace
@@ -58,9 +66,20 @@ bool Archive::fail(const QString &text)
 bool Archive::fail(const QString &what, const QSqlQuery &query)
 {
     const QSqlError e = query.lastError();
-    QString why = e.databaseText();
+    if (lostToAnotherWriter(m_dialect, e.nativeErrorCode()))
+        m_conflict = true;
+    if (m_working) {
+        // Whatever the work does next, this attempt is rolled back. On a server the transaction
+        // is taken back to its start at once: one that failed refuses everything, even Qt's
+        // freeing of the work's prepared statements (with a warning on stderr each).
+        m_workFailed = true;
+        if (m_dialect == ArchiveSchema::Dialect::Postgres)
+            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK TO SAVEPOINT work"));
+    }
+    // A server's messages run over several lines: one line, as every other message.
+    QString why = e.databaseText().simplified();
     if (why.isEmpty())
-        why = e.text();
+        why = e.text().simplified();
     return fail(what.isEmpty() ? why : what + QStringLiteral(": ") + why);
 }
 
@@ -71,75 +90,13 @@ bool Archive::open(const QString &path, Mode mode)
     m_error.clear();
     m_readOnly = mode == Mode::ReadOnly;
     m_readOnlyReason.clear();
-    const QFileInfo file(path);
-    if (file.exists() && !file.isFile())
-        return fail(tr("%1 is not a file").arg(QDir::toNativeSeparators(path)));
-    if (!file.exists()) {
-        if (m_readOnly)
-            return fail(tr("%1 does not exist").arg(QDir::toNativeSeparators(path)));
-        if (!QDir().mkpath(file.absolutePath()))
-            return fail(
-                tr("cannot make the folder %1").arg(QDir::toNativeSeparators(file.absolutePath())));
-    }
-
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    m_db.setDatabaseName(path);
-    // A short wait for another program's record; the module's work is done by then.
-    m_db.setConnectOptions(m_readOnly
-                               ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=250;QSQLITE_OPEN_READONLY")
-                               : QStringLiteral("QSQLITE_BUSY_TIMEOUT=250"));
-    if (!m_db.open()) {
-        fail(m_db.lastError().databaseText().isEmpty() ? m_db.lastError().text()
-                                                       : m_db.lastError().databaseText());
+    const ArchiveLocation where = ArchiveLocation::parse(path);
+    if (!where.error.isEmpty())
+        return fail(where.error);
+    m_dialect = where.server ? ArchiveSchema::Dialect::Postgres : ArchiveSchema::Dialect::Sqlite;
+    if (!(where.server ? openServer(where) : openFile(path)) || (!m_readOnly && !migrate())) {
         close();
         return false;
-    }
-    // The first statement is where SQLite finds a file that is not a database.
-    bool ok = false;
-    const int version = pragmaNumber(m_db, "user_version", &ok);
-    if (!ok) {
-        QSqlQuery q(m_db);
-        q.exec(QStringLiteral("PRAGMA user_version"));
-        fail(tr("%1 is not a readable archive").arg(QDir::toNativeSeparators(path)), q);
-        close();
-        return false;
-    }
-    const int application = pragmaNumber(m_db, "application_id", &ok);
-    int tables = 0;
-    {
-        QSqlQuery q(m_db);
-        if (q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next())
-            tables = q.value(0).toInt();
-    }
-    // Only an empty file or one of ours is ever written to.
-    if (application != ArchiveSchema::ApplicationId && (version != 0 || tables != 0)) {
-        fail(tr("%1 is a database of another program").arg(QDir::toNativeSeparators(path)));
-        close();
-        return false;
-    }
-    if (version > SchemaVersion) { // a newer tool's archive: read what is known, change nothing
-        m_readOnly = true;
-        m_readOnlyReason = tr("it was made by a newer version of the tool");
-    }
-    QSqlQuery q(m_db);
-    q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-    // A command opens the archive for one record: closing it leaves the write-ahead log for the
-    // next to go on with rather than copying it into the file and syncing both every time
-    // (tens of milliseconds); the log is copied back as it grows.
-    const QVariant handle = m_db.driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
-        if (sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData()))
-            sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    }
-    if (!m_readOnly) {
-        // A record survives the program being killed; only a power cut may lose the last one.
-        if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) ||
-            !q.exec(QStringLiteral("PRAGMA synchronous = NORMAL")) || !migrate()) {
-            if (m_error.isEmpty())
-                fail(QString(), q);
-            close();
-            return false;
-        }
     }
     return true;
 }
@@ -147,13 +104,30 @@ bool Archive::open(const QString &path, Mode mode)
 bool Archive::migrate()
 {
     bool ok = false;
-    const int version = pragmaNumber(m_db, "user_version", &ok);
-    const QList<QStringList> &steps = ArchiveSchema::steps();
-    Q_ASSERT(steps.size() == SchemaVersion);
-    if (version >= SchemaVersion)
+    if (storedVersion(&ok) >= SchemaVersion && ok)
         return true;
-    if (!begin())
+    if (!ok)
         return false;
+    // Again inside the transaction: another program may have done it meanwhile.
+    if (!begin(true))
+        return false;
+    if (m_dialect == ArchiveSchema::Dialect::Postgres) {
+        // One program at a time changes the schema; the next finds it done.
+        QSqlQuery lock(m_db);
+        if (!lock.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)")
+                           .arg(ArchiveSchema::ApplicationId))) {
+            fail(QString(), lock);
+            rollback();
+            return false;
+        }
+    }
+    const int version = storedVersion(&ok);
+    if (!ok || version >= SchemaVersion) {
+        rollback();
+        return ok;
+    }
+    const QList<QStringList> steps = ArchiveSchema::steps(m_dialect);
+    Q_ASSERT(steps.size() == SchemaVersion);
     QSqlQuery q(m_db);
     for (int step = version; step < SchemaVersion; ++step) {
         for (const QString &statement : steps.at(step)) {
@@ -164,9 +138,7 @@ bool Archive::migrate()
             }
         }
     }
-    if (!q.exec(QStringLiteral("PRAGMA application_id = %1").arg(ArchiveSchema::ApplicationId)) ||
-        !q.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion))) {
-        fail(QString(), q);
+    if (!storeVersion(version)) {
         rollback();
         return false;
     }
@@ -183,13 +155,51 @@ bool Archive::requireWritable()
     return true;
 }
 
-bool Archive::begin()
+bool Archive::write(const std::function<bool()> &work)
 {
-    // Taken for writing at once: two programs never both hold a read they mean to upgrade.
+    for (int attempt = 1;; ++attempt) {
+        m_conflict = false;
+        m_error.clear();
+        if (begin()) { // SQLite: fails when another program kept the file past the busy timeout
+            m_workFailed = false;
+            m_working = true;
+            const bool done = work() && !m_workFailed;
+            m_working = false;
+            if (!done)
+                rollback();
+            else if (commit()) // which rolls back when it fails
+                return true;
+        }
+        if (!m_conflict || attempt == writeAttempts)
+            return false;
+        // A pause, not a spin: the other writer's transaction is given time to end.
+        QThread::msleep(
+            QRandomGenerator::global()->bounded(5u << qMin(attempt, 6), 10u << qMin(attempt, 6)));
+    }
+}
+
+bool Archive::begin(bool schema)
+{
     QSqlQuery q(m_db);
-    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return fail(QString(), q);
-    return true;
+    bool ok = false;
+    if (m_dialect == ArchiveSchema::Dialect::Sqlite) {
+        // Taken for writing at once: two programs never both hold a read they mean to upgrade.
+        ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    } else if (schema) {
+        // Under migrate()'s lock, each statement sees what the program before it did.
+        ok = q.exec(QStringLiteral("BEGIN"));
+    } else {
+        // A transaction that would see another's changes half-way fails instead, and write()
+        // runs it again; fail() goes back to the savepoint.
+        ok = q.exec(QStringLiteral("BEGIN ISOLATION LEVEL SERIALIZABLE")) &&
+             q.exec(QStringLiteral("SAVEPOINT work"));
+    }
+    if (ok)
+        return true;
+    fail(QString(), q);
+    if (m_dialect == ArchiveSchema::Dialect::Postgres)
+        rollback();
+    return false;
 }
 
 bool Archive::commit()
@@ -206,15 +216,4 @@ void Archive::rollback()
 {
     QSqlQuery q(m_db);
     q.exec(QStringLiteral("ROLLBACK"));
-}
-
-bool Archive::checkpoint()
-{
-    if (!requireWritable())
-        return false;
-    QSqlQuery q(m_db);
-    if (!q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) || !q.next())
-        return fail(QString(), q);
-    // The first column is 1 when another connection kept it from finishing.
-    return q.value(0).toInt() == 0 || fail(tr("another program is writing to the archive"));
 }

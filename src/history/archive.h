@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "archiveschema.h"
 #include "historyrecords.h"
 
 #include <QCoreApplication>
@@ -8,14 +9,17 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 class QSqlQuery;
+struct ArchiveLocation;
 
 // The archive of everything the tool has seen of the modules: one SQLite file (write-ahead
-// log, each record in one transaction, a schema version migrated on open). Every call that
-// fails returns false / 0 / nothing and leaves errorText() saying why; a failed record changes
-// nothing. A file that is not an archive is never written to, let alone replaced.
+// log), or a database on a PostgreSQL server that a team shares (see ArchiveLocation); each
+// record in one transaction, a schema version migrated on open. Every call that fails returns
+// false / 0 / nothing and leaves errorText() saying why; a failed record changes nothing. A
+// file or database that is not an archive is never written to, let alone replaced.
 class Archive
 {
     Q_DECLARE_TR_FUNCTIONS(Archive)
@@ -29,13 +33,14 @@ public:
     Archive(const Archive &) = delete;
     Archive &operator=(const Archive &) = delete;
 
-    // ReadWrite creates the file when it is missing and brings an older schema up to date;
-    // ReadOnly needs the file to exist and changes nothing in it.
+    // path: a file, or a postgresql:// address. ReadWrite creates the file when it is missing
+    // (a server's database must exist, empty or an archive) and brings an older schema up to
+    // date; ReadOnly needs the archive to exist and changes nothing in it.
     bool open(const QString &path, Mode mode = Mode::ReadWrite);
     void close();
     // Copies the write-ahead log into the file itself (closing leaves it beside the file for
     // the next program), so that archive.sqlite alone holds everything: before a copy, or on
-    // leaving the window. False when another program is writing.
+    // leaving the window. False when another program is writing; nothing to do on a server.
     bool checkpoint();
     bool isOpen() const;
     QString path() const { return m_path; }
@@ -87,13 +92,28 @@ public:
 private:
     bool fail(const QString &what, const QSqlQuery &query);
     bool fail(const QString &text);
-    bool begin();
+    bool openFile(const QString &path);
+    bool openServer(const ArchiveLocation &where);
+    // The schema version the archive holds (0: none yet), and the one migrate() made of before.
+    int storedVersion(bool *ok);
+    bool storeVersion(int before);
+    int storedServerVersion(bool *ok);
+    bool storeServerVersion(int before);
+    // Runs work (statements only) in one transaction. A writer that another one's transaction
+    // got in the way of (on a server a serialization failure, a deadlock, a key taken
+    // meanwhile; SQLite takes the file for writing at the start, and finds it busy) is run
+    // again from the start after a short pause, a bounded number of times.
+    bool write(const std::function<bool()> &work);
+    // schema: the transaction changes the schema.
+    bool begin(bool schema = false);
     bool commit();
     void rollback();
     bool migrate();
     bool requireWritable();
-    // From the configuration before config (0: a new record) to imageId; -1 when none.
-    int settingsChanged(qint64 unit, qint64 imageId, const QDateTime &at, qint64 config);
+    // From the configuration before config (0: a new record) to imageId; -1 when none, nothing
+    // when it could not be read.
+    std::optional<int> settingsChanged(qint64 unit, qint64 imageId, const QDateTime &at,
+                                       qint64 config);
     bool recountSettingsChanged(qint64 unit);
     QVector<History::Event> eventTail(qint64 unit, int count);
     QString freeName(const QString &wanted);
@@ -101,6 +121,12 @@ private:
     bool touchUnit(const History::Unit &u, const History::UnitKey &key);
 
     QSqlDatabase m_db;
+    ArchiveSchema::Dialect m_dialect = ArchiveSchema::Dialect::Sqlite;
+    // The statement that failed lost to another writer: the transaction may be run again.
+    bool m_conflict = false;
+    // write()'s work is running, and a statement of it failed.
+    bool m_working = false;
+    bool m_workFailed = false;
     QString m_connection;
     QString m_path;
     QString m_error;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive.h"
 
+#include "archivequery.h"
 #include "archiveschema.h"
 
 #include "compare/configcomparison.h"
 #include "config/configimage.h"
 
 #include <QCryptographicHash>
-#include <QSqlQuery>
 #include <QVariant>
 
 #include <limits>
@@ -40,7 +40,7 @@ const char configColumns[] = "c.id, c.at, c.kind, c.changed, c.progress, c.verif
 
 std::optional<QVector<quint16>> Archive::configurationWords(qint64 configId)
 {
-    QSqlQuery q(m_db);
+    ArchiveQuery q(m_db);
     q.prepare(QStringLiteral("SELECT i.words FROM configs c JOIN images i ON i.id = c.image "
                              "WHERE c.id = ?"));
     q.addBindValue(configId);
@@ -55,9 +55,10 @@ std::optional<QVector<quint16>> Archive::configurationWords(qint64 configId)
     return wordsOf(q.value(0).toByteArray());
 }
 
-int Archive::settingsChanged(qint64 unit, qint64 imageId, const QDateTime &at, qint64 config)
+std::optional<int> Archive::settingsChanged(qint64 unit, qint64 imageId, const QDateTime &at,
+                                            qint64 config)
 {
-    QSqlQuery q(m_db);
+    ArchiveQuery q(m_db);
     // The one before in time order (at, then id); a new record's id is past every other.
     q.prepare(QStringLiteral("SELECT image FROM configs WHERE unit = ? AND (at < ? OR (at = ? "
                              "AND id < ?)) ORDER BY at DESC, id DESC LIMIT 1"));
@@ -65,17 +66,23 @@ int Archive::settingsChanged(qint64 unit, qint64 imageId, const QDateTime &at, q
     q.addBindValue(ArchiveSchema::timeText(at));
     q.addBindValue(ArchiveSchema::timeText(at));
     q.addBindValue(config ? config : std::numeric_limits<qint64>::max());
-    if (!q.exec() || !q.next())
+    if (!q.exec()) {
+        fail(QString(), q);
+        return std::nullopt;
+    }
+    if (!q.next())
         return -1;
     const qint64 before = q.value(0).toLongLong();
     if (before == imageId)
         return 0; // the same image: nothing to decode
-    QSqlQuery words(m_db);
+    ArchiveQuery words(m_db);
     words.prepare(QStringLiteral("SELECT id, words FROM images WHERE id IN (?, ?)"));
     words.addBindValue(before);
     words.addBindValue(imageId);
-    if (!words.exec())
-        return -1;
+    if (!words.exec()) {
+        fail(QString(), words);
+        return std::nullopt;
+    }
     QVector<quint16> a, b;
     while (words.next())
         (words.value(0).toLongLong() == before ? a : b) = wordsOf(words.value(1).toByteArray());
@@ -87,7 +94,7 @@ int Archive::settingsChanged(qint64 unit, qint64 imageId, const QDateTime &at, q
 
 bool Archive::recountSettingsChanged(qint64 unit)
 {
-    QSqlQuery q(m_db);
+    ArchiveQuery q(m_db);
     q.prepare(QStringLiteral("SELECT id, image, at FROM configs WHERE unit = ? "
                              "ORDER BY at, id"));
     q.addBindValue(unit);
@@ -95,12 +102,14 @@ bool Archive::recountSettingsChanged(qint64 unit)
         return fail(QString(), q);
     QVector<std::pair<qint64, int>> counts;
     while (q.next()) {
-        counts.append({q.value(0).toLongLong(),
-                       settingsChanged(unit, q.value(1).toLongLong(),
-                                       ArchiveSchema::timeFromText(q.value(2).toString()),
-                                       q.value(0).toLongLong())});
+        const std::optional<int> changed = settingsChanged(
+            unit, q.value(1).toLongLong(), ArchiveSchema::timeFromText(q.value(2).toString()),
+            q.value(0).toLongLong());
+        if (!changed)
+            return false;
+        counts.append({q.value(0).toLongLong(), *changed});
     }
-    QSqlQuery set(m_db);
+    ArchiveQuery set(m_db);
     set.prepare(QStringLiteral("UPDATE configs SET changed = ? WHERE id = ?"));
     for (const auto &[id, changed] : counts) {
         set.addBindValue(changed);
@@ -118,48 +127,46 @@ qint64 Archive::recordConfiguration(qint64 unit, const History::ConfigRecord &re
     const QByteArray bytes = wordBytes(record.words);
     const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
     const QDateTime at = record.at.isValid() ? record.at : QDateTime::currentDateTime();
-    if (!begin())
-        return 0;
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("INSERT OR IGNORE INTO images (hash, words) VALUES (?, ?)"));
-    q.addBindValue(hash);
-    q.addBindValue(bytes);
-    if (!q.exec()) {
-        fail(QString(), q);
-        rollback();
-        return 0;
-    }
-    q.prepare(QStringLiteral("SELECT id FROM images WHERE hash = ?"));
-    q.addBindValue(hash);
-    if (!q.exec() || !q.next()) {
-        fail(QString(), q);
-        rollback();
-        return 0;
-    }
-    const qint64 image = q.value(0).toLongLong();
-    q.prepare(QStringLiteral("INSERT INTO configs (unit, at, kind, image, changed, progress, "
-                             "verify, origin, level, tool) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    q.addBindValue(unit);
-    q.addBindValue(ArchiveSchema::timeText(at));
-    q.addBindValue(int(record.kind));
-    q.addBindValue(image);
-    q.addBindValue(settingsChanged(unit, image, at, 0));
-    q.addBindValue(record.progress);
-    q.addBindValue(ArchiveSchema::text(record.verify));
-    ArchiveSchema::bindProvenance(q, record.by);
-    if (!q.exec()) {
-        fail(QString(), q);
-        rollback();
-        return 0;
-    }
-    const qint64 id = q.lastInsertId().toLongLong();
-    return commit() ? id : 0;
+    qint64 id = 0;
+    const bool ok = write([&] {
+        ArchiveQuery q(m_db);
+        q.prepare(QStringLiteral("INSERT INTO images (hash, words) VALUES (?, ?) "
+                                 "ON CONFLICT (hash) DO NOTHING"));
+        q.addBindValue(hash);
+        q.addBindValue(bytes);
+        if (!q.exec())
+            return fail(QString(), q);
+        q.prepare(QStringLiteral("SELECT id FROM images WHERE hash = ?"));
+        q.addBindValue(hash);
+        if (!q.exec() || !q.next())
+            return fail(QString(), q);
+        const qint64 image = q.value(0).toLongLong();
+        const std::optional<int> changed = settingsChanged(unit, image, at, 0);
+        if (!changed)
+            return false;
+        q.prepare(QStringLiteral("INSERT INTO configs (unit, at, kind, image, changed, progress, "
+                                 "verify, origin, level, tool) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        q.addBindValue(unit);
+        q.addBindValue(ArchiveSchema::timeText(at));
+        q.addBindValue(int(record.kind));
+        q.addBindValue(image);
+        q.addBindValue(*changed);
+        q.addBindValue(record.progress);
+        q.addBindValue(ArchiveSchema::text(record.verify));
+        ArchiveSchema::bindProvenance(q, record.by);
+        if (!q.exec())
+            return fail(QString(), q);
+        id = q.lastInsertId().toLongLong();
+        return true;
+    });
+    return ok ? id : 0;
 }
 
 QVector<History::ConfigEntry> Archive::configurations(qint64 unit)
 {
     QVector<History::ConfigEntry> all;
-    QSqlQuery q(m_db);
+    ArchiveQuery q(m_db);
     q.prepare(QStringLiteral("SELECT %1 WHERE c.unit = ? ORDER BY c.at, c.id")
                   .arg(QLatin1String(configColumns)));
     q.addBindValue(unit);

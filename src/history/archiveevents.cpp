@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive.h"
 
+#include "archivequery.h"
 #include "archiveschema.h"
 #include "eventmerge.h"
 
 #include "eventlog/eventrecord.h"
 #include "eventlog/eventtexts.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 
 #include <algorithm>
@@ -33,7 +33,7 @@ History::ArchivedEvent eventFrom(const QSqlQuery &q)
 QVector<History::Event> Archive::eventTail(qint64 unit, int count)
 {
     QVector<History::Event> tail;
-    QSqlQuery q(m_db);
+    ArchiveQuery q(m_db);
     q.prepare(QStringLiteral("SELECT %1 WHERE unit = ? ORDER BY seq DESC LIMIT ?")
                   .arg(QLatin1String(eventColumns)));
     q.addBindValue(unit);
@@ -52,47 +52,38 @@ bool Archive::recordEvents(qint64 unit, const QVector<History::Event> &newestFir
 {
     if (!requireWritable())
         return false;
-    QVector<History::Event> read(newestFirst.crbegin(), newestFirst.crend());
-    if (!begin())
-        return false;
-    m_error.clear();
-    // Only the last records of the history can be in a read of the ring.
-    const QVector<History::Event> tail = eventTail(unit, int(read.size()));
-    if (!m_error.isEmpty()) {
-        rollback();
-        return false;
-    }
-    const int kept = EventMerge::overlap(tail, read);
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT coalesce(max(seq), 0) FROM events WHERE unit = ?"));
-    q.addBindValue(unit);
-    if (!q.exec() || !q.next()) {
-        fail(QString(), q);
-        rollback();
-        return false;
-    }
-    qint64 seq = q.value(0).toLongLong();
-    const QString now = ArchiveSchema::timeText(QDateTime::currentDateTime());
-    q.prepare(QStringLiteral("INSERT INTO events (unit, seq, code, date, time, archived) "
-                             "VALUES (?, ?, ?, ?, ?, ?)"));
-    for (qsizetype i = kept; i < read.size(); ++i) {
-        q.addBindValue(unit);
-        q.addBindValue(++seq);
-        q.addBindValue(read.at(i).code);
-        q.addBindValue(ArchiveSchema::text(read.at(i).date));
-        q.addBindValue(ArchiveSchema::text(read.at(i).time));
-        q.addBindValue(now);
-        if (!q.exec()) {
-            fail(QString(), q);
-            rollback();
+    const QVector<History::Event> read(newestFirst.crbegin(), newestFirst.crend());
+    int kept = 0;
+    const bool ok = write([&] {
+        // Only the last records of the history can be in a read of the ring.
+        const QVector<History::Event> tail = eventTail(unit, int(read.size()));
+        if (!m_error.isEmpty())
             return false;
+        kept = EventMerge::overlap(tail, read);
+        ArchiveQuery q(m_db);
+        q.prepare(QStringLiteral("SELECT coalesce(max(seq), 0) FROM events WHERE unit = ?"));
+        q.addBindValue(unit);
+        if (!q.exec() || !q.next())
+            return fail(QString(), q);
+        qint64 seq = q.value(0).toLongLong();
+        const QString now = ArchiveSchema::timeText(QDateTime::currentDateTime());
+        q.prepare(QStringLiteral("INSERT INTO events (unit, seq, code, date, time, archived) "
+                                 "VALUES (?, ?, ?, ?, ?, ?)"));
+        for (qsizetype i = kept; i < read.size(); ++i) {
+            q.addBindValue(unit);
+            q.addBindValue(++seq);
+            q.addBindValue(read.at(i).code);
+            q.addBindValue(ArchiveSchema::text(read.at(i).date));
+            q.addBindValue(ArchiveSchema::text(read.at(i).time));
+            q.addBindValue(now);
+            if (!q.exec())
+                return fail(QString(), q);
         }
-    }
-    if (!commit())
-        return false;
-    if (result)
+        return true;
+    });
+    if (ok && result)
         *result = {int(read.size()), kept, int(read.size()) - kept};
-    return true;
+    return ok;
 }
 
 QVector<History::ArchivedEvent> Archive::events(qint64 unit)
@@ -137,7 +128,7 @@ QVector<History::ArchivedEvent> Archive::searchEvents(const History::EventQuery 
     sql += QStringLiteral(" ORDER BY unit, seq");
     if (query.limit > 0)
         sql += QStringLiteral(" LIMIT %1").arg(query.limit);
-    QSqlQuery q(m_db);
+    ArchiveQuery q(m_db);
     q.setForwardOnly(true);
     q.prepare(sql);
     for (const QVariant &v : std::as_const(values))

@@ -1,38 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive.h"
 
+#include "archivequery.h"
 #include "archiveschema.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 
 #include <algorithm>
 
 qint64 Archive::recordTrail(qint64 unit, const History::TrailRecord &record)
 {
-    if (!requireWritable() || !begin())
+    if (!requireWritable())
         return 0;
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("INSERT INTO trail (unit, at, what, origin, level, tool) "
-                             "VALUES (?, ?, ?, ?, ?, ?)"));
-    q.addBindValue(unit);
-    q.addBindValue(
-        ArchiveSchema::timeText(record.at.isValid() ? record.at : QDateTime::currentDateTime()));
-    q.addBindValue(ArchiveSchema::text(record.what));
-    ArchiveSchema::bindProvenance(q, record.by);
-    if (!q.exec()) {
-        fail(QString(), q);
-        rollback();
-        return 0;
-    }
-    const qint64 id = q.lastInsertId().toLongLong();
-    return commit() ? id : 0;
+    const QString at =
+        ArchiveSchema::timeText(record.at.isValid() ? record.at : QDateTime::currentDateTime());
+    qint64 id = 0;
+    const bool ok = write([&] {
+        ArchiveQuery q(m_db);
+        q.prepare(QStringLiteral("INSERT INTO trail (unit, at, what, origin, level, tool) "
+                                 "VALUES (?, ?, ?, ?, ?, ?)"));
+        q.addBindValue(unit);
+        q.addBindValue(at);
+        q.addBindValue(ArchiveSchema::text(record.what));
+        ArchiveSchema::bindProvenance(q, record.by);
+        if (!q.exec())
+            return fail(QString(), q);
+        id = q.lastInsertId().toLongLong();
+        return true;
+    });
+    return ok ? id : 0;
 }
 
 QVector<History::TrailEntry> Archive::trail(qint64 unit)
 {
     QVector<History::TrailEntry> all;
-    QSqlQuery q(m_db);
+    ArchiveQuery q(m_db);
     q.prepare(QStringLiteral("SELECT id, at, what, origin, level, tool FROM trail "
                              "WHERE unit = ? ORDER BY at, id"));
     q.addBindValue(unit);

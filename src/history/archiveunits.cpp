@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "archive.h"
 
+#include "archivequery.h"
 #include "archiveschema.h"
 #include "eventmerge.h"
 
 #include <QDateTime>
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace {
@@ -47,55 +47,50 @@ QString Archive::freeName(const QString &wanted)
 
 qint64 Archive::recogniseUnit(const History::UnitKey &key, const QString &name)
 {
-    if (!requireWritable() || !begin())
+    if (!requireWritable())
         return 0;
-    std::optional<History::Unit> found;
-    if (!name.isEmpty()) {
-        found = unitNamed(name);
-    } else {
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("SELECT %1 WHERE port = ? AND address = ? "
-                                 "ORDER BY last_seen DESC, id DESC")
-                      .arg(QLatin1String(unitColumns)));
-        q.addBindValue(ArchiveSchema::text(key.port));
-        q.addBindValue(key.address);
-        if (!q.exec()) {
-            fail(QString(), q);
-            rollback();
-            return 0;
-        }
-        // The one with the same description before one that never had its description read.
-        std::optional<History::Unit> undescribed;
-        while (q.next()) {
-            const History::Unit u = unitFrom(q);
-            if (!agrees(u, key))
-                continue;
-            if (key.description.isEmpty() || u.description == key.description) {
-                found = u;
-                break;
-            }
-            if (!undescribed)
-                undescribed = u;
-        }
-        if (!found)
-            found = undescribed;
-    }
-    const QString now = ArchiveSchema::timeText(QDateTime::currentDateTime());
-    QSqlQuery q(m_db);
     qint64 id = 0;
-    if (found) {
-        id = found->id;
-        if (!touchUnit(*found, key)) {
-            rollback();
-            return 0;
+    const bool ok = write([&] {
+        std::optional<History::Unit> found;
+        if (!name.isEmpty()) {
+            found = unitNamed(name);
+        } else {
+            ArchiveQuery q(m_db);
+            q.prepare(QStringLiteral("SELECT %1 WHERE port = ? AND address = ? "
+                                     "ORDER BY last_seen DESC, id DESC")
+                          .arg(QLatin1String(unitColumns)));
+            q.addBindValue(ArchiveSchema::text(key.port));
+            q.addBindValue(key.address);
+            if (!q.exec())
+                return fail(QString(), q);
+            // The one with the same description before one that never had its description read.
+            std::optional<History::Unit> undescribed;
+            while (q.next()) {
+                const History::Unit u = unitFrom(q);
+                if (!agrees(u, key))
+                    continue;
+                if (key.description.isEmpty() || u.description == key.description) {
+                    found = u;
+                    break;
+                }
+                if (!undescribed)
+                    undescribed = u;
+            }
+            if (!found)
+                found = undescribed;
         }
-    } else {
+        if (found) {
+            id = found->id;
+            return touchUnit(*found, key);
+        }
         // A name, not a message: the same whichever language made it.
         const QString wanted =
             !name.isEmpty() ? name
             : !key.description.isEmpty()
                 ? key.description
                 : QStringLiteral("module %1 on %2").arg(key.address).arg(key.port);
+        const QString now = ArchiveSchema::timeText(QDateTime::currentDateTime());
+        ArchiveQuery q(m_db);
         q.prepare(QStringLiteral("INSERT INTO units (name, description, address, version, port, "
                                  "first_seen, last_seen) VALUES (?, ?, ?, ?, ?, ?, ?)"));
         q.addBindValue(name.isEmpty() ? freeName(wanted) : name);
@@ -105,33 +100,27 @@ qint64 Archive::recogniseUnit(const History::UnitKey &key, const QString &name)
         q.addBindValue(ArchiveSchema::text(key.port));
         q.addBindValue(now);
         q.addBindValue(now);
-        if (!q.exec()) {
-            fail(QString(), q);
-            rollback();
-            return 0;
-        }
+        if (!q.exec())
+            return fail(QString(), q);
         id = q.lastInsertId().toLongLong();
-    }
-    return commit() ? id : 0;
+        return true;
+    });
+    return ok ? id : 0;
 }
 
 bool Archive::updateUnit(qint64 id, const History::UnitKey &key)
 {
     if (!requireWritable())
         return false;
-    const std::optional<History::Unit> u = unit(id);
-    if (!u || !begin())
-        return false;
-    if (!touchUnit(*u, key)) {
-        rollback();
-        return false;
-    }
-    return commit();
+    return write([&] {
+        const std::optional<History::Unit> u = unit(id);
+        return u && touchUnit(*u, key);
+    });
 }
 
 bool Archive::touchUnit(const History::Unit &u, const History::UnitKey &key)
 {
-    QSqlQuery q(m_db);
+    ArchiveQuery q(m_db);
     q.prepare(QStringLiteral("UPDATE units SET last_seen = ?, port = ?, address = ?, "
                              "description = ?, version = ? WHERE id = ?"));
     q.addBindValue(ArchiveSchema::timeText(QDateTime::currentDateTime()));
@@ -147,7 +136,7 @@ bool Archive::touchUnit(const History::Unit &u, const History::UnitKey &key)
 QVector<History::Unit> Archive::units()
 {
     QVector<History::Unit> all;
-    QSqlQuery q(m_db);
+    ArchiveQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT %1 ORDER BY name").arg(QLatin1String(unitColumns)))) {
         fail(QString(), q);
         return all;
@@ -159,7 +148,7 @@ QVector<History::Unit> Archive::units()
 
 std::optional<History::Unit> Archive::unit(qint64 id)
 {
-    QSqlQuery q(m_db);
+    ArchiveQuery q(m_db);
     q.prepare(QStringLiteral("SELECT %1 WHERE id = ?").arg(QLatin1String(unitColumns)));
     q.addBindValue(id);
     if (!q.exec()) {
@@ -175,7 +164,7 @@ std::optional<History::Unit> Archive::unit(qint64 id)
 
 std::optional<History::Unit> Archive::unitNamed(const QString &name)
 {
-    QSqlQuery q(m_db);
+    ArchiveQuery q(m_db);
     q.prepare(QStringLiteral("SELECT %1 WHERE name = ?").arg(QLatin1String(unitColumns)));
     q.addBindValue(name);
     if (!q.exec()) {
@@ -196,20 +185,17 @@ bool Archive::renameUnit(qint64 id, const QString &newName)
     const QString name = newName.trimmed();
     if (name.isEmpty())
         return fail(tr("a unit needs a name"));
-    if (const auto other = unitNamed(name); other && other->id != id)
-        return fail(tr("there is a unit named \"%1\" already").arg(name));
-    if (!unit(id) || !begin())
-        return false;
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("UPDATE units SET name = ? WHERE id = ?"));
-    q.addBindValue(name);
-    q.addBindValue(id);
-    if (!q.exec()) {
-        fail(QString(), q);
-        rollback();
-        return false;
-    }
-    return commit();
+    return write([&] {
+        if (const auto other = unitNamed(name); other && other->id != id)
+            return fail(tr("there is a unit named \"%1\" already").arg(name));
+        if (!unit(id))
+            return false;
+        ArchiveQuery q(m_db);
+        q.prepare(QStringLiteral("UPDATE units SET name = ? WHERE id = ?"));
+        q.addBindValue(name);
+        q.addBindValue(id);
+        return q.exec() || fail(QString(), q);
+    });
 }
 
 bool Archive::mergeUnits(qint64 from, qint64 into)
@@ -218,60 +204,61 @@ bool Archive::mergeUnits(qint64 from, qint64 into)
         return false;
     if (from == into)
         return fail(tr("a unit cannot be merged into itself"));
-    const std::optional<History::Unit> a = unit(from);
-    const std::optional<History::Unit> b = a ? unit(into) : std::nullopt;
-    if (!a || !b)
-        return false;
-    // The two event histories, the one that began earlier first, joined where they overlap.
-    QVector<History::ArchivedEvent> first = events(from);
-    QVector<History::ArchivedEvent> second = events(into);
-    if (!first.isEmpty() && !second.isEmpty() && second.first().archived < first.first().archived)
-        std::swap(first, second);
-    const auto plain = [](const QVector<History::ArchivedEvent> &list) {
-        QVector<History::Event> out;
-        out.reserve(list.size());
-        for (const History::ArchivedEvent &e : list)
-            out.append(e.event);
-        return out;
-    };
-    QVector<History::ArchivedEvent> joined = first;
-    joined.append(second.mid(EventMerge::overlap(plain(first), plain(second))));
+    return write([&] {
+        const std::optional<History::Unit> a = unit(from);
+        const std::optional<History::Unit> b = a ? unit(into) : std::nullopt;
+        if (!a || !b)
+            return false;
+        // The two event histories, the one that began earlier first, joined where they overlap.
+        QVector<History::ArchivedEvent> first = events(from);
+        QVector<History::ArchivedEvent> second = events(into);
+        if (!first.isEmpty() && !second.isEmpty() &&
+            second.first().archived < first.first().archived)
+            std::swap(first, second);
+        const auto plain = [](const QVector<History::ArchivedEvent> &list) {
+            QVector<History::Event> out;
+            out.reserve(list.size());
+            for (const History::ArchivedEvent &e : list)
+                out.append(e.event);
+            return out;
+        };
+        QVector<History::ArchivedEvent> joined = first;
+        joined.append(second.mid(EventMerge::overlap(plain(first), plain(second))));
 
-    if (!begin())
-        return false;
-    QSqlQuery q(m_db);
-    const auto run = [this, &q](const QString &sql, const QVariantList &values) {
-        q.prepare(sql);
-        for (const QVariant &v : values)
-            q.addBindValue(v);
-        return q.exec() || fail(QString(), q);
-    };
-    bool ok = run(QStringLiteral("UPDATE configs SET unit = ? WHERE unit = ?"), {into, from}) &&
-              run(QStringLiteral("UPDATE trail SET unit = ? WHERE unit = ?"), {into, from}) &&
-              run(QStringLiteral("DELETE FROM events WHERE unit IN (?, ?)"), {from, into});
-    if (ok) {
-        q.prepare(QStringLiteral("INSERT INTO events (unit, seq, code, date, time, archived) "
-                                 "VALUES (?, ?, ?, ?, ?, ?)"));
-        for (qsizetype i = 0; ok && i < joined.size(); ++i) {
-            const History::ArchivedEvent &e = joined.at(i);
-            q.addBindValue(into);
-            q.addBindValue(qint64(i + 1));
-            q.addBindValue(e.event.code);
-            q.addBindValue(ArchiveSchema::text(e.event.date));
-            q.addBindValue(ArchiveSchema::text(e.event.time));
-            q.addBindValue(ArchiveSchema::timeText(e.archived));
-            ok = q.exec() || fail(QString(), q);
+        ArchiveQuery q(m_db);
+        const auto run = [this, &q](const QString &sql, const QVariantList &values) {
+            q.prepare(sql);
+            for (const QVariant &v : values)
+                q.addBindValue(v);
+            return q.exec() || fail(QString(), q);
+        };
+        bool ok = run(QStringLiteral("UPDATE configs SET unit = ? WHERE unit = ?"), {into, from}) &&
+                  run(QStringLiteral("UPDATE trail SET unit = ? WHERE unit = ?"), {into, from}) &&
+                  run(QStringLiteral("DELETE FROM events WHERE unit IN (?, ?)"), {from, into});
+        if (ok) {
+            q.prepare(QStringLiteral("INSERT INTO events (unit, seq, code, date, time, archived) "
+                                     "VALUES (?, ?, ?, ?, ?, ?)"));
+            for (qsizetype i = 0; ok && i < joined.size(); ++i) {
+                const History::ArchivedEvent &e = joined.at(i);
+                q.addBindValue(into);
+                q.addBindValue(qint64(i + 1));
+                q.addBindValue(e.event.code);
+                q.addBindValue(ArchiveSchema::text(e.event.date));
+                q.addBindValue(ArchiveSchema::text(e.event.time));
+                q.addBindValue(ArchiveSchema::timeText(e.archived));
+                ok = q.exec() || fail(QString(), q);
+            }
         }
-    }
-    ok = ok &&
-         run(QStringLiteral("UPDATE units SET first_seen = min(first_seen, ?), "
-                            "last_seen = max(last_seen, ?) WHERE id = ?"),
-             {ArchiveSchema::timeText(a->firstSeen), ArchiveSchema::timeText(a->lastSeen), into}) &&
-         run(QStringLiteral("DELETE FROM units WHERE id = ?"), {from}) &&
-         recountSettingsChanged(into);
-    if (!ok) {
-        rollback();
-        return false;
-    }
-    return commit();
+        const QString firstSeen = ArchiveSchema::timeText(a->firstSeen);
+        const QString lastSeen = ArchiveSchema::timeText(a->lastSeen);
+        return ok &&
+               run(QStringLiteral(
+                       "UPDATE units SET "
+                       "first_seen = CASE WHEN first_seen < ? THEN first_seen ELSE ? END, "
+                       "last_seen = CASE WHEN last_seen > ? THEN last_seen ELSE ? END "
+                       "WHERE id = ?"),
+                   {firstSeen, firstSeen, lastSeen, lastSeen, into}) &&
+               run(QStringLiteral("DELETE FROM units WHERE id = ?"), {from}) &&
+               recountSettingsChanged(into);
+    });
 }

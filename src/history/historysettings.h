@@ -13,7 +13,8 @@ namespace HistorySettings {
 // program asks.
 QString defaultArchivePath();
 
-// history/archiveFile: the archive, defaultArchivePath() when unset or empty.
+// history/archiveFile: the archive (a file or a postgresql:// address, see ArchiveLocation),
+// defaultArchivePath() when unset or empty.
 QString archivePath(const QSettings &settings);
 void setArchivePath(QSettings &settings, const QString &path);
 // history/archiving: reads, writes, events and the trail are kept (on unless set off).

@@ -4,11 +4,14 @@
 #include "config/registermap.h"
 #include "config/vrnfile.h"
 #include "editors/editorstate.h"
+#include "history/archivelocation.h"
 #include "sim/modulesimulator.h"
+#include "testarchives.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemWatcher>
+#include <QLibraryInfo>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -42,15 +45,24 @@ QVector<quint16> configuration(const QString &description)
     return RegisterMap(s).fileWords();
 }
 
-// A connection of this program to an archive file, for looking inside or holding a lock.
+// A connection of this program to an archive (a file, or a database on the test server), for
+// looking inside or holding a lock.
 class Sql
 {
 public:
-    explicit Sql(const QString &path)
+    explicit Sql(const QString &where)
         : m_name(QStringLiteral("sql%1").arg(QRandomGenerator::global()->generate()))
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(path);
+        if (!TestArchives::onServer()) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+            db.setDatabaseName(where);
+            db.open();
+            return;
+        }
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+        db.setHostName(qEnvironmentVariable("VRN_TEST_PGHOST"));
+        db.setUserName(qEnvironmentVariable("VRN_TEST_PGUSER"));
+        db.setDatabaseName(where.section(QLatin1Char('/'), -1));
         db.open();
     }
     ~Sql() { QSqlDatabase::removeDatabase(m_name); }
@@ -74,19 +86,22 @@ private:
 } // namespace
 
 // An archive that cannot be written leaves the command as it is; a killed command leaves an
-// archive that is whole and holds every record that was completed.
+// archive that is whole and holds every record that was completed. On SQLite files, or on the
+// test server (TestArchives).
 class TstArchiveSafety : public QObject
 {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
+    TestArchives m_archives;
     ModuleSimulator m_sim;
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
 private slots:
     void initTestCase()
     {
+        VRN_NEED_TEST_ARCHIVES(m_archives);
         QVERIFY(m_sim.openPseudoTerminal());
         m_sim.state().setConfigWords(configuration(QStringLiteral("Safety")));
     }
@@ -95,6 +110,24 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason"); // in the one line on stderr
+        if (TestArchives::onServer()) {
+            QTest::newRow("server down") << "down"
+                                         << "cannot connect: connection to server on socket";
+            QTest::newRow("no such database") << "no database"
+                                              << "database \"vrn_none\" does not exist";
+            QTest::newRow("another program's database") << "foreign"
+                                                        << "is a database of another program";
+            QTest::newRow("password in the address")
+                << "password"
+                << "a password does not go into the address; give it in PGPASSWORD or ~/.pgpass";
+            QTest::newRow("locked") << "locked"
+                                    << "lock timeout";
+            QTest::newRow("newer schema") << "newer"
+                                          << "newer version of the tool";
+            QTest::newRow("no driver") << "no driver"
+                                       << "no PostgreSQL driver";
+            return;
+        }
         QTest::newRow("locked") << "locked"
                                 << "database is locked";
         QTest::newRow("read-only") << "read-only"
@@ -110,9 +143,11 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
+        const bool server = TestArchives::onServer();
         const QString folder = path(kind);
         QVERIFY(QDir().mkpath(folder));
-        const QString archive = folder + QStringLiteral("/archive.sqlite");
+        QString archive =
+            server ? m_archives.fresh(kind) : folder + QStringLiteral("/archive.sqlite");
         const QString out = path(QStringLiteral("out-%1.Vrn").arg(kind));
         const QStringList read{"read-config", "--port", m_sim.portName(), "-o", out};
 
@@ -122,16 +157,34 @@ private slots:
         const QByteArray saved = contents(out);
         QVERIFY(QFile::remove(out));
 
-        if (kind != QLatin1String("damaged") && kind != QLatin1String("folder"))
+        if (kind == QLatin1String("locked") || kind == QLatin1String("read-only") ||
+            kind == QLatin1String("newer") || kind == QLatin1String("no driver"))
             QCOMPARE(runCliServed(read + QStringList{"--archive", archive}).exitCode, 0);
         std::unique_ptr<Sql> holder;
         QString program = cliExe();
+        // Root writes any file and reads any folder: a mount of the command's own changes that.
+        const auto privateMount = [&program, &archive, &read](const QString &command,
+                                                              const QString &target) {
+            program = QStringLiteral("unshare");
+            const QStringList wrap{"-m", "sh",
+                                   "-c", command + QStringLiteral(" && shift && exec \"$@\""),
+                                   "sh", target};
+            const CliRun probe = runProgramServed(program, QStringList(wrap) << "true");
+            return probe.exitCode == 0
+                       ? wrap + QStringList{cliExe()} + read + QStringList{"--archive", archive}
+                       : QStringList();
+        };
         QStringList args = read + QStringList{"--archive", archive};
         if (kind == QLatin1String("locked")) {
             holder = std::make_unique<Sql>(archive);
-            QVERIFY(holder->exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QVERIFY(
+                holder->exec(server ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN EXCLUSIVE")));
+            if (server)
+                QVERIFY(holder->exec(QStringLiteral("LOCK TABLE units IN ACCESS EXCLUSIVE MODE")));
         } else if (kind == QLatin1String("newer")) {
-            Sql(archive).exec(QStringLiteral("PRAGMA user_version = 99"));
+            QVERIFY(Sql(archive).exec(server
+                                          ? QStringLiteral("UPDATE archive_info SET version = 99")
+                                          : QStringLiteral("PRAGMA user_version = 99")));
         } else if (kind == QLatin1String("damaged")) {
             QByteArray junk(16384, '\0');
             for (char &c : junk)
@@ -139,40 +192,67 @@ private slots:
             QVERIFY(writeFile(archive, junk));
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(archive));
+        } else if (kind == QLatin1String("down")) {
+            archive = QStringLiteral("postgresql://vrntest@%1/db")
+                          .arg(QString::fromLatin1(QUrl::toPercentEncoding(folder)));
+            args = read + QStringList{"--archive", archive};
+        } else if (kind == QLatin1String("no database")) {
+            archive = TestArchives::location(QStringLiteral("vrn_none"));
+            args = read + QStringList{"--archive", archive};
+        } else if (kind == QLatin1String("foreign")) {
+            QVERIFY(m_archives.exec(archive, QStringLiteral("CREATE TABLE t (x INTEGER)")));
+        } else if (kind == QLatin1String("password")) {
+            archive.replace(QStringLiteral("vrntest@"), QStringLiteral("vrntest:s3cret@"));
+            args = read + QStringList{"--archive", archive};
+        } else if (kind == QLatin1String("no driver")) {
+            // The drivers' folder hidden from the command alone.
+            const QString drivers =
+                QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/sqldrivers");
+            args = ::geteuid() == 0
+                       ? privateMount(QStringLiteral("mount -t tmpfs none \"$1\""), drivers)
+                       : QStringList();
+            if (args.isEmpty())
+                QSKIP("no private mount here to hide the SQL drivers from the command");
         } else if (::geteuid() != 0) {
             QVERIFY(QFile::setPermissions(archive, QFile::ReadOwner | QFile::ReadGroup));
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         } else {
-            // Root writes any file: the folder becomes a read-only mount for the command.
-            program = QStringLiteral("unshare");
-            args = QStringList{"-m",
-                               "sh",
-                               "-c",
-                               "mount --bind \"$1\" \"$1\" && mount -o remount,ro,bind \"$1\" "
-                               "&& shift && exec \"$@\"",
-                               "sh",
-                               folder,
-                               cliExe()} +
-                   args;
-            const CliRun probe = runProgramServed(program, QStringList{args.mid(0, 6)} << "true");
-            if (probe.exitCode != 0)
+            // The folder becomes a read-only mount for the command.
+            args = privateMount(QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o "
+                                               "remount,ro,bind \"$1\""),
+                                folder);
+            if (args.isEmpty())
                 QSKIP("no read-only mount for root here (unshare -m refused)");
         }
-        const QByteArray before = QFileInfo(archive).isFile() ? contents(archive) : QByteArray();
+        // What a server's database holds: its tables and the configurations kept.
+        const auto held = [this, server, &archive] {
+            if (!server)
+                return QFileInfo(archive).isFile() ? contents(archive) : QByteArray();
+            const QString tables =
+                QStringLiteral("SELECT string_agg(table_name, ',' ORDER BY table_name) FROM "
+                               "information_schema.tables WHERE table_schema = current_schema()");
+            return (m_archives.value(archive, tables).toString() + QLatin1Char('|') +
+                    m_archives.value(archive, QStringLiteral("SELECT count(*) FROM configs"))
+                        .toString())
+                .toUtf8();
+        };
+        const QByteArray before = held();
 
         const CliRun r = runProgramServed(program, args);
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.out, plain.out);
         QCOMPARE(contents(out), saved);
         const QString prefix = QStringLiteral("vrn4750-cli: the archive %1 was not updated: ")
-                                   .arg(QDir::toNativeSeparators(archive));
+                                   .arg(ArchiveLocation::shown(archive));
         QVERIFY2(r.err.startsWith(prefix) && r.err.count(QLatin1Char('\n')) == 1 &&
                      r.err.endsWith(QLatin1Char('\n')) && r.err.contains(reason),
                  qPrintable(r.err));
+        QVERIFY2(!r.err.contains(QStringLiteral("s3cret")), qPrintable(r.err));
         // Never written, replaced or removed.
         if (kind == QLatin1String("damaged") || kind == QLatin1String("read-only") ||
-            kind == QLatin1String("newer"))
-            QCOMPARE(contents(archive), before);
+            kind == QLatin1String("newer") || kind == QLatin1String("foreign") ||
+            kind == QLatin1String("locked"))
+            QCOMPARE(held(), before);
         if (kind == QLatin1String("folder"))
             QVERIFY(QFileInfo(archive).isDir());
         if (::geteuid() != 0)
@@ -184,7 +264,7 @@ private slots:
     // records.
     void killedWhileArchiving()
     {
-        const QString archive = path(QStringLiteral("killed.sqlite"));
+        const QString archive = m_archives.fresh(QStringLiteral("killed"));
         const quint32 seed = QRandomGenerator::global()->generate();
         QRandomGenerator random(seed);
         qInfo("kill delays from seed %u", seed);
@@ -278,7 +358,8 @@ private slots:
 
         {
             Sql sql(archive);
-            QCOMPARE(sql.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+            if (!TestArchives::onServer())
+                QCOMPARE(sql.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
             // No half-kept image: every one is whole.
             QCOMPARE(sql.value(QStringLiteral("SELECT count(*) FROM images WHERE length(words) "
                                               "!= 746")),

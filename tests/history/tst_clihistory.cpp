@@ -7,6 +7,7 @@
 #include "editors/editorstate.h"
 #include "eventlog/eventtexts.h"
 #include "sim/modulesimulator.h"
+#include "testarchives.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -53,13 +54,15 @@ QStringList withoutNumbers(const QStringList &rows)
 } // namespace
 
 // vrn4750-cli keeping what it sees of a simulated module, and the history command giving it
-// back; every run in an empty folder of its own.
+// back; every run in an empty folder of its own, each test with a new archive (a file, or a
+// database on the test server).
 class TstCliHistory : public QObject
 {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
+    TestArchives m_archives;
     ModuleSimulator m_sim;
     QString m_archive;
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -78,10 +81,12 @@ private:
     }
 
 private slots:
+    void initTestCase() { VRN_NEED_TEST_ARCHIVES(m_archives); }
+
     void init()
     {
         QVERIFY(m_sim.openPseudoTerminal());
-        m_archive = path(QStringLiteral("%1.sqlite").arg(QTest::currentTestFunction()));
+        m_archive = m_archives.fresh(QString::fromLatin1(QTest::currentTestFunction()));
     }
 
     // Two reads between which settings changed: both listed with the count, each given back
@@ -240,10 +245,10 @@ private slots:
         QCOMPARE(lines(history({"units"}).out).size(), 2);
         QVERIFY(history({"trail", "U"}).out.contains(QStringLiteral("Remote command: start")));
         // Without an archive there is nothing to read, and none is made.
-        const CliRun missing =
-            runCliServed({"history", "units", "--archive", path("missing.sqlite")});
+        const QString nothing = m_archives.fresh(QStringLiteral("missing"));
+        const CliRun missing = runCliServed({"history", "units", "--archive", nothing});
         QCOMPARE(missing.exitCode, 1);
-        QVERIFY(!QFile::exists(path("missing.sqlite")));
+        QVERIFY(m_archives.untouched(nothing));
     }
 
     void renameAndMergeUnits()

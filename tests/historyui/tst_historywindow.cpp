@@ -11,6 +11,8 @@
 #include "editors/editorstate.h"
 #include "eventlog/eventtexts.h"
 #include "history/archive.h"
+#include "history/archivelocation.h"
+#include "module/linemodules.h"
 #include "ui/compare/comparedialog.h"
 #include "ui/configmanager/configmanagerpage.h"
 #include "ui/eventlog/eventlogpage.h"
@@ -19,11 +21,14 @@
 #include "ui/widgets/windowarchive.h"
 
 #include "modalanswerer.h"
+#include "testarchives.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -64,6 +69,7 @@ class TstHistoryWindow : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void archivesReadsWritesWithBackupAndTheTrail();
@@ -77,6 +83,7 @@ private slots:
     void searchesTheEventHistory();
     void renamesAndMergesUnits();
     void aWriteIsUndoneFromItsBackup();
+    void typedArchiveAddressIsUsedOrRefused();
 
 private:
     void readConfig()
@@ -114,11 +121,17 @@ private:
         return m_page->historyWindow();
     }
 
+    TestArchives m_archives;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<SimWindow> m_sim;
     FrmMain *m_window = nullptr;
     ConfigManagerPage *m_page = nullptr;
 };
+
+void TstHistoryWindow::initTestCase()
+{
+    VRN_NEED_TEST_ARCHIVES(m_archives);
+}
 
 void TstHistoryWindow::init()
 {
@@ -129,7 +142,7 @@ void TstHistoryWindow::init()
     m_window->context().editor->startUp();
     WindowArchive *archive = m_window->context().archive;
     QVERIFY(archive);
-    archive->setPath(m_dir->filePath(QStringLiteral("archive.sqlite")));
+    archive->setPath(m_archives.fresh(QString::fromLatin1(QTest::currentTestFunction())));
     archive->setArchiving(true);
     archive->setBackupBeforeWrite(true);
     m_page = m_window->findChild<ConfigManagerPage *>();
@@ -203,10 +216,14 @@ void TstHistoryWindow::archivesEachEventOnce()
 
 void TstHistoryWindow::archiveThatCannotBeUpdatedLeavesTheReadAsItIs()
 {
-    // A damaged archive: told, never written over; the read itself is done as always.
-    const QString path = m_dir->filePath(QStringLiteral("damaged.sqlite"));
+    // A damaged archive (on a server: another program's database): told, never written over;
+    // the read itself is done as always.
+    QString path = m_dir->filePath(QStringLiteral("damaged.sqlite"));
     const QByteArray junk(4096, 'x');
-    {
+    if (TestArchives::onServer()) {
+        path = m_archives.fresh(QStringLiteral("foreign"));
+        QVERIFY(m_archives.exec(path, QStringLiteral("CREATE TABLE t (x INTEGER)")));
+    } else {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(junk);
@@ -222,6 +239,15 @@ void TstHistoryWindow::archiveThatCannotBeUpdatedLeavesTheReadAsItIs()
     QVERIFY2(status.startsWith(QStringLiteral("Configuration read from module 1.")),
              qPrintable(status));
     QVERIFY2(status.contains(QStringLiteral("was not updated")), qPrintable(status));
+    if (TestArchives::onServer()) {
+        QCOMPARE(m_archives
+                     .value(path, QStringLiteral("SELECT string_agg(table_name, ',') FROM "
+                                                 "information_schema.tables WHERE table_schema = "
+                                                 "current_schema()"))
+                     .toString(),
+                 QStringLiteral("t"));
+        return;
+    }
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), junk);
@@ -396,6 +422,39 @@ void TstHistoryWindow::aWriteIsUndoneFromItsBackup()
     QVERIFY(history->loadIntoEditors(backup));
     writeConfig();
     QCOMPARE(m_sim->sim.state().configWords(), before);
+}
+
+// The History window's archive box: an address typed and Enter uses that archive from then on
+// (kept in the settings the CLI reads); one with a password is refused, told and never kept.
+void TstHistoryWindow::typedArchiveAddressIsUsedOrRefused()
+{
+    HistoryWindow *history = openHistory();
+    auto *box = history->findChild<QLineEdit *>(QStringLiteral("HistoryArchiveFile_Edit"));
+    QVERIFY(box);
+    const QString before = m_window->context().archive->path();
+    const QString secret = QStringLiteral("postgresql://eng:s3cret@db.example/site");
+    box->setText(secret);
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY2(
+        history->statusText().contains(QStringLiteral("a password does not go into the address")),
+        qPrintable(history->statusText()));
+    QVERIFY(!history->statusText().contains(QStringLiteral("s3cret")));
+    QCOMPARE(m_window->context().archive->path(), before);
+    QCOMPARE(box->text(), ArchiveLocation::shown(before));
+
+    const QString next = m_archives.fresh(QStringLiteral("typed"));
+    box->setText(next);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(history->statusText(),
+             QStringLiteral("The archive is now %1.").arg(ArchiveLocation::shown(next)));
+    QCOMPARE(m_window->context().archive->path(), next);
+    QCOMPARE(QSettings(LineModules::settingsName(), QString())
+                 .value(QStringLiteral("history/archiveFile"))
+                 .toString(),
+             next);
+    readConfig();
+    QCOMPARE(m_archives.value(next, QStringLiteral("SELECT count(*) FROM configs")).toInt(), 1);
+    QTRY_COMPARE(history->unitsTable()->rowCount(), 1);
 }
 
 QTEST_MAIN(TstHistoryWindow)

@@ -9,6 +9,7 @@
 #include "editors/editorstate.h"
 #include "eventlog/eventtexts.h"
 #include "history/archive.h"
+#include "history/archivelocation.h"
 #include "module/identification.h"
 #include "platform/csv.h"
 #include "printing/eventlogprintout.h"
@@ -293,13 +294,15 @@ QWidget *HistoryWindow::buildSettings()
                             "that the write can be undone."));
     m_path = new QLineEdit;
     m_path->setObjectName(QStringLiteral("HistoryArchiveFile_Edit"));
-    m_path->setReadOnly(true);
+    m_path->setToolTip(tr("A file, or postgresql://USER@HOST[:PORT]/DATABASE for an archive a "
+                          "team shares on a PostgreSQL server (the password from PGPASSWORD "
+                          "or ~/.pgpass). Enter uses it."));
     auto *choose = historyButton(tr("Choose..."), "HistoryArchiveFile_Command");
     if (WindowArchive *archive = m_context.archive) {
         m_archiving->setChecked(archive->archiving());
         m_backup->setChecked(archive->backupBeforeWrite());
         m_backup->setEnabled(archive->archiving());
-        m_path->setText(QDir::toNativeSeparators(archive->path()));
+        m_path->setText(ArchiveLocation::shown(archive->path()));
         connect(m_archiving, &QCheckBox::toggled, this, [this](bool on) {
             m_context.archive->setArchiving(on);
             m_backup->setEnabled(on);
@@ -308,13 +311,11 @@ QWidget *HistoryWindow::buildSettings()
                 [this](bool on) { m_context.archive->setBackupBeforeWrite(on); });
         connect(choose, &QPushButton::clicked, this, [this] {
             const QString path = chooseArchiveFile();
-            if (path.isEmpty())
-                return;
-            m_context.archive->setPath(path);
-            m_path->setText(QDir::toNativeSeparators(path));
-            m_unit = 0;
-            refresh();
+            if (!path.isEmpty())
+                useArchive(path);
         });
+        connect(m_path, &QLineEdit::returnPressed, this,
+                [this] { useArchive(QDir::fromNativeSeparators(m_path->text().trimmed())); });
     }
     auto *grid = new QGridLayout(box);
     grid->addWidget(m_archiving, 0, 0);
@@ -332,10 +333,31 @@ Archive *HistoryWindow::archive()
         return nullptr;
     QString why;
     Archive *a = m_context.archive->archive(&why);
+    m_archiveOpen = a != nullptr;
     if (!a)
         tell(tr("The archive %1 cannot be read: %2")
-                 .arg(QDir::toNativeSeparators(m_context.archive->path()), why));
+                 .arg(ArchiveLocation::shown(m_context.archive->path()), why));
     return a;
+}
+
+bool HistoryWindow::useArchive(const QString &location)
+{
+    if (!m_context.archive)
+        return false;
+    const ArchiveLocation where = ArchiveLocation::parse(location);
+    if (!where.error.isEmpty() || location.isEmpty()) {
+        m_path->setText(ArchiveLocation::shown(m_context.archive->path()));
+        tell(where.error.isEmpty() ? tr("Give the archive's file or postgresql:// address.")
+                                   : where.error);
+        return false;
+    }
+    m_context.archive->setPath(location);
+    m_path->setText(ArchiveLocation::shown(location));
+    m_unit = 0;
+    refresh(); // tells when it cannot be opened
+    if (m_archiveOpen)
+        tell(tr("The archive is now %1.").arg(ArchiveLocation::shown(location)));
+    return true;
 }
 
 void HistoryWindow::tell(const QString &text)

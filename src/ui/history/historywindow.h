@@ -56,6 +56,9 @@ public:
     // dated from..to (an invalid date: open).
     void searchEvents(const QString &text, const QDate &from, const QDate &to);
     bool saveEventsCsv(const QString &path);
+    // Another archive, kept in the settings: a file, or a postgresql:// address typed into
+    // the archive's box; one that names none is told and changes nothing.
+    bool useArchive(const QString &location);
     // The text of the window's own status line.
     QString statusText() const;
 
@@ -88,6 +91,8 @@ private:
     QString configurationName(qint64 config) const;
     QString kindText(const History::ConfigEntry &c) const;
     qint64 m_unit = 0;
+    // Whether the archive opened the last time it was asked for.
+    bool m_archiveOpen = false;
 
     AppContext &m_context;
     QVector<History::Unit> m_unitList;

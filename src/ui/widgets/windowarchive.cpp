@@ -10,11 +10,11 @@
 #include "connection/portmanager.h"
 #include "editors/editorstate.h"
 #include "history/archive.h"
+#include "history/archivelocation.h"
 #include "history/historysettings.h"
 #include "history/unitdescription.h"
 #include "module/linemodules.h"
 
-#include <QDir>
 #include <QSettings>
 
 namespace {
@@ -91,7 +91,7 @@ bool WindowArchive::wantsBackup()
 
 QString WindowArchive::notUpdatedText(const QString &path, const QString &why)
 {
-    return tr("The archive %1 was not updated: %2").arg(QDir::toNativeSeparators(path), why);
+    return tr("The archive %1 was not updated: %2").arg(ArchiveLocation::shown(path), why);
 }
 
 void WindowArchive::failed(const QWidget *from, const QString &why)
