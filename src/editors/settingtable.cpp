@@ -4,6 +4,7 @@
 
 #include "labelformats.h"
 
+#include "controls/controls.h"
 #include "link/slaveaddress.h"
 
 #include <QHash>
@@ -280,6 +281,14 @@ const Setting &SettingTable::at(const char *control, int index)
     const Setting *row = find(indexed(control, index));
     if (!row)
         qFatal("No setting row for %s", qPrintable(indexed(control, index)));
+    return *row;
+}
+
+const Setting &SettingTable::of(const Control *control)
+{
+    const Setting *row = find(control->name());
+    if (!row)
+        qFatal("No setting row for %s", qPrintable(control->name()));
     return *row;
 }
 

@@ -6,6 +6,8 @@
 
 #include <climits>
 
+class Control;
+
 // How a caption label shows the value of its bar (LabelFormats).
 enum class LabelFormat {
     None,
@@ -68,6 +70,8 @@ public:
     static const Setting *find(const QString &name);
     // The row of a control the editors are built from; a missing one is a programming error.
     static const Setting &at(const char *control, int index = -1);
+    // The row of a control of the editors; a missing one is a programming error.
+    static const Setting &of(const Control *control);
     // Every row of an indexed control, in table order.
     static QVector<const Setting *> family(const char *control);
 };

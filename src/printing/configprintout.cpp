@@ -318,7 +318,7 @@ private:
         f.heading(tr("Starting timers"));
         // Each line is a timer's caption and its label.
         const auto timer = [&f](const ScrollBar *bar, const Label *label) {
-            f.row(SettingTable::find(bar->name())->captionText(), {label->caption()});
+            f.row(SettingTable::of(bar).captionText(), {label->caption()});
         };
         for (int t : {0, 1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13})
             timer(s.Start_Timers_HScroll[t], s.Start_Timers[t]);
@@ -476,7 +476,7 @@ private:
             if (!ticked(s.Check1[i]))
                 continue;
             const QString next =
-                SettingTable::at("Check1", i).captionText() + QStringLiteral("   ");
+                SettingTable::of(s.Check1[i]).captionText() + QStringLiteral("   ");
             if (!line.isEmpty() && Col1 + PrintFonts::width(line + next, rowFont()) > Right) {
                 f.text(Col1, line);
                 f.skip(RowPitch);

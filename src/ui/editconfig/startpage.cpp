@@ -21,7 +21,7 @@ StartPage::StartPage(EditorState &s, QWidget *parent) : QWidget(parent)
     QGridLayout *grid = nullptr;
     QGroupBox *conditions = PageKit::frame(tr("Start condition"), &grid);
     for (int i = 0; i < 6; ++i)
-        grid->addWidget(kit.check(s.Check1[i], SettingTable::at("Check1", i).captionText()), i, 0);
+        grid->addWidget(kit.check(s.Check1[i], SettingTable::of(s.Check1[i]).captionText()), i, 0);
     grid->setColumnMinimumWidth(2, 0);
     page->addWidget(conditions);
 

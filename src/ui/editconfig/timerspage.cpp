@@ -23,7 +23,7 @@ TimersPage::TimersPage(EditorState &s, QWidget *parent) : QWidget(parent)
     QGridLayout *grid = nullptr;
     int row = 0;
     const auto timerRow = [&](ScrollBar *bar, Label *value, int name) {
-        kit.threshold(grid, row++, SettingTable::find(bar->name())->captionText(), bar, value,
+        kit.threshold(grid, row++, SettingTable::of(bar).captionText(), bar, value,
                       QStringLiteral("Label20(%1)").arg(name));
     };
     QGroupBox *start = PageKit::frame(QString(), &grid);
