@@ -187,144 +187,8 @@
         <translation>模块地址</translation>
     </message>
     <message>
-        <source>SMS enabled</source>
-        <translation>短信使能</translation>
-    </message>
-    <message>
-        <source>Pile over volt</source>
-        <translation>电池组过压</translation>
-    </message>
-    <message>
-        <source>Pile under volt</source>
-        <translation>电池组欠压</translation>
-    </message>
-    <message>
-        <source>Ambient temperature range: high temp (start the air condition)</source>
-        <translation>机房温度范围：高温(起动空调)</translation>
-    </message>
-    <message>
-        <source>Ambient temperature range: high temp return</source>
-        <translation>机房温度范围：高温返回</translation>
-    </message>
-    <message>
-        <source>Under current</source>
-        <translation>欠流</translation>
-    </message>
-    <message>
-        <source>Pile charge Lowest time</source>
-        <translation>电池组最短充电时间</translation>
-    </message>
-    <message>
-        <source>Cyc Run work time</source>
-        <translation>循环运行工作时间</translation>
-    </message>
-    <message>
-        <source>Cyc Run stop time</source>
-        <translation>循环运行停机时间</translation>
-    </message>
-    <message>
-        <source>Night time: keep on time</source>
-        <translation>夜间：保持时间</translation>
-    </message>
-    <message>
         <source>Night time: beginning</source>
         <translation>夜间：开始时间</translation>
-    </message>
-    <message>
-        <source>Fuel level alarm</source>
-        <translation>燃油液位警告阈值</translation>
-    </message>
-    <message>
-        <source>Start delay</source>
-        <translation>起动延时</translation>
-    </message>
-    <message>
-        <source>Pre-heat</source>
-        <translation>预热时间</translation>
-    </message>
-    <message>
-        <source>Cranking time</source>
-        <translation>起动时间</translation>
-    </message>
-    <message>
-        <source>Crank rest time</source>
-        <translation>起动间隔时间</translation>
-    </message>
-    <message>
-        <source>Safety on delay</source>
-        <translation>安全运行延时</translation>
-    </message>
-    <message>
-        <source>Start idle time</source>
-        <translation>起动怠速时间</translation>
-    </message>
-    <message>
-        <source>Warming up time</source>
-        <translation>暖机时间</translation>
-    </message>
-    <message>
-        <source>Return delay</source>
-        <translation>返回延时</translation>
-    </message>
-    <message>
-        <source>Cooling time</source>
-        <translation>散热时间</translation>
-    </message>
-    <message>
-        <source>Stop idle time</source>
-        <translation>停机怠速时间</translation>
-    </message>
-    <message>
-        <source>Energise to stop delay</source>
-        <translation>得电停机延时</translation>
-    </message>
-    <message>
-        <source>Fail to stop delay</source>
-        <translation>停机失败延时</translation>
-    </message>
-    <message>
-        <source>Gen. transient delay</source>
-        <translation>发电瞬变延时</translation>
-    </message>
-    <message>
-        <source>Over-current trip</source>
-        <translation>过流跳闸阈值</translation>
-    </message>
-    <message>
-        <source>Mains under voltage</source>
-        <translation>市电欠压</translation>
-    </message>
-    <message>
-        <source>Mains over voltage</source>
-        <translation>市电过压</translation>
-    </message>
-    <message>
-        <source>Generator under voltage shutdown</source>
-        <translation>发电欠压停机阈值</translation>
-    </message>
-    <message>
-        <source>Generator under voltage pre-alarm</source>
-        <translation>发电欠压警告阈值</translation>
-    </message>
-    <message>
-        <source>Generator over voltage pre-alarm</source>
-        <translation>发电过压警告阈值</translation>
-    </message>
-    <message>
-        <source>Generator over voltage shutdown</source>
-        <translation>发电过压停机阈值</translation>
-    </message>
-    <message>
-        <source>Plant battery under volts</source>
-        <translation>蓄电池欠压</translation>
-    </message>
-    <message>
-        <source>Plant battery over volts</source>
-        <translation>蓄电池过压</translation>
-    </message>
-    <message>
-        <source>Fuel pump control</source>
-        <translation>燃油泵控制</translation>
     </message>
     <message>
         <source>Telephone number 1</source>
@@ -351,16 +215,8 @@
         <translation>起动次数</translation>
     </message>
     <message>
-        <source>Maintenance timer mode</source>
-        <translation>维护定时方式</translation>
-    </message>
-    <message>
         <source>Electrify mode</source>
         <translation>上电模式</translation>
-    </message>
-    <message>
-        <source>Oil pressure sender 1</source>
-        <translation>油压传感器1</translation>
     </message>
     <message>
         <source>Oil pressure curve 1</source>
@@ -371,20 +227,12 @@
         <translation>油压曲线1电阻轴</translation>
     </message>
     <message>
-        <source>Coolant temperature sender</source>
-        <translation>水温传感器</translation>
-    </message>
-    <message>
         <source>Coolant temperature curve</source>
         <translation>水温曲线</translation>
     </message>
     <message>
         <source>Coolant temperature curve axis</source>
         <translation>水温曲线电阻轴</translation>
-    </message>
-    <message>
-        <source>Fuel level sender</source>
-        <translation>燃油位传感器</translation>
     </message>
     <message>
         <source>Fuel level curve</source>
@@ -459,48 +307,12 @@
         <translation>LED指示灯4</translation>
     </message>
     <message>
-        <source>Oil pressure 1 pre-alarm</source>
-        <translation>低油压1警告阈值</translation>
-    </message>
-    <message>
-        <source>Coolant temperature pre-alarm</source>
-        <translation>高水温警告阈值</translation>
-    </message>
-    <message>
-        <source>Batt low volts delay</source>
-        <translation>电池电压低延时</translation>
-    </message>
-    <message>
-        <source>Batt high volts delay</source>
-        <translation>电池电压高延时</translation>
-    </message>
-    <message>
         <source>Maintenance time</source>
         <translation>维护时间</translation>
     </message>
     <message>
         <source>Maintenance action</source>
         <translation>维护动作</translation>
-    </message>
-    <message>
-        <source>Mains under frequency</source>
-        <translation>市电欠频</translation>
-    </message>
-    <message>
-        <source>Mains over frequency</source>
-        <translation>市电过频</translation>
-    </message>
-    <message>
-        <source>Loading voltage</source>
-        <translation>带载电压</translation>
-    </message>
-    <message>
-        <source>Loading frequency</source>
-        <translation>带载频率</translation>
-    </message>
-    <message>
-        <source>Generator over frequency pre-alarm</source>
-        <translation>发电过频警告阈值</translation>
     </message>
     <message>
         <source>CT primary</source>
@@ -515,44 +327,12 @@
         <translation>时间倍数</translation>
     </message>
     <message>
-        <source>Over-current action</source>
-        <translation>过流动作</translation>
-    </message>
-    <message>
-        <source>Crank disconnect on generator frequency</source>
-        <translation>起动马达分离时发电机频率</translation>
-    </message>
-    <message>
-        <source>Crank disconnect on pickup speed</source>
-        <translation>起动马达分离时发电机转速</translation>
-    </message>
-    <message>
-        <source>Crank disconnect on oil pressure</source>
-        <translation>起动马达分离时发电机油压</translation>
-    </message>
-    <message>
-        <source>Under speed pre-alarm</source>
-        <translation>欠速警告阈值</translation>
-    </message>
-    <message>
-        <source>Over speed pre-alarm</source>
-        <translation>超速警告阈值</translation>
-    </message>
-    <message>
-        <source>Magnetic pickup alarms</source>
-        <translation>磁传感器报警</translation>
-    </message>
-    <message>
         <source>Sensing: generator poles, pickup, oil pressure</source>
         <translation>检测：发电机极数、转速传感器、油压</translation>
     </message>
     <message>
         <source>Start conditions</source>
         <translation>起动条件</translation>
-    </message>
-    <message>
-        <source>Check oil pressure prior to starting</source>
-        <translation>起动油压检测选择</translation>
     </message>
     <message>
         <source>Voltage transformer ratio</source>
@@ -595,44 +375,12 @@
         <translation>电话号码5</translation>
     </message>
     <message>
-        <source>Mains transient delay</source>
-        <translation>市电瞬变延时</translation>
-    </message>
-    <message>
-        <source>Generator under frequency shutdown</source>
-        <translation>发电欠频停机阈值</translation>
-    </message>
-    <message>
-        <source>Generator under frequency pre-alarm</source>
-        <translation>发电欠频警告阈值</translation>
-    </message>
-    <message>
-        <source>Generator over frequency shutdown</source>
-        <translation>发电过频停机阈值</translation>
-    </message>
-    <message>
         <source>Flywheel teeth</source>
         <translation>飞轮齿数</translation>
     </message>
     <message>
-        <source>Under speed shutdown</source>
-        <translation>欠速停机阈值</translation>
-    </message>
-    <message>
-        <source>Over speed shutdown</source>
-        <translation>超速停机阈值</translation>
-    </message>
-    <message>
         <source>Overspeed overshoot</source>
         <translation>超速超调时间</translation>
-    </message>
-    <message>
-        <source>Charge alternator failure</source>
-        <translation>充电发电机失败</translation>
-    </message>
-    <message>
-        <source>Oil pressure sender 2</source>
-        <translation>油压传感器2</translation>
     </message>
     <message>
         <source>Oil pressure curve 2</source>
@@ -643,10 +391,6 @@
         <translation>油压曲线2电阻轴</translation>
     </message>
     <message>
-        <source>Ambient temperature sender</source>
-        <translation>机房温度传感器</translation>
-    </message>
-    <message>
         <source>Ambient temperature curve</source>
         <translation>机房温度曲线</translation>
     </message>
@@ -655,24 +399,8 @@
         <translation>机房温度曲线电阻轴</translation>
     </message>
     <message>
-        <source>Oil pressure 2 pre-alarm</source>
-        <translation>低油压2警告阈值</translation>
-    </message>
-    <message>
-        <source>Oil pressure 2 shutdown</source>
-        <translation>低油压2停机阈值</translation>
-    </message>
-    <message>
-        <source>Ambient temperature pre-alarm</source>
-        <translation>机房温度高警告阈值</translation>
-    </message>
-    <message>
         <source>Generator poles</source>
         <translation>发电机极数</translation>
-    </message>
-    <message>
-        <source>Mains AC system</source>
-        <translation>市电交流制式</translation>
     </message>
     <message>
         <source>Transfer switch options</source>
@@ -681,18 +409,6 @@
     <message>
         <source>Allow to load simultaneity</source>
         <translation>允许同时带载</translation>
-    </message>
-    <message>
-        <source>Oil pressure 1 shutdown</source>
-        <translation>低油压1停机阈值</translation>
-    </message>
-    <message>
-        <source>Coolant temperature shutdown</source>
-        <translation>高水温停机阈值</translation>
-    </message>
-    <message>
-        <source>Generator AC system</source>
-        <translation>发电交流制式</translation>
     </message>
     <message>
         <source>Mains present rule</source>
@@ -705,10 +421,6 @@
     <message>
         <source>SMS details</source>
         <translation>短信详情</translation>
-    </message>
-    <message>
-        <source>Charge completion time</source>
-        <translation>充电完成时间</translation>
     </message>
 </context>
 <context>

@@ -230,88 +230,8 @@
         <translation>起动定时器</translation>
     </message>
     <message>
-        <source>Mains transient delay</source>
-        <translation>市电瞬变延时</translation>
-    </message>
-    <message>
-        <source>Start delay</source>
-        <translation>起动延时</translation>
-    </message>
-    <message>
-        <source>Pre-heat</source>
-        <translation>预热时间</translation>
-    </message>
-    <message>
-        <source>Cranking time</source>
-        <translation>起动时间</translation>
-    </message>
-    <message>
-        <source>Crank rest time</source>
-        <translation>起动间隔时间</translation>
-    </message>
-    <message>
-        <source>Start idle time</source>
-        <translation>起动怠速时间</translation>
-    </message>
-    <message>
-        <source>Safety on delay</source>
-        <translation>安全运行延时</translation>
-    </message>
-    <message>
-        <source>Overspeed overshoot</source>
-        <translation>超速超调时间</translation>
-    </message>
-    <message>
-        <source>Warming up time</source>
-        <translation>暖机时间</translation>
-    </message>
-    <message>
-        <source>Pile charge Lowest time</source>
-        <translation>电池组最短充电时间</translation>
-    </message>
-    <message>
-        <source>Cyc Run work time</source>
-        <translation>循环运行工作时间</translation>
-    </message>
-    <message>
-        <source>Cyc Run stop time</source>
-        <translation>循环运行停机时间</translation>
-    </message>
-    <message>
         <source>Load / stopping timers</source>
         <translation>带载/停机延时</translation>
-    </message>
-    <message>
-        <source>Return delay</source>
-        <translation>返回延时</translation>
-    </message>
-    <message>
-        <source>Energise to stop delay</source>
-        <translation>得电停机延时</translation>
-    </message>
-    <message>
-        <source>Stop idle time</source>
-        <translation>停机怠速时间</translation>
-    </message>
-    <message>
-        <source>Cooling time</source>
-        <translation>散热时间</translation>
-    </message>
-    <message>
-        <source>Fail to stop delay</source>
-        <translation>停机失败延时</translation>
-    </message>
-    <message>
-        <source>Gen. transient delay</source>
-        <translation>发电瞬变延时</translation>
-    </message>
-    <message>
-        <source>Batt low volts delay</source>
-        <translation>电池电压低延时</translation>
-    </message>
-    <message>
-        <source>Batt high volts delay</source>
-        <translation>电池电压高延时</translation>
     </message>
     <message>
         <source>Mains settings</source>
@@ -565,30 +485,6 @@
     <message>
         <source>Start condition</source>
         <translation>起动条件</translation>
-    </message>
-    <message>
-        <source>Mains Abnormal Start Enabled</source>
-        <translation>市电异常起动</translation>
-    </message>
-    <message>
-        <source>Remote Start Enabled</source>
-        <translation>远端开机输入</translation>
-    </message>
-    <message>
-        <source>Cyc Run Start Enabled</source>
-        <translation>循环运行开机</translation>
-    </message>
-    <message>
-        <source>Attemper Run Start Enabled</source>
-        <translation>定时开机</translation>
-    </message>
-    <message>
-        <source>Mains Abnormal And Pile Low Volt Start Enabled</source>
-        <translation>市电异常且电池组电压低</translation>
-    </message>
-    <message>
-        <source>Mains Abnormal And Ambient temp high Start Enabled</source>
-        <translation>市电异常且室内温度高</translation>
     </message>
     <message>
         <source>Disabled</source>

@@ -230,7 +230,7 @@ QString rowText(const EditorState &s, const ConfigWord &row)
 
 QString SettingRows::caption(const ConfigWord &row)
 {
-    return QCoreApplication::translate("ConfigWords", row.caption);
+    return row.captionText();
 }
 
 QVector<SettingRows::Setting> SettingRows::all()

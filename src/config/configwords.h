@@ -36,11 +36,13 @@ struct ConfigWord
     // The controls by their on-screen names, separated by blanks, in the order the codec
     // takes them; "-" marks an unused bit of a bit field. Curve and mask rows name the array.
     const char *controls;
-    int box;       // hide_Check(box) carried in bit 15 (or read by the codec); -1: none
-    Sender sender; // Sender::None for most words
-    const char *caption;
+    int box;             // hide_Check(box) carried in bit 15 (or read by the codec); -1: none
+    Sender sender;       // Sender::None for most words
+    const char *caption; // context ConfigWords; nullptr: the caption of the setting it carries
 
     int last() const { return first + count - 1; }
+    // The caption in the language of the run.
+    QString captionText() const;
     // The i-th name of controls, empty past the last.
     QString controlName(int i) const;
     int controlCount() const;

@@ -20,7 +20,7 @@ EditorRules::EditorRules(EditorState &state)
 {
     for (int g = 0; g < OrderingRules::GroupCount; ++g)
         connectGroup(OrderingRules::Group(g));
-    for (int n = 0; n < 31; ++n) {
+    for (int n = 0; n < ProtectionBoxSlots; ++n) {
         if (CheckBox *box = state.hide_Check[n])
             connect(box, &CheckBox::clicked, this, [this, n] { m_switches.click(n); });
     }

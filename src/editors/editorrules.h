@@ -17,7 +17,8 @@ class EditorRules : public QObject
 {
     Q_OBJECT
 public:
-    // The rules of `state`, created on first use; later calls return the same object.
+    // The rules of `state`. Every state attaches its rules when it is built, so this returns
+    // those; a state without them gets them now.
     static EditorRules *attach(EditorState &state);
     static EditorRules *of(const EditorState &state);
 

@@ -2,7 +2,7 @@
 
 #include "editorrules.h"
 #include "editreadyoff.h"
-#include "labelformats.h"
+#include "settingtable.h"
 
 #include "link/slaveaddress.h"
 
@@ -13,15 +13,10 @@
 
 namespace {
 
-// The full-load spinner never goes above this, whatever the CT primary allows.
-constexpr int FullLoadHigh = 5000;
 // The VT primary box takes more than its spinner shows.
 constexpr double VtPrimaryHigh = 22000;
 
 const int senderFrames[] = {8, 9, 11, 12, 14, 15, 42, 115, 116, 119, 120};
-
-// Label2(n) beside HScroll1(i).
-const int hscroll1Labels[5] = {88, 144, 146, 148, 163};
 
 } // namespace
 
@@ -49,39 +44,54 @@ void EditorState::startUp()
     Stand_Value();
 }
 
-ScrollBar *EditorState::addBar(const QString &name, int i, int min, int max)
+ScrollBar *EditorState::addBar(const Setting &row)
 {
-    auto *bar = m_controls.add<ScrollBar>(name, i);
-    bar->setRange(min, max);
+    auto *bar = m_controls.add<ScrollBar>(row.name());
+    bar->setRange(row.minimum, row.maximum);
+    if (row.step != 1)
+        bar->setSteps(row.step, row.step);
+    if (row.label)
+        m_captions.insert(bar, {&row, m_controls.add<Label>(row.labelName())});
     return bar;
 }
 
-ScrollBar *EditorState::addBar(const QString &name, int min, int max)
+ScrollBar *EditorState::addBar(const char *control, int index)
 {
-    auto *bar = m_controls.add<ScrollBar>(name);
-    bar->setRange(min, max);
-    return bar;
+    return addBar(SettingTable::at(control, index));
+}
+
+Label *EditorState::labelOf(const ScrollBar *bar) const
+{
+    return m_captions.value(bar).label;
+}
+
+void EditorState::showValue(const ScrollBar *bar)
+{
+    const auto it = m_captions.constFind(bar);
+    if (it == m_captions.constEnd())
+        return;
+    // An empty text (a time the format does not cover) leaves the label as it is.
+    const QString text = it->row->labelText(bar->value());
+    if (!text.isEmpty())
+        it->label->setCaption(text);
 }
 
 void EditorState::buildModule()
 {
     for (int i = 0; i < 2; ++i) {
-        m_ownAddress[i] =
-            new ScrollBar(ControlSet::indexedName(QStringLiteral("Soft_Addr_HScroll"), i), this);
-        m_ownAddress[i]->setRange(SlaveAddress::Lowest, SlaveAddress::Highest);
-        m_ownAddress[i]->setValue(1);
+        const Setting &row = SettingTable::at("Soft_Addr_HScroll", i);
+        m_ownAddress[i] = new ScrollBar(row.name(), this);
+        m_ownAddress[i]->setRange(row.minimum, row.maximum);
+        m_ownAddress[i]->setValue(row.factory);
     }
     connect(m_ownAddress[0], &ScrollBar::valueChanged, m_ownAddress[1], &ScrollBar::setValue);
     useAddressControls(m_ownAddress[0], m_ownAddress[1]);
 
-    for (int n = 0; n < 31; ++n) {
-        if (n == 3 || n == 5 || n == 27)
-            continue;
-        hide_Check[n] = add<CheckBox>(QStringLiteral("hide_Check"), n);
-    }
+    for (const Setting *row : SettingTable::family("hide_Check"))
+        hide_Check[row->index] = add<CheckBox>(row->name());
     Modulelanguage_Combo = add<ComboList>(QStringLiteral("Modulelanguage_Combo"));
     StartNum_Text = add<TextBox>(QStringLiteral("StartNum_Text"));
-    UpDown2 = addBar(QStringLiteral("UpDown2"), 1, 9);
+    UpDown2 = addBar("UpDown2");
     for (int i = 0; i < 3; ++i)
         Option3[i] = add<CheckBox>(QStringLiteral("Option3"), i);
     m_electrify = new OptionGroup({Option3[0], Option3[1], Option3[2]}, this);
@@ -93,25 +103,24 @@ void EditorState::buildModule()
     FileLoad_Label->setCaption(tr("Default"));
 
     CT_Prinary_Text = add<TextBox>(QStringLiteral("CT_Prinary_Text"));
-    CT_Prinary_UpDown = addBar(QStringLiteral("CT_Prinary_UpDown"), 5, 6000);
+    CT_Prinary_UpDown = addBar("CT_Prinary_UpDown");
     Gen_FullLoad_Text = add<TextBox>(QStringLiteral("Gen_FullLoad_Text"));
-    Gen_FullLoad_UpDown = addBar(QStringLiteral("Gen_FullLoad_UpDown"), 5, FullLoadHigh);
+    Gen_FullLoad_UpDown = addBar("Gen_FullLoad_UpDown");
     Time_Multiplier = add<TextBox>(QStringLiteral("Time_Multiplier"));
-    UpDown7 = addBar(QStringLiteral("UpDown7"), 1, 36);
+    UpDown7 = addBar("UpDown7");
     Edit_Generator_Action_Combo = add<ComboList>(QStringLiteral("Edit_Generator_Action_Combo"));
     for (int i = 0; i < 2; ++i) {
         VT_Ratio_text[i] = add<TextBox>(QStringLiteral("VT_Ratio_text"), i);
         Edit_Misc_ACsys_Combo[i] = add<ComboList>(QStringLiteral("Edit_Misc_ACsys_Combo"), i);
     }
-    UpDown4[0] = addBar(QStringLiteral("UpDown4"), 0, 111, 5000);
-    UpDown4[1] = addBar(QStringLiteral("UpDown4"), 1, 110, 300);
-    VT_Ratio_text[0]->setText(QStringLiteral("111"));
-    VT_Ratio_text[1]->setText(QStringLiteral("110"));
+    for (int i = 0; i < 2; ++i) {
+        UpDown4[i] = addBar("UpDown4", i);
+        VT_Ratio_text[i]->setText(QString::number(SettingTable::at("UpDown4", i).factory));
+    }
     Magnetic_pickup = add<TextBox>(QStringLiteral("Magnetic_pickup"));
-    UpDown3 = addBar(QStringLiteral("UpDown3"), 10, 500);
+    UpDown3 = addBar("UpDown3");
     Generator = add<TextBox>(QStringLiteral("Generator"));
-    UpDown1 = addBar(QStringLiteral("UpDown1"), 2, 16);
-    UpDown1->setSteps(2, 2);
+    UpDown1 = addBar("UpDown1");
 }
 
 void EditorState::useAddressControls(ScrollBar *current, ScrollBar *setting)
@@ -156,34 +165,30 @@ void EditorState::buildInputsOutputs()
 
 void EditorState::buildTimers()
 {
-    const struct
-    {
-        int i, min, max;
-    } start[] = {{0, 0, 30},   {1, 0, 9999}, {2, 0, 300}, {3, 3, 60}, {4, 3, 60},
-                 {5, 0, 3600}, {6, 0, 3600}, {7, 1, 60},  {8, 0, 10}, {9, 0, 3600},
-                 {11, 5, 360}, {12, 0, 600}, {13, 0, 600}};
-    for (const auto &t : start) {
-        Start_Timers_HScroll[t.i] =
-            addBar(QStringLiteral("Start_Timers_HScroll"), t.i, t.min, t.max);
-        Start_Timers[t.i] = add<Label>(QStringLiteral("Start_Timers"), t.i);
+    for (const Setting *row : SettingTable::family("Start_Timers_HScroll")) {
+        Start_Timers_HScroll[row->index] = addBar(*row);
+        Start_Timers[row->index] = labelOf(Start_Timers_HScroll[row->index]);
     }
-    const int loadRange[7][2] = {{0, 9999}, {0, 3600}, {0, 120}, {10, 120},
-                                 {0, 300},  {0, 9999}, {0, 9999}};
-    for (int i = 0; i < 7; ++i) {
-        Load_Timers_HScroll[i] =
-            addBar(QStringLiteral("Load_Timers_HScroll"), i, loadRange[i][0], loadRange[i][1]);
-        Load_Timers[i] = add<Label>(QStringLiteral("Load_Timers"), i);
+    for (const Setting *row : SettingTable::family("Load_Timers_HScroll")) {
+        Load_Timers_HScroll[row->index] = addBar(*row);
+        Load_Timers[row->index] = labelOf(Load_Timers_HScroll[row->index]);
+    }
+}
+
+// Each bar with the caption label the table gives it.
+template <std::size_t N>
+void EditorState::addBars(const char *control, ScrollBar *(&bars)[N], Label *(&labels)[N])
+{
+    for (const Setting *row : SettingTable::family(control)) {
+        bars[row->index] = addBar(*row);
+        labels[row->index] = labelOf(bars[row->index]);
     }
 }
 
 void EditorState::buildMains()
 {
-    for (int i = 0; i < 4; ++i) {
-        Mains_VSet[i] = addBar(QStringLiteral("Mains_VSet"), i, 50, 360);
-        Mains_VSet_label[i] = add<Label>(QStringLiteral("Mains_VSet_label"), i);
-        Mains_FSet[i] = addBar(QStringLiteral("Mains_FSet"), i, 0, 750);
-        Mains_FSet_label[i] = add<Label>(QStringLiteral("Mains_FSet_label"), i);
-    }
+    addBars("Mains_VSet", Mains_VSet, Mains_VSet_label);
+    addBars("Mains_FSet", Mains_FSet, Mains_FSet_label);
     for (int i = 0; i < 8; ++i)
         Option2[i] = add<CheckBox>(QStringLiteral("Option2"), i);
     m_mainsRule =
@@ -193,72 +198,42 @@ void EditorState::buildMains()
 
 void EditorState::buildGenerator()
 {
-    for (int i = 0; i < 3; ++i) {
-        Gen_UVSet[i] = addBar(QStringLiteral("Gen_UVSet"), i, 50, 360);
-        Gen_UVSet_Label[i] = add<Label>(QStringLiteral("Gen_UVSet_Label"), i);
-        Gen_OVSet[i] = addBar(QStringLiteral("Gen_OVSet"), i, 50, 360);
-        Gen_OVSet_Label[i] = add<Label>(QStringLiteral("Gen_OVSet_Label"), i);
-        Gen_UFSet[i] = addBar(QStringLiteral("Gen_UFSet"), i, i, 748 + i);
-        Gen_UFSet_label[i] = add<Label>(QStringLiteral("Gen_UFSet_label"), i);
-        Gen_OFSet[i] = addBar(QStringLiteral("Gen_OFSet"), i, i, 748 + i);
-        Gen_OFSet_label[i] = add<Label>(QStringLiteral("Gen_OFSet_label"), i);
-    }
-    OICurrent_Trip = addBar(QStringLiteral("OICurrent_Trip"), 50, 120);
-    OICurrent_Trip_Label = add<Label>(QStringLiteral("OICurrent_Trip_Label"));
-    const int range[5][2] = {{0, 100}, {0, 1000}, {0, 1000}, {0, 720}, {1, 6000}};
-    const int design[5] = {15, 580, 450, 480, 720};
-    for (int i = 0; i < 5; ++i) {
-        HScroll1[i] = addBar(QStringLiteral("HScroll1"), i, range[i][0], range[i][1]);
-        HScroll1_Label[i] = add<Label>(QStringLiteral("Label2"), hscroll1Labels[i]);
-        HScroll1[i]->setValue(design[i]);
-    }
+    addBars("Gen_UVSet", Gen_UVSet, Gen_UVSet_Label);
+    addBars("Gen_OVSet", Gen_OVSet, Gen_OVSet_Label);
+    addBars("Gen_UFSet", Gen_UFSet, Gen_UFSet_label);
+    addBars("Gen_OFSet", Gen_OFSet, Gen_OFSet_label);
+    OICurrent_Trip = addBar("OICurrent_Trip");
+    OICurrent_Trip_Label = labelOf(OICurrent_Trip);
+    addBars("HScroll1", HScroll1, HScroll1_Label);
+    // These start at their factory values: the factory defaults leave them.
+    for (const Setting *row : SettingTable::family("HScroll1"))
+        HScroll1[row->index]->setValue(row->factory);
 }
 
 void EditorState::buildEngine()
 {
-    Gen_FDis = addBar(QStringLiteral("Gen_FDis"), 0, 400);
-    Gen_FDis_Label = add<Label>(QStringLiteral("Gen_FDis_Label"));
-    Gen_MagDis = addBar(QStringLiteral("Gen_MagDis"), 0, 3000);
-    Gen_MagDis_label = add<Label>(QStringLiteral("Gen_MagDis_label"));
-    Gen_OPDis = addBar(QStringLiteral("Gen_OPDis"), 200, 400);
-    Gen_OPDis_label = add<Label>(QStringLiteral("Gen_OPDis_label"));
+    Gen_FDis = addBar("Gen_FDis");
+    Gen_FDis_Label = labelOf(Gen_FDis);
+    Gen_MagDis = addBar("Gen_MagDis");
+    Gen_MagDis_label = labelOf(Gen_MagDis);
+    Gen_OPDis = addBar("Gen_OPDis");
+    Gen_OPDis_label = labelOf(Gen_OPDis);
     Overshoot_text = add<TextBox>(QStringLiteral("Overshoot_text"));
-    UpDown8 = addBar(QStringLiteral("UpDown8"), 0, 10);
+    UpDown8 = addBar("UpDown8");
     LossSpeed_Combo = add<ComboList>(QStringLiteral("LossSpeed_Combo"));
-    for (int i = 0; i < 6; ++i) {
-        const int low = i < 3 ? i : i - 3;
-        SpeedSet[i] = addBar(QStringLiteral("SpeedSet"), i, low, 5998 + low);
-        SpeedSet_label[i] = add<Label>(QStringLiteral("SpeedSet_label"), i);
-    }
-    for (int i = 0; i < 4; ++i) {
-        const int low = i % 2;
-        Bat_VSet[i] = addBar(QStringLiteral("Bat_VSet"), i, low, 399 + low);
-        Bat_VSet_label[i] = add<Label>(QStringLiteral("Bat_VSet_label"), i);
-    }
-    Altern_VWarn = addBar(QStringLiteral("Altern_VWarn"), 0, 390);
-    Altern_VWarn_label = add<Label>(QStringLiteral("Altern_VWarn_label"));
+    addBars("SpeedSet", SpeedSet, SpeedSet_label);
+    addBars("Bat_VSet", Bat_VSet, Bat_VSet_label);
+    Altern_VWarn = addBar("Altern_VWarn");
+    Altern_VWarn_label = labelOf(Altern_VWarn);
 }
 
 void EditorState::buildInputs()
 {
-    // Oil: shutdown (0)/(5), pre-alarm trip (1)/(3), pre-alarm return (2)/(4).
-    const int oilLow[6] = {0, 1, 2, 1, 2, 0};
-    for (int i = 0; i < 6; ++i) {
-        OPInSet_Alarm[i] = addBar(QStringLiteral("OPInSet_Alarm"), i, oilLow[i], 398 + oilLow[i]);
-        OPInSet_Alarm_label[i] = add<Label>(QStringLiteral("OPInSet_Alarm_label"), i);
-    }
-    const int tempRange[6][2] = {{0, 60}, {0, 60}, {0, 60}, {30, 60}, {18, 50}, {18, 30}};
-    for (int i = 0; i < 6; ++i) {
-        TInSet_Alarm[i] =
-            addBar(QStringLiteral("TInSet_Alarm"), i, tempRange[i][0], tempRange[i][1]);
-        TInSet_Alarm_label[i] = add<Label>(QStringLiteral("TInSet_Alarm_label"), i);
-    }
-    FuelInSet_Alarm = addBar(QStringLiteral("FuelInSet_Alarm"), 0, 100);
-    FuelInSet_Alarm_label = add<Label>(QStringLiteral("FuelInSet_Alarm_label"));
-    for (int i = 0; i < 2; ++i) {
-        FuelInSet_Control[i] = addBar(QStringLiteral("FuelInSet_Control"), i, 0, 100);
-        FuelInSet_Control_label[i] = add<Label>(QStringLiteral("FuelInSet_Control_label"), i);
-    }
+    addBars("OPInSet_Alarm", OPInSet_Alarm, OPInSet_Alarm_label);
+    addBars("TInSet_Alarm", TInSet_Alarm, TInSet_Alarm_label);
+    FuelInSet_Alarm = addBar("FuelInSet_Alarm");
+    FuelInSet_Alarm_label = labelOf(FuelInSet_Alarm);
+    addBars("FuelInSet_Control", FuelInSet_Control, FuelInSet_Control_label);
 }
 
 void EditorState::buildScheduler()
@@ -272,11 +247,11 @@ void EditorState::buildScheduler()
     RichTextBox1 = add<TextBox>(QStringLiteral("RichTextBox1"));
     RichTextBox1->setMaxLength(5);
     RichTextBox1->setText(QStringLiteral("00:00"));
-    UpDown9 = addBar(QStringLiteral("UpDown9"), 0, 60);
+    UpDown9 = addBar("UpDown9");
     RichTextBox2 = add<TextBox>(QStringLiteral("RichTextBox2"));
     RichTextBox2->setMaxLength(5);
     RichTextBox2->setText(QStringLiteral("00:01"));
-    UpDown10 = addBar(QStringLiteral("UpDown10"), 0, 99);
+    UpDown10 = addBar("UpDown10");
     DTPicker1 = add<TextBox>(QStringLiteral("DTPicker1"));
     DTPicker1->setMaxLength(5);
     DTPicker1->setText(QStringLiteral("00:00"));
@@ -324,19 +299,12 @@ void EditorState::connectHandlers()
     for (ScrollBar *bar : Load_Timers_HScroll)
         connect(bar, &ScrollBar::valueChanged, this, &EditorState::Load_Timers_Change);
     connect(OICurrent_Trip, &ScrollBar::valueChanged, this, &EditorState::OICurrent_Trip_Change);
-    connect(Gen_FDis, &ScrollBar::valueChanged, this,
-            [this](int v) { Gen_FDis_Label->setCaption(LabelFormats::hertzSpaced(v)); });
-    connect(Gen_MagDis, &ScrollBar::valueChanged, this,
-            [this](int v) { Gen_MagDis_label->setCaption(LabelFormats::rpmSpaced(v)); });
-    connect(Gen_OPDis, &ScrollBar::valueChanged, this,
-            [this](int v) { Gen_OPDis_label->setCaption(LabelFormats::crankPressure(v)); });
-    connect(Altern_VWarn, &ScrollBar::valueChanged, this,
-            [this](int v) { Altern_VWarn_label->setCaption(LabelFormats::voltsSpaced(v)); });
-    connect(FuelInSet_Alarm, &ScrollBar::valueChanged, this,
-            [this](int v) { FuelInSet_Alarm_label->setCaption(LabelFormats::percentSpaced(v)); });
+    for (ScrollBar *bar : {Gen_FDis, Gen_MagDis, Gen_OPDis, Altern_VWarn, FuelInSet_Alarm})
+        connect(bar, &ScrollBar::valueChanged, this, [this, bar] { showValue(bar); });
 
     connect(CT_Prinary_UpDown, &ScrollBar::valueChanged, this, [this](int v) {
-        Gen_FullLoad_UpDown->setRange(Gen_FullLoad_UpDown->minimum(), std::min(v, FullLoadHigh));
+        Gen_FullLoad_UpDown->setRange(Gen_FullLoad_UpDown->minimum(),
+                                      std::min(v, SettingTable::at("Gen_FullLoad_UpDown").maximum));
     });
     // Red marks a full-load current the user changed. A load lines the spinners up with their
     // boxes with EditReady off, after the decoder has refreshed the label in black.
@@ -371,62 +339,49 @@ void EditorState::connectHandlers()
     });
 }
 
-// --- Change handlers. The ordering rules between related levels belong at the marked places;
-// they run only while EditReady is true.
+// --- Change handlers: the labels of a group follow their bars in the formats of the table.
+// The ordering rules between related levels watch the same changes (EditorRules) and run only
+// while EditReady is true.
 
 void EditorState::Mains_VSet_Change(int)
 {
-    for (int i = 0; i < 4; ++i)
-        Mains_VSet_label[i]->setCaption(LabelFormats::voltsPhN(Mains_VSet[i]->value()));
+    for (ScrollBar *bar : Mains_VSet)
+        showValue(bar);
 }
 
 void EditorState::Mains_FSet_Change(int)
 {
-    for (int i = 0; i < 4; ++i)
-        Mains_FSet_label[i]->setCaption(LabelFormats::hertz(Mains_FSet[i]->value()));
+    for (ScrollBar *bar : Mains_FSet)
+        showValue(bar);
 }
 
 void EditorState::Gen_UVSet_Change(int)
 {
-    for (int i = 0; i < 3; ++i)
-        Gen_UVSet_Label[i]->setCaption(LabelFormats::voltsPhN(Gen_UVSet[i]->value()));
+    for (ScrollBar *bar : Gen_UVSet)
+        showValue(bar);
 }
 
 void EditorState::Gen_OVSet_Change(int)
 {
-    for (int i = 0; i < 3; ++i)
-        Gen_OVSet_Label[i]->setCaption(LabelFormats::voltsPhN(Gen_OVSet[i]->value()));
+    for (ScrollBar *bar : Gen_OVSet)
+        showValue(bar);
 }
 
 void EditorState::Gen_UFSet_Change(int)
 {
-    for (int i = 0; i < 3; ++i)
-        Gen_UFSet_label[i]->setCaption(LabelFormats::hertz(Gen_UFSet[i]->value()));
+    for (ScrollBar *bar : Gen_UFSet)
+        showValue(bar);
 }
 
 void EditorState::Gen_OFSet_Change(int)
 {
-    for (int i = 0; i < 3; ++i)
-        Gen_OFSet_label[i]->setCaption(LabelFormats::hertz(Gen_OFSet[i]->value()));
+    for (ScrollBar *bar : Gen_OFSet)
+        showValue(bar);
 }
 
 void EditorState::HScroll1_Change(int index)
 {
-    const int v = HScroll1[index]->value();
-    QString text;
-    switch (index) {
-    case 0:
-        text = LabelFormats::percent(v);
-        break;
-    case 1:
-    case 2:
-        text = LabelFormats::volts(v);
-        break;
-    default:
-        text = LabelFormats::minutes(v);
-        break;
-    }
-    HScroll1_Label[index]->setCaption(text);
+    showValue(HScroll1[index]);
 }
 
 void EditorState::OICurrent_Trip_Change()
@@ -436,8 +391,9 @@ void EditorState::OICurrent_Trip_Change()
 
 void EditorState::refreshOverCurrentLabel(bool red)
 {
-    OICurrent_Trip_Label->setCaption(LabelFormats::overCurrent(
-        OICurrent_Trip->value(), numericValue(Gen_FullLoad_Text->text())));
+    OICurrent_Trip_Label->setCaption(
+        m_captions.value(OICurrent_Trip)
+            .row->labelText(OICurrent_Trip->value(), numericValue(Gen_FullLoad_Text->text())));
     if (red != m_overCurrentRed) {
         m_overCurrentRed = red;
         emit overCurrentLabelColourChanged(red);
@@ -446,96 +402,48 @@ void EditorState::refreshOverCurrentLabel(bool red)
 
 void EditorState::SpeedSet_Change(int)
 {
-    for (int i = 0; i < 6; ++i)
-        SpeedSet_label[i]->setCaption(LabelFormats::rpm(SpeedSet[i]->value()));
+    for (ScrollBar *bar : SpeedSet)
+        showValue(bar);
 }
 
 void EditorState::Bat_VSet_Change(int)
 {
-    for (int i = 0; i < 4; ++i)
-        Bat_VSet_label[i]->setCaption(LabelFormats::volts(Bat_VSet[i]->value()));
+    for (ScrollBar *bar : Bat_VSet)
+        showValue(bar);
 }
 
 void EditorState::OPInSet_Alarm_Change(int index)
 {
+    // The three levels of the input the bar belongs to.
     const int first = index < 3 ? 0 : 3;
     for (int i = first; i < first + 3; ++i)
-        OPInSet_Alarm_label[i]->setCaption(LabelFormats::pressure(OPInSet_Alarm[i]->value()));
+        showValue(OPInSet_Alarm[i]);
 }
 
 void EditorState::TInSet_Alarm_Change(int)
 {
-    for (int i = 0; i < 3; ++i)
-        TInSet_Alarm_label[i]->setCaption(LabelFormats::coolant(TInSet_Alarm[i]->value()));
-    for (int i = 3; i < 6; ++i)
-        TInSet_Alarm_label[i]->setCaption(LabelFormats::ambient(TInSet_Alarm[i]->value()));
+    for (ScrollBar *bar : TInSet_Alarm)
+        showValue(bar);
 }
 
 void EditorState::FuelInSet_Control_Change(int)
 {
-    for (int i = 0; i < 2; ++i)
-        FuelInSet_Control_label[i]->setCaption(
-            LabelFormats::percent(FuelInSet_Control[i]->value()));
+    for (ScrollBar *bar : FuelInSet_Control)
+        showValue(bar);
 }
 
 void EditorState::Start_Timers_Change()
 {
-    for (int i = 0; i < 14; ++i) {
-        if (!Start_Timers_HScroll[i])
-            continue;
-        const int v = Start_Timers_HScroll[i]->value();
-        QString text;
-        switch (i) {
-        case 0:
-        case 8:
-            text = LabelFormats::seconds(v);
-            break;
-        case 1:
-        case 5:
-        case 6:
-        case 9:
-            text = LabelFormats::hoursMinutesSeconds(v);
-            break;
-        case 11:
-        case 12:
-        case 13:
-            text = LabelFormats::minutes(v);
-            break;
-        default:
-            text = LabelFormats::minutesSeconds(v);
-            break;
-        }
-        if (!text.isEmpty())
-            Start_Timers[i]->setCaption(text);
+    for (ScrollBar *bar : Start_Timers_HScroll) {
+        if (bar)
+            showValue(bar);
     }
 }
 
 void EditorState::Load_Timers_Change()
 {
-    for (int i = 0; i < 7; ++i) {
-        const int v = Load_Timers_HScroll[i]->value();
-        QString text;
-        switch (i) {
-        case 0:
-        case 5:
-        case 6:
-            text = LabelFormats::hoursMinutesSeconds(v);
-            break;
-        case 1:
-            // The cooling time reaches a full hour, which reads as one.
-            text =
-                v == 3600 ? LabelFormats::hoursMinutesSeconds(v) : LabelFormats::minutesSeconds(v);
-            break;
-        case 4:
-            text = LabelFormats::tenthSeconds(v);
-            break;
-        default:
-            text = LabelFormats::minutesSeconds(v);
-            break;
-        }
-        if (!text.isEmpty())
-            Load_Timers[i]->setCaption(text);
-    }
+    for (ScrollBar *bar : Load_Timers_HScroll)
+        showValue(bar);
 }
 
 void EditorState::refreshLabels()
@@ -557,11 +465,8 @@ void EditorState::refreshLabels()
     FuelInSet_Control_Change(0);
     Start_Timers_Change();
     Load_Timers_Change();
-    Gen_FDis_Label->setCaption(LabelFormats::hertzSpaced(Gen_FDis->value()));
-    Gen_MagDis_label->setCaption(LabelFormats::rpmSpaced(Gen_MagDis->value()));
-    Gen_OPDis_label->setCaption(LabelFormats::crankPressure(Gen_OPDis->value()));
-    Altern_VWarn_label->setCaption(LabelFormats::voltsSpaced(Altern_VWarn->value()));
-    FuelInSet_Alarm_label->setCaption(LabelFormats::percentSpaced(FuelInSet_Alarm->value()));
+    for (ScrollBar *bar : {Gen_FDis, Gen_MagDis, Gen_OPDis, Altern_VWarn, FuelInSet_Alarm})
+        showValue(bar);
 }
 
 void EditorState::Module_Option_Click()

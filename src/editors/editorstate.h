@@ -3,11 +3,15 @@
 #include "controls/controls.h"
 #include "curves/curveset.h"
 #include "optiongroup.h"
+#include "protectionbox.h"
 #include "smsmasks.h"
 #include "timefields.h"
 
+#include <QHash>
 #include <QObject>
 #include <array>
+
+struct Setting;
 
 // The configuration editor without widgets: every editing control of the "Edit Config" pages
 // by its on-screen name, the values that configuration words feed outside the editors, and the
@@ -62,7 +66,8 @@ public:
 
     // --- Module, communication, misc
     ScrollBar *Soft_Addr_HScroll[2] = {};
-    CheckBox *hide_Check[31] = {}; // 3, 5 and 27 do not exist
+    CheckBox *hide_Check[ProtectionBoxSlots] = {}; // by ProtectionBox
+    CheckBox *box(ProtectionBox b) const { return hide_Check[int(b)]; }
     ComboList *Modulelanguage_Combo;
     TextBox *StartNum_Text;
     ScrollBar *UpDown2;
@@ -253,8 +258,14 @@ private:
     std::array<NumberBox, 9> numberBoxes() const;
     template <class T> T *add(const QString &name) { return m_controls.add<T>(name); }
     template <class T> T *add(const QString &name, int i) { return m_controls.add<T>(name, i); }
-    ScrollBar *addBar(const QString &name, int i, int min, int max);
-    ScrollBar *addBar(const QString &name, int min, int max);
+    // A bar as its row of the setting table has it, with its caption label.
+    ScrollBar *addBar(const Setting &row);
+    ScrollBar *addBar(const char *control, int index = -1);
+    template <std::size_t N>
+    void addBars(const char *control, ScrollBar *(&bars)[N], Label *(&labels)[N]);
+    Label *labelOf(const ScrollBar *bar) const;
+    // Writes the bar's value into its caption label.
+    void showValue(const ScrollBar *bar);
     void buildModule();
     void buildSenders();
     void buildInputsOutputs();
@@ -276,5 +287,11 @@ private:
     OptionGroup *m_scheduler = nullptr;
     OptionGroup *m_electrify = nullptr;
     int m_acSystemTag[2] = {0, 0};
+    struct Caption
+    {
+        const Setting *row = nullptr;
+        Label *label = nullptr;
+    };
+    QHash<const ScrollBar *, Caption> m_captions;
     bool m_overCurrentRed = false;
 };

@@ -272,7 +272,7 @@ int OrderingRules::barCount(Group group) const
 
 bool OrderingRules::boxesMatch(unsigned on, unsigned off) const
 {
-    for (int n = 0; n < 31; ++n) {
+    for (int n = 0; n < ProtectionBoxSlots; ++n) {
         const CheckBox *b = m_state.hide_Check[n];
         const bool checked = b && b->isChecked();
         if ((on & box(n)) && !checked)

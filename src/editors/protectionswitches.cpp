@@ -92,9 +92,15 @@ QVector<Control *> ProtectionSwitches::governed(int n) const
     case 23:
         return {s.Altern_VWarn, s.Altern_VWarn_label};
     case 24:
-        return QVector<Control *>{s.hide_Check[25],    s.Option1[0],        s.Option1[1],
-                                  s.Edit_Day_Combo[0], s.Edit_Day_Combo[1], s.UpDown9,
-                                  s.UpDown10,          s.RichTextBox1,      s.RichTextBox2} +
+        return QVector<Control *>{s.box(ProtectionBox::ScheduledRunsOnLine),
+                                  s.Option1[0],
+                                  s.Option1[1],
+                                  s.Edit_Day_Combo[0],
+                                  s.Edit_Day_Combo[1],
+                                  s.UpDown9,
+                                  s.UpDown10,
+                                  s.RichTextBox1,
+                                  s.RichTextBox2} +
                parts({"Select_Frame", "StartTime_Label", "RunDuration_Label"});
     case 28:
         return {s.Gen_OFSet[2], s.Gen_OFSet_label[2]};

@@ -75,8 +75,8 @@ void EditorState::Edit_OilIn_Combo_Click(int i)
         frame(115)->setVisible(s >= 3);
         frame(116)->setVisible(s >= 3);
     } else if (s == 0) {
-        hide_Check[17]->setChecked(false);
-        hide_Check[18]->setChecked(false);
+        box(ProtectionBox::CrankDisconnectOnOil)->setChecked(false);
+        box(ProtectionBox::OilCheckBeforeStart)->setChecked(false);
         frame(42)->setVisible(false);
         frame(8)->setVisible(false);
         frame(9)->setVisible(false);

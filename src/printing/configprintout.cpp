@@ -4,6 +4,7 @@
 
 #include "editors/editorstate.h"
 #include "editors/labelformats.h"
+#include "editors/settingtable.h"
 
 #include <QLocale>
 #include <cmath>
@@ -202,20 +203,21 @@ private:
         f.row(tr("Module Addr"), {QString::number(s.Soft_Addr_HScroll[0]->value())}, {ShortCol1});
 
         f.section(tr("Miscellaneous settings"));
-        f.row(tr("Generator fitted "),
-              {ticked(s.hide_Check[0]) ? yes() + tr("      poles ") + s.Generator->text() : no()});
+        f.row(tr("Generator fitted "), {ticked(s.box(ProtectionBox::GeneratorFitted))
+                                            ? yes() + tr("      poles ") + s.Generator->text()
+                                            : no()});
         f.row(tr("Magnetic pickup fitted"),
-              {ticked(s.hide_Check[1])
+              {ticked(s.box(ProtectionBox::MagneticPickup))
                    ? yes() + tr("      flywheel teeth ") + s.Magnetic_pickup->text()
                    : no()});
         f.row(tr("MAINS AC System"), {s.Edit_Misc_ACsys_Combo[0]->currentText()});
         f.row(tr("GENS AC System"), {s.Edit_Misc_ACsys_Combo[1]->currentText()});
         f.row(tr("VT Ratio"),
-              {ticked(s.hide_Check[2])
+              {ticked(s.box(ProtectionBox::VtRatio))
                    ? s.VT_Ratio_text[0]->text() + QLatin1Char(':') + s.VT_Ratio_text[1]->text()
                    : disabled()});
         f.row(tr("Number of start attempts"), {s.StartNum_Text->text()});
-        f.row(tr("Enable fast loading feature"), {yesNo(s.hide_Check[4])});
+        f.row(tr("Enable fast loading feature"), {yesNo(s.box(ProtectionBox::FastLoading))});
         const QStringList hm = s.DTPicker1->text().split(QLatin1Char(':'));
         const auto field = [&hm](int i) { return QString::number(hm.value(i).trimmed().toInt()); };
         f.row(tr("Nighttime Not Start"),
@@ -239,25 +241,28 @@ private:
         const bool oil2 = analogue(s.Edit_OilIn_Combo[1]);
         const bool temp2 = analogue(s.Edit_TemIn_Combo[1]);
         f.row(tr("Low oil pressure input1 pre-alarm"),
-              oil1 && ticked(s.hide_Check[6]) ? QStringList{oil(1), oil(2), unit}
-                                              : QStringList{disabled(), QString(), unit});
+              oil1 && ticked(s.box(ProtectionBox::OilPreAlarm))
+                  ? QStringList{oil(1), oil(2), unit}
+                  : QStringList{disabled(), QString(), unit});
         f.row(tr("Low oil pressure input1 shutdown"),
               {oil1 ? oil(0) : disabled(), QString(), unit});
         f.row(tr("High coolant temp input1 pre-alarm"),
-              temp1 && ticked(s.hide_Check[7])
+              temp1 && ticked(s.box(ProtectionBox::CoolantPreAlarm))
                   ? QStringList{caption(s.TInSet_Alarm_label[1]), caption(s.TInSet_Alarm_label[0])}
                   : QStringList{disabled()});
         f.row(tr("High coolant temp input1 shutdown"),
               {temp1 ? caption(s.TInSet_Alarm_label[2]) : disabled()});
-        f.row(tr("Fuel pump control"), fuel && ticked(s.hide_Check[8])
+        f.row(tr("Fuel pump control"), fuel && ticked(s.box(ProtectionBox::FuelPumpControl))
                                            ? QStringList{caption(s.FuelInSet_Control_label[0]),
                                                          caption(s.FuelInSet_Control_label[1])}
                                            : QStringList{disabled()});
-        f.row(tr("Fuel level alarm"),
-              {fuel && ticked(s.hide_Check[9]) ? caption(s.FuelInSet_Alarm_label) : disabled()});
+        f.row(tr("Fuel level alarm"), {fuel && ticked(s.box(ProtectionBox::FuelLevelAlarm))
+                                           ? caption(s.FuelInSet_Alarm_label)
+                                           : disabled()});
         f.row(tr("Low oil pressure input2 pre-alarm"),
-              oil2 && ticked(s.hide_Check[26]) ? QStringList{oil(3), oil(4), unit}
-                                               : QStringList{disabled(), QString(), unit});
+              oil2 && ticked(s.box(ProtectionBox::Oil2PreAlarm))
+                  ? QStringList{oil(3), oil(4), unit}
+                  : QStringList{disabled(), QString(), unit});
         f.row(tr("Low oil pressure input2 shutdown"),
               {oil2 ? oil(5) : disabled(), QString(), unit});
         // The Chinese form names the upper and lower limits and the warning level.
@@ -265,7 +270,7 @@ private:
         const QString lower = s.chinese() ? QStringLiteral("下限 ") : QString();
         const QString warning = s.chinese() ? QStringLiteral("警告 ") : QString();
         f.row(tr("High environment temp input "),
-              temp2 && ticked(s.hide_Check[7])
+              temp2 && ticked(s.box(ProtectionBox::CoolantPreAlarm))
                   ? QStringList{upper + caption(s.TInSet_Alarm_label[4]),
                                 lower + caption(s.TInSet_Alarm_label[5])}
                   : QStringList{disabled()});
@@ -311,39 +316,18 @@ private:
 
         f.section(tr("Timer settings"));
         f.heading(tr("Starting timers"));
-        const struct
-        {
-            const char *name;
-            int timer;
-        } starting[] = {
-            {QT_TR_NOOP("Mains transient delay"), 0},
-            {QT_TR_NOOP("Start delay"), 1},
-            {QT_TR_NOOP("Pre-heat"), 2},
-            {QT_TR_NOOP("Cranking time"), 3},
-            {QT_TR_NOOP("Crank rest time"), 4},
-            {QT_TR_NOOP("Start idle time"), 5},
-            {QT_TR_NOOP("Safety on delay"), 7},
-            {QT_TR_NOOP("Overspeed overshoot"), 8},
-            {QT_TR_NOOP("Warming up time"), 9},
-            {QT_TR_NOOP("Pile charge Lowest time"), 11},
-            {QT_TR_NOOP("Cyc Run work time"), 12},
-            {QT_TR_NOOP("Cyc Run stop time"), 13},
+        // Each line is a timer's caption and its label.
+        const auto timer = [&f](const ScrollBar *bar, const Label *label) {
+            f.row(SettingTable::of(bar).captionText(), {label->caption()});
         };
-        for (const auto &t : starting)
-            f.row(tr(t.name), {caption(s.Start_Timers[t.timer])});
+        for (int t : {0, 1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13})
+            timer(s.Start_Timers_HScroll[t], s.Start_Timers[t]);
         f.heading(tr("Load / stopping timers"));
-        const std::pair<const char *, const Label *> stopping[] = {
-            {QT_TR_NOOP("Return delay"), s.Load_Timers[0]},
-            {QT_TR_NOOP("Energise to stop delay"), s.Load_Timers[2]},
-            {QT_TR_NOOP("Stop idle time"), s.Start_Timers[6]},
-            {QT_TR_NOOP("Cooling time"), s.Load_Timers[1]},
-            {QT_TR_NOOP("Fail to stop delay"), s.Load_Timers[3]},
-            {QT_TR_NOOP("Gen. transient delay"), s.Load_Timers[4]},
-            {QT_TR_NOOP("Batt low volts delay"), s.Load_Timers[5]},
-            {QT_TR_NOOP("Batt high volts delay"), s.Load_Timers[6]},
-        };
-        for (const auto &[name, value] : stopping)
-            f.row(tr(name), {caption(value)});
+        for (int t : {0, 2})
+            timer(s.Load_Timers_HScroll[t], s.Load_Timers[t]);
+        timer(s.Start_Timers_HScroll[6], s.Start_Timers[6]);
+        for (int t : {1, 3, 4, 5, 6})
+            timer(s.Load_Timers_HScroll[t], s.Load_Timers[t]);
 
         f.section(tr("Mains settings"));
         f.text(Left, tr("Disabled mains failure detection!"));
@@ -366,7 +350,7 @@ private:
               {rule >= 0 && rule < 5 ? tr(rules[rule]) : QString()});
 
         f.section(tr("Generator settings"));
-        const bool fitted = ticked(s.hide_Check[0]);
+        const bool fitted = ticked(s.box(ProtectionBox::GeneratorFitted));
         // Without a generator every generator value reads as disabled.
         const auto gen = [fitted](bool on, const QString &value) {
             return fitted && on ? value : disabled();
@@ -376,25 +360,31 @@ private:
         };
         f.columnHeadings(tr("Voltage and frequency settings"),
                          {tr("Pre-alarm/Trip"), tr("Return")});
-        f.row(tr("Under volts shutdown"),
-              {gen(ticked(s.hide_Check[10]), caption(s.Gen_UVSet_Label[0]))});
-        f.row(tr("Under volts pre_alarm"),
-              {gen(ticked(s.hide_Check[11]), caption(s.Gen_UVSet_Label[1])),
-               ret(true, caption(s.Gen_UVSet_Label[2]))});
-        f.row(tr("Over volts pre_alarm"),
-              {gen(ticked(s.hide_Check[12]), caption(s.Gen_OVSet_Label[1])),
-               ret(ticked(s.hide_Check[12]), caption(s.Gen_OVSet_Label[0]))});
+        f.row(tr("Under volts shutdown"), {gen(ticked(s.box(ProtectionBox::GenUnderVoltsShutdown)),
+                                               caption(s.Gen_UVSet_Label[0]))});
+        f.row(tr("Under volts pre_alarm"), {gen(ticked(s.box(ProtectionBox::GenUnderVoltsPreAlarm)),
+                                                caption(s.Gen_UVSet_Label[1])),
+                                            ret(true, caption(s.Gen_UVSet_Label[2]))});
+        f.row(tr("Over volts pre_alarm"), {gen(ticked(s.box(ProtectionBox::GenOverVoltsPreAlarm)),
+                                               caption(s.Gen_OVSet_Label[1])),
+                                           ret(ticked(s.box(ProtectionBox::GenOverVoltsPreAlarm)),
+                                               caption(s.Gen_OVSet_Label[0]))});
         f.row(tr("Over volts shtudown"), {gen(true, caption(s.Gen_OVSet_Label[2]))});
         f.row(tr("Under frequency shtudown"),
-              {gen(ticked(s.hide_Check[13]), caption(s.Gen_UFSet_label[0]))});
+              {gen(ticked(s.box(ProtectionBox::GenUnderFrequencyShutdown)),
+                   caption(s.Gen_UFSet_label[0]))});
         f.row(tr("Under frequency pre_alarm"),
-              {gen(ticked(s.hide_Check[14]), caption(s.Gen_UFSet_label[1])),
+              {gen(ticked(s.box(ProtectionBox::GenUnderFrequencyPreAlarm)),
+                   caption(s.Gen_UFSet_label[1])),
                ret(true, caption(s.Gen_UFSet_label[2]))});
         f.row(tr("Over frequency pre_alarm"),
-              {gen(ticked(s.hide_Check[15]), caption(s.Gen_OFSet_label[1])),
-               ret(ticked(s.hide_Check[15]), caption(s.Gen_OFSet_label[0]))});
+              {gen(ticked(s.box(ProtectionBox::GenOverFrequencyPreAlarm)),
+                   caption(s.Gen_OFSet_label[1])),
+               ret(ticked(s.box(ProtectionBox::GenOverFrequencyPreAlarm)),
+                   caption(s.Gen_OFSet_label[0]))});
         f.row(tr("Over frequency shutdown"),
-              {gen(ticked(s.hide_Check[28]), caption(s.Gen_OFSet_label[2]))});
+              {gen(ticked(s.box(ProtectionBox::GenOverFrequencyShutdown)),
+                   caption(s.Gen_OFSet_label[2]))});
         f.row(tr("Loading voltage"), {gen(true, caption(s.Gen_UVSet_Label[2]))});
         f.row(tr("Loading frequency"), {gen(true, caption(s.Gen_UFSet_label[2]))});
 
@@ -404,7 +394,7 @@ private:
         f.row(tr("Generator full load rating"),
               {gen(true, s.Gen_FullLoad_Text->text() + QLatin1Char('A'))});
         f.columnHeadings(QString(), {tr("Trip"), tr("Multiplier"), tr("Action")});
-        const bool overCurrent = ticked(s.hide_Check[16]);
+        const bool overCurrent = ticked(s.box(ProtectionBox::DelayedOverCurrent));
         f.row(tr("Delayed overcurrent"),
               {gen(overCurrent, caption(s.OICurrent_Trip_Label)),
                ret(overCurrent, s.Time_Multiplier->text()),
@@ -414,8 +404,8 @@ private:
 
     void page3(Form &f)
     {
-        const bool fitted = ticked(s.hide_Check[0]);
-        const bool pickup = ticked(s.hide_Check[1]);
+        const bool fitted = ticked(s.box(ProtectionBox::GeneratorFitted));
+        const bool pickup = ticked(s.box(ProtectionBox::MagneticPickup));
         f.section(tr("Engine settings"));
         f.heading(tr("Crank disconnect"));
         f.row(tr("Crank disconnect on generator frequency"),
@@ -424,7 +414,8 @@ private:
               {pickup ? caption(s.Gen_MagDis_label) : disabled()});
         f.row(tr("Crank disconnect on oil pressure"),
               {fitted ? caption(s.Gen_OPDis_label) : disabled()});
-        f.row(tr("Check oil pressure prior to starting"), {yesNo(s.hide_Check[18])});
+        f.row(tr("Check oil pressure prior to starting"),
+              {yesNo(s.box(ProtectionBox::OilCheckBeforeStart))});
 
         f.skip(60);
         f.columnHeadings(tr("Speed settings"), {tr("Ple-alarm/Trip"), tr("Return")});
@@ -455,12 +446,13 @@ private:
         f.row(tr("Under volts warning"), battery(22, 0, 1));
         f.row(tr("Over volts warning"), battery(29, 3, 2));
         f.row(tr("Charge alternator warning"),
-              {ticked(s.hide_Check[23]) ? caption(s.Altern_VWarn_label) : disabled()});
+              {ticked(s.box(ProtectionBox::ChargeAlternator)) ? caption(s.Altern_VWarn_label)
+                                                              : disabled()});
 
         f.section(tr("Exercise scheduler settings"));
-        const bool scheduler = ticked(s.hide_Check[24]);
-        f.row(tr("Enable exercise scheduler"), {yesNo(s.hide_Check[24])});
-        f.row(tr("Scheduled runs are ON-LINE"), {yesNo(s.hide_Check[25])});
+        const bool scheduler = ticked(s.box(ProtectionBox::ExerciseScheduler));
+        f.row(tr("Enable exercise scheduler"), {yesNo(s.box(ProtectionBox::ExerciseScheduler))});
+        f.row(tr("Scheduled runs are ON-LINE"), {yesNo(s.box(ProtectionBox::ScheduledRunsOnLine))});
         const bool weekly = ticked(s.Option1[0]);
         f.columnHeadings(QString(), {weekly ? tr("Week") : tr("Day"), tr("Start"), tr("Run rime")});
         f.row(QString(), scheduler ? QStringList{s.Edit_Day_Combo[weekly ? 0 : 1]->currentText(),
@@ -468,8 +460,8 @@ private:
                                    : QStringList{disabled(), disabled(), disabled()});
 
         f.section(tr("SMS Settings"));
-        f.row(tr("SMS Enabled"),
-              {ticked(s.hide_Check[30]) ? QStringLiteral("YES") : QStringLiteral("NO")});
+        f.row(tr("SMS Enabled"), {ticked(s.box(ProtectionBox::SmsEnabled)) ? QStringLiteral("YES")
+                                                                           : QStringLiteral("NO")});
         f.text(Left, tr("Telephone number"));
         for (int i = 0; i < 5; ++i) {
             f.text(Col1, s.Text1[i]->text());
@@ -478,20 +470,13 @@ private:
 
         f.section(tr("Start Settings"));
         f.text(Left, tr("Start condition"));
-        const char *const conditions[6] = {
-            QT_TR_NOOP("Mains Abnormal Start Enabled"),
-            QT_TR_NOOP("Remote Start Enabled"),
-            QT_TR_NOOP("Cyc Run Start Enabled"),
-            QT_TR_NOOP("Attemper Run Start Enabled"),
-            QT_TR_NOOP("Mains Abnormal And Pile Low Volt Start Enabled"),
-            QT_TR_NOOP("Mains Abnormal And Ambient temp high Start Enabled"),
-        };
         // One line as long as the rules; what does not fit continues below.
         QString line;
         for (int i = 0; i < 6; ++i) {
             if (!ticked(s.Check1[i]))
                 continue;
-            const QString next = tr(conditions[i]) + QStringLiteral("   ");
+            const QString next =
+                SettingTable::of(s.Check1[i]).captionText() + QStringLiteral("   ");
             if (!line.isEmpty() && Col1 + PrintFonts::width(line + next, rowFont()) > Right) {
                 f.text(Col1, line);
                 f.skip(RowPitch);

@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     // An engineer's changes in the editors, not yet written.
     s.Start_Timers_HScroll[1]->setValue(s.Start_Timers_HScroll[1]->value() + 20);
     s.Gen_OVSet[2]->setValue(s.Gen_OVSet[2]->value() - 4);
-    s.hide_Check[30]->setChecked(!s.hide_Check[30]->isChecked());
+    s.box(ProtectionBox::SmsEnabled)->setChecked(!s.box(ProtectionBox::SmsEnabled)->isChecked());
     s.Text1[0]->setText(QStringLiteral("13800138000"));
     s.SmsAlarmMask.select(3, false);
     s.Edit_Generator_Action_Combo->setIndex(s.Edit_Generator_Action_Combo->index() == 0 ? 1 : 0);

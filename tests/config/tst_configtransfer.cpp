@@ -320,7 +320,7 @@ void TstConfigTransfer::readSaveLoadWriteSendsWhatTheModuleHolds()
     // A module holding a configuration the tool wrote, with a digital oil switch.
     Editors source;
     source.s.Edit_OilIn_Combo[0]->setIndex(2);
-    source.s.hide_Check[17]->setChecked(true);
+    source.s.box(ProtectionBox::CrankDisconnectOnOil)->setChecked(true);
     source.s.mainsRuleGroup()->select(1);
     source.s.maintenanceGroup()->select(2);
     QVector<quint16> module(373, 0);

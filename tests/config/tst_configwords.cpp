@@ -35,7 +35,7 @@ void TstConfigWords::everyWordHasOneRow()
             ++rows[k];
             QCOMPARE(ConfigWords::rowOf(k), row);
         }
-        QVERIFY(qstrlen(row->caption) > 0);
+        QVERIFY(!row->captionText().isEmpty());
     }
     for (int k = 0; k < ConfigImage::Words; ++k) {
         QCOMPARE(rows[k], ConfigImage::isUnused(k) ? 0 : 1);

@@ -226,17 +226,17 @@ void TstRegisterMap::flagsRoundTrip()
     QVector<quint16> w = e.words();
     w[12] = 0x8000 + 15; // fuel alarm off
     QVERIFY(e.map.decode(w));
-    QVERIFY(!e.s.hide_Check[9]->isChecked());
+    QVERIFY(!e.s.box(ProtectionBox::FuelLevelAlarm)->isChecked());
     QCOMPARE(e.s.FuelInSet_Alarm->value(), 15);
     QVERIFY(e.s.Edit_FuelIn_Combo->index() > 2);
     QCOMPARE(e.map.word(12, Target::Module), quint16(0x8000 + 15));
-    e.s.hide_Check[9]->setChecked(true);
+    e.s.box(ProtectionBox::FuelLevelAlarm)->setChecked(true);
     QCOMPARE(e.map.word(12, Target::Module), quint16(15));
     // Unchecked protection boxes set bit 15 in their words.
-    e.s.hide_Check[12]->setChecked(false);
+    e.s.box(ProtectionBox::GenOverVoltsPreAlarm)->setChecked(false);
     QCOMPARE(e.map.word(31, Target::File), quint16(0x8000 + 265));
     QCOMPARE(e.map.word(180, Target::File), quint16(0x8000 + 253));
-    e.s.hide_Check[1]->setChecked(false);
+    e.s.box(ProtectionBox::MagneticPickup)->setChecked(false);
     QCOMPARE(e.map.word(243, Target::Module), quint16(0x8000 + 1710));
 }
 
@@ -245,7 +245,7 @@ void TstRegisterMap::senderDependentModuleWords()
     Editors e;
     // A digital or unused sender disables its alarms in the module, whatever the boxes say.
     e.s.Edit_TemIn_Combo[0]->setIndex(1);
-    e.s.hide_Check[7]->setChecked(true);
+    e.s.box(ProtectionBox::CoolantPreAlarm)->setChecked(true);
     QCOMPARE(e.map.word(362, Target::Module), quint16(10 + 32848));
     QCOMPARE(e.map.word(363, Target::Module), quint16(15 + 32848));
     e.s.Edit_TemIn_Combo[0]->setIndex(3);
@@ -262,7 +262,7 @@ void TstRegisterMap::oilSwitchCrankDisconnectReadsBack()
 {
     Editors e;
     e.s.Edit_OilIn_Combo[0]->setIndex(1);
-    e.s.hide_Check[17]->setChecked(true);
+    e.s.box(ProtectionBox::CrankDisconnectOnOil)->setChecked(true);
     e.s.Gen_OPDis->setValue(250);
     QCOMPARE(e.map.word(189, Target::Module), quint16(1));
     QCOMPARE(e.map.word(189, Target::File), quint16(250));
@@ -272,7 +272,7 @@ void TstRegisterMap::oilSwitchCrankDisconnectReadsBack()
     module[189] = e.map.word(189, Target::Module);
     Editors other;
     QVERIFY(other.map.decode(module));
-    QVERIFY(other.s.hide_Check[17]->isChecked());
+    QVERIFY(other.s.box(ProtectionBox::CrankDisconnectOnOil)->isChecked());
     QCOMPARE(other.s.Gen_OPDis->value(), 200);
     // With an analogue sender the same word is out of range.
     module[54] = 4;
@@ -291,17 +291,17 @@ void TstRegisterMap::switchSendersKeepTheirPreAlarmBoxes()
     QVERIFY(module[360] & 0x8000);
     QVERIFY(module[362] & 0x8000);
     Editors other;
-    other.s.hide_Check[6]->setChecked(false);
-    other.s.hide_Check[7]->setChecked(false);
+    other.s.box(ProtectionBox::OilPreAlarm)->setChecked(false);
+    other.s.box(ProtectionBox::CoolantPreAlarm)->setChecked(false);
     QVERIFY(other.map.decode(module));
-    QVERIFY(other.s.hide_Check[6]->isChecked());
-    QVERIFY(other.s.hide_Check[7]->isChecked());
+    QVERIFY(other.s.box(ProtectionBox::OilPreAlarm)->isChecked());
+    QVERIFY(other.s.box(ProtectionBox::CoolantPreAlarm)->isChecked());
     QCOMPARE(other.map.word(169, Target::Module), module[169]);
     QCOMPARE(other.map.word(170, Target::Module), module[170]);
     // An analogue sender takes the box from word 360.
     module[54] = 4;
     QVERIFY(other.map.decode(module));
-    QVERIFY(!other.s.hide_Check[6]->isChecked());
+    QVERIFY(!other.s.box(ProtectionBox::OilPreAlarm)->isChecked());
 }
 
 void TstRegisterMap::telephoneDigits()
@@ -439,9 +439,9 @@ void TstRegisterMap::sensingBitsDecideAfterFlags()
     w[189] = 250;          // crank disconnect flag "on"
     w[195] = 0x0002;       // but the sensing word: generator off, pickup on, crank disconnect off
     QVERIFY(e.map.decode(w));
-    QVERIFY(!e.s.hide_Check[0]->isChecked());
-    QVERIFY(e.s.hide_Check[1]->isChecked());
-    QVERIFY(!e.s.hide_Check[17]->isChecked());
+    QVERIFY(!e.s.box(ProtectionBox::GeneratorFitted)->isChecked());
+    QVERIFY(e.s.box(ProtectionBox::MagneticPickup)->isChecked());
+    QVERIFY(!e.s.box(ProtectionBox::CrankDisconnectOnOil)->isChecked());
     QCOMPARE(e.s.Magnetic_pickup->text(), QStringLiteral("100"));
 }
 
@@ -487,10 +487,11 @@ void TstRegisterMap::levelsSurviveSwitchClicksOfLaterWords()
     source.s.Gen_UVSet[1]->setValue(250);
     source.s.Gen_UVSet[0]->setValue(240);
     source.s.EditReady = true;
-    source.s.hide_Check[12]->setChecked(false); // word 31, between words 30 and 179
+    source.s.box(ProtectionBox::GenOverVoltsPreAlarm)
+        ->setChecked(false); // word 31, between words 30 and 179
     const QVector<quint16> w = source.words();
     Editors e;
-    QVERIFY(e.s.hide_Check[12]->isChecked());
+    QVERIFY(e.s.box(ProtectionBox::GenOverVoltsPreAlarm)->isChecked());
     QCOMPARE(e.s.Gen_UVSet[2]->value(), 207);
     QString error;
     QVERIFY2(e.map.decode(w, &error), qPrintable(error));
@@ -560,13 +561,13 @@ void TstRegisterMap::voltageTransformer()
     w[198] = 400;
     w[199] = 100;
     QVERIFY(e.map.decode(w));
-    QVERIFY(e.s.hide_Check[2]->isChecked());
+    QVERIFY(e.s.box(ProtectionBox::VtRatio)->isChecked());
     QCOMPARE(e.s.VT_Ratio_text[1]->text(), QStringLiteral("100"));
     QCOMPARE(e.map.word(198, Target::Module), quint16(400));
     w[198] = 100;
     w[199] = 230;
     QVERIFY(e.map.decode(w));
-    QVERIFY(!e.s.hide_Check[2]->isChecked());
+    QVERIFY(!e.s.box(ProtectionBox::VtRatio)->isChecked());
     QCOMPARE(e.s.VT_Ratio_text[0]->text(), QStringLiteral("111"));
     QCOMPARE(e.s.VT_Ratio_text[1]->text(), QStringLiteral("110"));
     QCOMPARE(e.map.word(199, Target::Module), quint16(100));
@@ -633,7 +634,7 @@ void TstRegisterMap::decodeEncodeRoundTrip()
     e.s.Edit_Misc_ACsys_Combo[1]->setIndex(1);
     e.s.Edit_OilIn_Combo[1]->setIndex(13);
     e.s.OPCurveTable2[4][13] = 42;
-    e.s.hide_Check[30]->setChecked(true);
+    e.s.box(ProtectionBox::SmsEnabled)->setChecked(true);
     e.s.Text1[0]->setText(QStringLiteral("0123456789012345"));
     e.s.Text1[5]->setText(QStringLiteral("Site 7"));
     e.s.electrifyGroup()->select(2);

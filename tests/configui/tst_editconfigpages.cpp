@@ -122,7 +122,7 @@ void TstEditConfigPages::userChangesReachTheModel()
     QCOMPARE(m_state->Edit_LCD_Combo[2]->index(), 40);
     auto *check = widget<QAbstractButton>(QStringLiteral("hide_Check(4)"));
     QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
-    QVERIFY(m_state->hide_Check[4]->isChecked());
+    QVERIFY(m_state->box(ProtectionBox::FastLoading)->isChecked());
     // Option buttons exclude each other through the model.
     auto *monthly = widget<QAbstractButton>(QStringLiteral("Option1(1)"));
     monthly->click();

@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
     context.editor = &s;
     EditConfigPage page(context);
     page.resize(1000, 680);
-    s.hide_Check[30]->setChecked(true);
+    s.box(ProtectionBox::SmsEnabled)->setChecked(true);
     page.SSTab2()->setCurrentIndex(2);
     showAndSave(&page, outDir + QStringLiteral("/page_inputs%1.png").arg(suffix));
     page.SSTab2()->setCurrentIndex(10);

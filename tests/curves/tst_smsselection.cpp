@@ -277,9 +277,9 @@ void TstSmsSelection::listFollowsTheAlarmMask()
     QCOMPARE(list->item(1)->text(), QStringLiteral("Mains Normal"));
     // The frames follow the "SMS Enabled" box.
     auto *frame = page.findChild<QWidget *>(QStringLiteral("SmsAlarmFrame"));
-    e.s.hide_Check[30]->setChecked(true);
+    e.s.box(ProtectionBox::SmsEnabled)->setChecked(true);
     QVERIFY(frame->isVisible());
-    e.s.hide_Check[30]->setChecked(false);
+    e.s.box(ProtectionBox::SmsEnabled)->setChecked(false);
     QVERIFY(!frame->isVisible());
     QVERIFY(!page.findChild<QWidget *>(QStringLiteral("SmsDetailFrame"))->isVisible());
 }

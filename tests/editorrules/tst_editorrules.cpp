@@ -508,59 +508,59 @@ void TstEditorRules::switches()
     ProtectionSwitches &sw = e.rules->switches();
 
     // Without a magnetic pickup every speed protection goes and the frequency shutdown stays.
-    s.hide_Check[28]->setChecked(false);
-    s.hide_Check[1]->setChecked(false);
-    QVERIFY(s.hide_Check[28]->isChecked());
-    QVERIFY(!s.hide_Check[28]->isEnabled());
+    s.box(ProtectionBox::GenOverFrequencyShutdown)->setChecked(false);
+    s.box(ProtectionBox::MagneticPickup)->setChecked(false);
+    QVERIFY(s.box(ProtectionBox::GenOverFrequencyShutdown)->isChecked());
+    QVERIFY(!s.box(ProtectionBox::GenOverFrequencyShutdown)->isEnabled());
     QVERIFY(s.Gen_OFSet[2]->isVisible());
     for (const char *frame : {"Frame2(1)", "Frame2(104)", "Frame2(52)", "Frame2(107)"})
         QVERIFY2(!sw.part(QLatin1String(frame))->isVisible(), frame);
     QVERIFY(!s.Magnetic_pickup->isVisible());
-    s.hide_Check[1]->setChecked(true);
-    QVERIFY(s.hide_Check[28]->isEnabled());
-    QVERIFY(s.hide_Check[28]->isChecked());
+    s.box(ProtectionBox::MagneticPickup)->setChecked(true);
+    QVERIFY(s.box(ProtectionBox::GenOverFrequencyShutdown)->isEnabled());
+    QVERIFY(s.box(ProtectionBox::GenOverFrequencyShutdown)->isChecked());
     QVERIFY(sw.part(QStringLiteral("Frame2(1)"))->isVisible());
 
     // No generator sensing: no generator page and no delayed over-current.
-    QVERIFY(s.hide_Check[16]->isChecked());
-    s.hide_Check[0]->setChecked(false);
-    QVERIFY(!s.hide_Check[16]->isChecked());
+    QVERIFY(s.box(ProtectionBox::DelayedOverCurrent)->isChecked());
+    s.box(ProtectionBox::GeneratorFitted)->setChecked(false);
+    QVERIFY(!s.box(ProtectionBox::DelayedOverCurrent)->isChecked());
     QVERIFY(!sw.part(QStringLiteral("GeneratorTab"))->isVisible());
     QVERIFY(!s.OICurrent_Trip->isVisible());
     QVERIFY(!s.Edit_Generator_Action_Combo->isVisible());
 
     // Crank disconnect on oil pressure forces the check before starting.
-    s.hide_Check[17]->setChecked(true);
-    QVERIFY(s.hide_Check[18]->isChecked());
-    QVERIFY(!s.hide_Check[18]->isEnabled());
+    s.box(ProtectionBox::CrankDisconnectOnOil)->setChecked(true);
+    QVERIFY(s.box(ProtectionBox::OilCheckBeforeStart)->isChecked());
+    QVERIFY(!s.box(ProtectionBox::OilCheckBeforeStart)->isEnabled());
     QVERIFY(s.Gen_OPDis->isVisible());
-    s.hide_Check[17]->setChecked(false);
-    QVERIFY(s.hide_Check[18]->isEnabled());
-    QVERIFY(s.hide_Check[18]->isChecked());
+    s.box(ProtectionBox::CrankDisconnectOnOil)->setChecked(false);
+    QVERIFY(s.box(ProtectionBox::OilCheckBeforeStart)->isEnabled());
+    QVERIFY(s.box(ProtectionBox::OilCheckBeforeStart)->isChecked());
 
     // The VT ratio falls back to 111:110 when switched off.
-    s.hide_Check[2]->setChecked(true);
+    s.box(ProtectionBox::VtRatio)->setChecked(true);
     s.VT_Ratio_text[0]->setText(QStringLiteral("400"));
     s.VT_Ratio_text[1]->setText(QStringLiteral("200"));
-    s.hide_Check[2]->setChecked(false);
+    s.box(ProtectionBox::VtRatio)->setChecked(false);
     QCOMPARE(s.VT_Ratio_text[0]->text(), QStringLiteral("111"));
     QCOMPARE(s.VT_Ratio_text[1]->text(), QStringLiteral("110"));
     QVERIFY(!s.UpDown4[0]->isVisible());
 
     // The scheduler takes its ON-LINE box with it.
-    s.hide_Check[24]->setChecked(true);
-    s.hide_Check[25]->setChecked(true);
+    s.box(ProtectionBox::ExerciseScheduler)->setChecked(true);
+    s.box(ProtectionBox::ScheduledRunsOnLine)->setChecked(true);
     QVERIFY(s.RichTextBox1->isVisible());
-    s.hide_Check[24]->setChecked(false);
-    QVERIFY(!s.hide_Check[25]->isChecked());
-    QVERIFY(!s.hide_Check[25]->isVisible());
+    s.box(ProtectionBox::ExerciseScheduler)->setChecked(false);
+    QVERIFY(!s.box(ProtectionBox::ScheduledRunsOnLine)->isChecked());
+    QVERIFY(!s.box(ProtectionBox::ScheduledRunsOnLine)->isVisible());
     QVERIFY(!s.RichTextBox2->isVisible());
     QVERIFY(!sw.part(QStringLiteral("Select_Frame"))->isVisible());
 
     // Levels and their captions go with their box; boxes left off by the defaults hide theirs.
     QVERIFY(!s.SpeedSet[3]->isVisible());
     QVERIFY(!s.SpeedSet_label[1]->isVisible());
-    s.hide_Check[22]->setChecked(false);
+    s.box(ProtectionBox::BatteryUnderVolts)->setChecked(false);
     QVERIFY(!s.Bat_VSet[0]->isVisible());
     QVERIFY(!s.Bat_VSet_label[1]->isVisible());
     QVERIFY(s.Bat_VSet[3]->isVisible());
@@ -587,9 +587,9 @@ void TstEditorRules::operatorClicks()
         all.sort();
         return all;
     };
-    s.hide_Check[1]->setChecked(true);
-    s.hide_Check[2]->setChecked(true);
-    s.hide_Check[6]->setChecked(false);
+    s.box(ProtectionBox::MagneticPickup)->setChecked(true);
+    s.box(ProtectionBox::VtRatio)->setChecked(true);
+    s.box(ProtectionBox::OilPreAlarm)->setChecked(false);
     s.OPInSet_Alarm[0]->setValue(300);
     for (int n : {1, 2, 6, 12, 17}) {
         const QStringList before = snapshot();
@@ -606,9 +606,9 @@ void TstEditorRules::operatorClicks()
     }
 
     // The SMS box works for everyone.
-    s.hide_Check[30]->setChecked(true);
+    s.box(ProtectionBox::SmsEnabled)->setChecked(true);
     QVERIFY(sw.part(QStringLiteral("TelephoneFrame"))->isVisible());
-    s.hide_Check[30]->setChecked(false);
+    s.box(ProtectionBox::SmsEnabled)->setChecked(false);
     QVERIFY(!sw.part(QStringLiteral("TelephoneFrame"))->isVisible());
 }
 

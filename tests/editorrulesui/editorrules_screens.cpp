@@ -72,8 +72,8 @@ int main(int argc, char **argv)
     }
     // Without a magnetic pickup the speed frames go; without generator sensing the page goes.
     switchAll(state, true);
-    state.hide_Check[1]->setChecked(false);
-    state.hide_Check[0]->setChecked(false);
+    state.box(ProtectionBox::MagneticPickup)->setChecked(false);
+    state.box(ProtectionBox::GeneratorFitted)->setChecked(false);
     for (int tab : {8, 1}) {
         page.SSTab2()->setCurrentIndex(tab);
         if (auto *inner = page.SSTab2()->currentWidget()->findChild<QTabWidget *>())

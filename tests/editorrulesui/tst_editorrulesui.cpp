@@ -133,7 +133,7 @@ void TstEditorRulesUi::timeSpinnerEditsTheSelectedField()
     QFETCH(QString, expected);
     QFETCH(QString, selected);
 
-    m_state->hide_Check[24]->setChecked(true);
+    m_state->box(ProtectionBox::ExerciseScheduler)->setChecked(true);
     m_page->SSTab2()->setCurrentIndex(9); // " Scheduler "
     auto *edit = widget<QLineEdit>(box);
     auto *spin = widget<QSpinBox>(spinner);
@@ -183,7 +183,7 @@ void TstEditorRulesUi::switchesShapeThePages()
     QVERIFY(ovReturn && ovReturn->isVisible());
     auto *preAlarm = widget<QAbstractButton>(QStringLiteral("hide_Check(12)"));
     preAlarm->click();
-    QVERIFY(!m_state->hide_Check[12]->isChecked());
+    QVERIFY(!m_state->box(ProtectionBox::GenOverVoltsPreAlarm)->isChecked());
     QVERIFY(!ovReturn->isVisible());
     QVERIFY(!widget<QLabel>(QStringLiteral("Gen_OVSet_Label(1)"))->isVisible());
     preAlarm->click();
@@ -193,7 +193,7 @@ void TstEditorRulesUi::switchesShapeThePages()
     tabs->setCurrentIndex(1); // " Misc "
     widget<QAbstractButton>(QStringLiteral("hide_Check(0)"))->click();
     QVERIFY(!tabs->isTabVisible(7));
-    QVERIFY(!m_state->hide_Check[16]->isChecked());
+    QVERIFY(!m_state->box(ProtectionBox::DelayedOverCurrent)->isChecked());
     QVERIFY(!widget<QLineEdit>(QStringLiteral("Generator"))->isVisible());
     widget<QAbstractButton>(QStringLiteral("hide_Check(0)"))->click();
     QVERIFY(tabs->isTabVisible(7));

@@ -3,6 +3,7 @@
 #include "editors/editorstate.h"
 #include "editors/labelformats.h"
 #include "editors/optionlists.h"
+#include "editors/settingtable.h"
 
 #include <QtTest>
 
@@ -38,6 +39,7 @@ private slots:
     void timeSpinnerStepsTheSelectedFieldFromItsNumber();
     void dayListsUsableOnlyWithTheirOption();
     void controlsFoundByName();
+    void settingRowsDescribeTheControls();
 };
 
 void TstEditorState::labelFormats_data()
@@ -145,10 +147,10 @@ void TstEditorState::factoryDefaults()
     QCOMPARE(s.Gen_OVSet[1]->value(), 265);
     QCOMPARE(s.Gen_OVSet[2]->value(), 273);
     QCOMPARE(s.Soft_Addr_HScroll[0]->value(), 1);
-    QVERIFY(!s.hide_Check[30]->isChecked());
-    QVERIFY(s.hide_Check[19]->isChecked());
-    QVERIFY(!s.hide_Check[20]->isChecked());
-    QVERIFY(!s.hide_Check[21]->isChecked());
+    QVERIFY(!s.box(ProtectionBox::SmsEnabled)->isChecked());
+    QVERIFY(s.box(ProtectionBox::UnderSpeedShutdown)->isChecked());
+    QVERIFY(!s.box(ProtectionBox::UnderSpeedPreAlarm)->isChecked());
+    QVERIFY(!s.box(ProtectionBox::OverSpeedPreAlarm)->isChecked());
     QCOMPARE(s.Edit_OilIn_Combo[0]->index(), 4);
     QCOMPARE(s.Edit_TemIn_Combo[1]->index(), 11);
     QCOMPARE(s.Edit_DIn_Combo[26]->index(), 2);
@@ -600,9 +602,9 @@ void TstEditorState::senderClicks()
     QVERIFY(s.Picture1->isVisible());
     QVERIFY(!s.frame(8)->isVisible());
     QVERIFY(s.frame(42)->isVisible());
-    s.hide_Check[17]->setChecked(true);
+    s.box(ProtectionBox::CrankDisconnectOnOil)->setChecked(true);
     s.Edit_OilIn_Combo[0]->setIndex(0);
-    QVERIFY(!s.hide_Check[17]->isChecked());
+    QVERIFY(!s.box(ProtectionBox::CrankDisconnectOnOil)->isChecked());
     QVERIFY(!s.frame(42)->isVisible());
     s.Edit_OilIn_Combo[1]->setIndex(5);
     QVERIFY(s.frame(115)->isVisible());
@@ -726,7 +728,7 @@ void TstEditorState::numberBoxesClampOnFocusLoss()
     QFETCH(int, word);
     QFETCH(int, written);
     StartedEditors e;
-    e.s.hide_Check[2]->setChecked(true); // the VT ratio is written only while enabled
+    e.s.box(ProtectionBox::VtRatio)->setChecked(true); // the VT ratio is written only while enabled
     auto *t = e.s.controls()->find<TextBox>(box);
     QVERIFY(t);
     t->setText(typed);
@@ -868,6 +870,22 @@ void TstEditorState::controlsFoundByName()
     QVERIFY(!s.controls()->find(QStringLiteral("Start_Timers_HScroll(10)")));
     QCOMPARE(s.Text1[5]->maxLength(), 38);
     QCOMPARE(EditorState(true).Text1[5]->maxLength(), 19);
+}
+
+// Every row of the setting table names a control of the editors, and a factory value lies in
+// its row's range (a bar would silently clamp it).
+void TstEditorState::settingRowsDescribeTheControls()
+{
+    EditorState s(false);
+    for (const Setting *row = SettingTable::begin(); row != SettingTable::end(); ++row) {
+        const QString name = row->name();
+        Control *control = s.controls()->find(name);
+        QVERIFY2(control, qPrintable(name));
+        if (row->hasFactoryValue() && !qobject_cast<ComboList *>(control)) {
+            QVERIFY2(row->factory >= row->minimum && row->factory <= row->maximum,
+                     qPrintable(name));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TstEditorState)

@@ -92,7 +92,7 @@ void TstEditorWalk::shrunkSequenceIsMinimal()
     EditorWalk walk(4, dir.path());
     const QString planted = QStringLiteral("the scheduler is on");
     walk.setExtraCheck([planted](const EditorState &s) {
-        return s.hide_Check[24]->isChecked() ? planted : QString();
+        return s.box(ProtectionBox::ExerciseScheduler)->isChecked() ? planted : QString();
     });
     QVector<WalkStep> failing;
     for (quint32 seed = 1; seed <= 20 && failing.isEmpty(); ++seed) {

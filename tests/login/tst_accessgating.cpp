@@ -331,7 +331,7 @@ void TstAccessGating::noRouteShowsAHiddenEditorPage()
     QString shown = hiddenPageShown(pages, level, true);
     QVERIFY2(shown.isEmpty(), qPrintable(QStringLiteral("after start-up: ") + shown));
 
-    CheckBox *generatorSensing = w->context().editor->hide_Check[0];
+    CheckBox *generatorSensing = w->context().editor->box(ProtectionBox::GeneratorFitted);
     for (bool on : {!sensing, sensing}) {
         generatorSensing->setChecked(on);
         shown = hiddenPageShown(pages, level, on);

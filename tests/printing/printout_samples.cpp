@@ -34,9 +34,9 @@ int main(int argc, char *argv[])
         s->Check1[4]->setChecked(true);
         s->Check1[5]->setChecked(true);
         s->Edit_OilIn_Combo[0]->setIndex(3);
-        s->hide_Check[6]->setChecked(true);
+        s->box(ProtectionBox::OilPreAlarm)->setChecked(true);
         s->Edit_TemIn_Combo[1]->setIndex(3);
-        s->hide_Check[7]->setChecked(true);
+        s->box(ProtectionBox::CoolantPreAlarm)->setChecked(true);
         s->Text1[0]->setText("13800138000");
         s->mainsRuleGroup()->select(1);
         s->maintenanceGroup()->select(1);

@@ -47,12 +47,12 @@ private slots:
     void generatorNotFitted()
     {
         auto s = startedEditors(false);
-        s->hide_Check[0]->setChecked(true);
+        s->box(ProtectionBox::GeneratorFitted)->setChecked(true);
         Pages pages = ConfigPrintout::pages(*s, m_now);
         QVERIFY(rowValues(pages[0], "Generator fitted ").value(0).startsWith("Yes      poles "));
         QVERIFY(rowValues(pages[1], "Loading voltage").value(0).endsWith("V Ph-N"));
 
-        s->hide_Check[0]->setChecked(false);
+        s->box(ProtectionBox::GeneratorFitted)->setChecked(false);
         pages = ConfigPrintout::pages(*s, m_now);
         QCOMPARE(rowValues(pages[0], "Generator fitted "), QStringList{"No"});
         for (const char *row :
@@ -84,7 +84,7 @@ private slots:
         QFETCH(bool, analogue);
         auto s = startedEditors(false);
         s->Edit_OilIn_Combo[0]->setIndex(type);
-        s->hide_Check[6]->setChecked(true);
+        s->box(ProtectionBox::OilPreAlarm)->setChecked(true);
         QVERIFY(s->OPInSet_Alarm[0]->setValue(68));
         const Page page = ConfigPrintout::pages(*s, m_now).at(0);
         const QStringList pre = rowValues(page, "Low oil pressure input1 pre-alarm");
@@ -142,7 +142,7 @@ private slots:
                 QCoreApplication::installTranslator(&translator);
             auto s = startedEditors(chinese);
             s->Edit_TemIn_Combo[1]->setIndex(3);
-            s->hide_Check[7]->setChecked(true);
+            s->box(ProtectionBox::CoolantPreAlarm)->setChecked(true);
             s->Edit_TemIn_Combo[0]->setIndex(3);
             const Pages pages = ConfigPrintout::pages(*s, m_now);
             const QString upper = s->TInSet_Alarm_label[4]->caption();

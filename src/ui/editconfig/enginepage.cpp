@@ -29,10 +29,12 @@ EnginePage::EnginePage(EditorState &s, QWidget *parent) : QWidget(parent)
     kit.threshold(grid, 0, tr("Crank disconnect on gen freq."), s.Gen_FDis, s.Gen_FDis_Label);
     QGroupBox *pickup = PageKit::frame(tr("Magnetic pickup"), &grid, QStringLiteral("Frame2(107)"));
     kit.threshold(grid, 0, tr("Crank disconnect on mag.pickup"), s.Gen_MagDis, s.Gen_MagDis_label);
-    QGroupBox *oil = kit.switchedFrame(s.hide_Check[17], tr("    Crank disconnect on oil pressure"),
-                                       &grid, QStringLiteral("Frame2(42)"));
+    QGroupBox *oil = kit.switchedFrame(s.box(ProtectionBox::CrankDisconnectOnOil),
+                                       tr("    Crank disconnect on oil pressure"), &grid,
+                                       QStringLiteral("Frame2(42)"));
     kit.threshold(grid, 1, tr("Crank disconnect on oil press."), s.Gen_OPDis, s.Gen_OPDis_label);
-    QCheckBox *prior = kit.check(s.hide_Check[18], tr("Check oil pressure prior to starting"));
+    QCheckBox *prior = kit.check(s.box(ProtectionBox::OilCheckBeforeStart),
+                                 tr("Check oil pressure prior to starting"));
     // Shown instead of the pressure levels while input 1 is an oil-pressure switch.
     QLabel *oilSwitch = PageKit::text(tr("Oil pressure switch"), QStringLiteral("Picture1"));
     oilSwitch->setFrameShape(QFrame::Box);
@@ -52,20 +54,20 @@ EnginePage::EnginePage(EditorState &s, QWidget *parent) : QWidget(parent)
     QGroupBox *under =
         PageKit::frame(tr("Engine under speed settings"), &grid, QStringLiteral("Frame2(1)"));
     QGridLayout *inner = nullptr;
-    QGroupBox *underShut =
-        kit.switchedFrame(s.hide_Check[19], tr("    Under speed shutdown"), &inner);
+    QGroupBox *underShut = kit.switchedFrame(s.box(ProtectionBox::UnderSpeedShutdown),
+                                             tr("    Under speed shutdown"), &inner);
     kit.threshold(inner, 1, tr("Trip"), s.SpeedSet[0], s.SpeedSet_label[0]);
     grid->addWidget(underShut, 0, 0, 1, 3);
-    QGroupBox *underPre =
-        kit.switchedFrame(s.hide_Check[20], tr("     Under speed pre-alarm"), &inner);
+    QGroupBox *underPre = kit.switchedFrame(s.box(ProtectionBox::UnderSpeedPreAlarm),
+                                            tr("     Under speed pre-alarm"), &inner);
     kit.threshold(inner, 1, tr("Pre-alarm trip"), s.SpeedSet[1], s.SpeedSet_label[1]);
     kit.threshold(inner, 2, tr("Pre-alarm return"), s.SpeedSet[2], s.SpeedSet_label[2]);
     grid->addWidget(underPre, 1, 0, 1, 3);
     speed->addWidget(under);
     QGroupBox *over =
         PageKit::frame(tr("Engine over speed settings"), &grid, QStringLiteral("Frame2(104)"));
-    QGroupBox *overPre =
-        kit.switchedFrame(s.hide_Check[21], tr("     Over speed pre-allarm"), &inner);
+    QGroupBox *overPre = kit.switchedFrame(s.box(ProtectionBox::OverSpeedPreAlarm),
+                                           tr("     Over speed pre-allarm"), &inner);
     kit.threshold(inner, 1, tr("Pre alarm return"), s.SpeedSet[3], s.SpeedSet_label[3]);
     kit.threshold(inner, 2, tr("Pre-alarm trip"), s.SpeedSet[4], s.SpeedSet_label[4]);
     grid->addWidget(overPre, 0, 0, 1, 3);
@@ -81,16 +83,16 @@ EnginePage::EnginePage(EditorState &s, QWidget *parent) : QWidget(parent)
     speed->addStretch();
     tabs->addTab(speedPage, tr("Speed settings"));
 
-    QGroupBox *batUnder =
-        kit.switchedFrame(s.hide_Check[22], tr("     Plant battery undervolts"), &grid);
+    QGroupBox *batUnder = kit.switchedFrame(s.box(ProtectionBox::BatteryUnderVolts),
+                                            tr("     Plant battery undervolts"), &grid);
     kit.threshold(grid, 1, tr("Under volts warning"), s.Bat_VSet[0], s.Bat_VSet_label[0]);
     kit.threshold(grid, 2, tr("Under volts return"), s.Bat_VSet[1], s.Bat_VSet_label[1]);
-    QGroupBox *batOver =
-        kit.switchedFrame(s.hide_Check[29], tr("     Plant battery overvolts"), &grid);
+    QGroupBox *batOver = kit.switchedFrame(s.box(ProtectionBox::BatteryOverVolts),
+                                           tr("     Plant battery overvolts"), &grid);
     kit.threshold(grid, 1, tr("Over volts return"), s.Bat_VSet[2], s.Bat_VSet_label[2]);
     kit.threshold(grid, 2, tr("Over volts warning"), s.Bat_VSet[3], s.Bat_VSet_label[3]);
-    QGroupBox *alternator =
-        kit.switchedFrame(s.hide_Check[23], tr("     Charge alternator failure"), &grid);
+    QGroupBox *alternator = kit.switchedFrame(s.box(ProtectionBox::ChargeAlternator),
+                                              tr("     Charge alternator failure"), &grid);
     kit.threshold(grid, 1, tr("Charge alt warning"), s.Altern_VWarn, s.Altern_VWarn_label);
     tabs->addTab(PageKit::stacked({batUnder, batOver, alternator}), tr("Plant Battery"));
 }

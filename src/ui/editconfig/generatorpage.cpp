@@ -44,13 +44,16 @@ GeneratorPage::GeneratorPage(EditorState &s, QWidget *parent) : QWidget(parent)
     page->addWidget(tabs);
     QGridLayout *grid = nullptr;
 
-    QGroupBox *uvShut = kit.switchedFrame(s.hide_Check[10], tr("    Shutdown"), &grid);
+    QGroupBox *uvShut =
+        kit.switchedFrame(s.box(ProtectionBox::GenUnderVoltsShutdown), tr("    Shutdown"), &grid);
     kit.threshold(grid, 1, tr("Under volts trip"), s.Gen_UVSet[0], s.Gen_UVSet_Label[0]);
-    QGroupBox *uvPre = kit.switchedFrame(s.hide_Check[11], tr("     Pre-alarm"), &grid);
+    QGroupBox *uvPre =
+        kit.switchedFrame(s.box(ProtectionBox::GenUnderVoltsPreAlarm), tr("     Pre-alarm"), &grid);
     kit.threshold(grid, 1, tr("Pre-alarm trip"), s.Gen_UVSet[1], s.Gen_UVSet_Label[1]);
     QGroupBox *loading = PageKit::frame(tr("Loading voltage"), &grid);
     kit.threshold(grid, 0, QString(), s.Gen_UVSet[2], s.Gen_UVSet_Label[2]);
-    QGroupBox *ovPre = kit.switchedFrame(s.hide_Check[12], tr("     Pre-alarm"), &grid);
+    QGroupBox *ovPre =
+        kit.switchedFrame(s.box(ProtectionBox::GenOverVoltsPreAlarm), tr("     Pre-alarm"), &grid);
     kit.threshold(grid, 1, tr("Pre alarm return"), s.Gen_OVSet[0], s.Gen_OVSet_Label[0]);
     kit.threshold(grid, 2, tr("Pre-alarm trip"), s.Gen_OVSet[1], s.Gen_OVSet_Label[1]);
     QGroupBox *ovShut = PageKit::frame(tr("Shutdown"), &grid);
@@ -63,16 +66,20 @@ GeneratorPage::GeneratorPage(EditorState &s, QWidget *parent) : QWidget(parent)
                          tr("Generator over voltage"), {ovPre, ovShut}),
                  tr("Generator under voltage settings "));
 
-    QGroupBox *ufShut = kit.switchedFrame(s.hide_Check[13], tr("    Shutdown"), &grid);
+    QGroupBox *ufShut = kit.switchedFrame(s.box(ProtectionBox::GenUnderFrequencyShutdown),
+                                          tr("    Shutdown"), &grid);
     kit.threshold(grid, 1, tr("Under frequency trip"), s.Gen_UFSet[0], s.Gen_UFSet_label[0]);
-    QGroupBox *ufPre = kit.switchedFrame(s.hide_Check[14], tr("     Pre-alarm"), &grid);
+    QGroupBox *ufPre = kit.switchedFrame(s.box(ProtectionBox::GenUnderFrequencyPreAlarm),
+                                         tr("     Pre-alarm"), &grid);
     kit.threshold(grid, 1, tr("Pre-alarm trip"), s.Gen_UFSet[1], s.Gen_UFSet_label[1]);
     QGroupBox *loadingF = PageKit::frame(tr("Loading frequency"), &grid);
     kit.threshold(grid, 0, QString(), s.Gen_UFSet[2], s.Gen_UFSet_label[2]);
-    QGroupBox *ofPre = kit.switchedFrame(s.hide_Check[15], tr("     Pre-alarm"), &grid);
+    QGroupBox *ofPre = kit.switchedFrame(s.box(ProtectionBox::GenOverFrequencyPreAlarm),
+                                         tr("     Pre-alarm"), &grid);
     kit.threshold(grid, 1, tr("Pre alarm return"), s.Gen_OFSet[0], s.Gen_OFSet_label[0]);
     kit.threshold(grid, 2, tr("Pre-alarm trip"), s.Gen_OFSet[1], s.Gen_OFSet_label[1]);
-    QGroupBox *ofShut = kit.switchedFrame(s.hide_Check[28], tr("    Shutdown"), &grid);
+    QGroupBox *ofShut = kit.switchedFrame(s.box(ProtectionBox::GenOverFrequencyShutdown),
+                                          tr("    Shutdown"), &grid);
     kit.threshold(grid, 1, tr("Over frequency trip"), s.Gen_OFSet[2], s.Gen_OFSet_label[2]);
     QLabel *ufOrder = PageKit::text(tr("Shutdown < pre-alarm < loading frequency:\nmoving one "
                                        "level moves the others along."),
@@ -88,8 +95,8 @@ GeneratorPage::GeneratorPage(EditorState &s, QWidget *parent) : QWidget(parent)
     grid->addWidget(kit.numberBox(s.CT_Prinary_Text, s.CT_Prinary_UpDown, tr("A")), 0, 1);
     grid->addWidget(PageKit::text(tr("Generator full load rating")), 1, 0);
     grid->addWidget(kit.numberBox(s.Gen_FullLoad_Text, s.Gen_FullLoad_UpDown, tr("A")), 1, 1);
-    QGroupBox *overCurrent =
-        kit.switchedFrame(s.hide_Check[16], tr("     Delayed overcurrent"), &grid);
+    QGroupBox *overCurrent = kit.switchedFrame(s.box(ProtectionBox::DelayedOverCurrent),
+                                               tr("     Delayed overcurrent"), &grid);
     kit.threshold(grid, 1, tr("Trip"), s.OICurrent_Trip, s.OICurrent_Trip_Label);
     QLabel *multiplier = PageKit::text(tr("Time multiplier"));
     grid->addWidget(multiplier, 2, 0);

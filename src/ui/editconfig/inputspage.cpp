@@ -52,8 +52,8 @@ InputsPage::InputsPage(EditorState &s, QWidget *parent) : QWidget(parent)
     const QString sender = tr("Sender type");
 
     // Oil pressure input 1.
-    QGroupBox *oilPre = kit.switchedFrame(s.hide_Check[6], tr("      Pre-alarm"), &grid,
-                                          QStringLiteral("Frame2(8)"));
+    QGroupBox *oilPre = kit.switchedFrame(s.box(ProtectionBox::OilPreAlarm), tr("      Pre-alarm"),
+                                          &grid, QStringLiteral("Frame2(8)"));
     kit.threshold(grid, 1, tr("Pre-alarm trip"), s.OPInSet_Alarm[1], s.OPInSet_Alarm_label[1]);
     kit.threshold(grid, 2, tr("Pre alarm return"), s.OPInSet_Alarm[2], s.OPInSet_Alarm_label[2]);
     QGroupBox *oilShut = PageKit::frame(tr("Shutdown"), &grid, QStringLiteral("Frame2(9)"));
@@ -65,8 +65,9 @@ InputsPage::InputsPage(EditorState &s, QWidget *parent) : QWidget(parent)
         tr("Oil pressure input1"));
 
     // Coolant temperature.
-    QGroupBox *tempPre = kit.switchedFrame(s.hide_Check[7], tr("      Pre-alarm"), &grid,
-                                           QStringLiteral("Frame2(11)"));
+    QGroupBox *tempPre =
+        kit.switchedFrame(s.box(ProtectionBox::CoolantPreAlarm), tr("      Pre-alarm"), &grid,
+                          QStringLiteral("Frame2(11)"));
     kit.threshold(grid, 1, tr("Pre-alarm trip"), s.TInSet_Alarm[1], s.TInSet_Alarm_label[1]);
     kit.threshold(grid, 2, tr("Pre alarm return"), s.TInSet_Alarm[0], s.TInSet_Alarm_label[0]);
     QGroupBox *tempShut = PageKit::frame(tr("Shutdown"), &grid, QStringLiteral("Frame2(12)"));
@@ -78,11 +79,13 @@ InputsPage::InputsPage(EditorState &s, QWidget *parent) : QWidget(parent)
         tr("Engine temperature input1"));
 
     // Fuel level.
-    QGroupBox *fuelAlarm = kit.switchedFrame(s.hide_Check[9], tr("     Fuel level alarm"), &grid,
-                                             QStringLiteral("Frame2(15)"));
+    QGroupBox *fuelAlarm =
+        kit.switchedFrame(s.box(ProtectionBox::FuelLevelAlarm), tr("     Fuel level alarm"), &grid,
+                          QStringLiteral("Frame2(15)"));
     kit.threshold(grid, 1, tr("Low level waming"), s.FuelInSet_Alarm, s.FuelInSet_Alarm_label);
-    QGroupBox *pump = kit.switchedFrame(s.hide_Check[8], tr("     Fuel pump control"), &grid,
-                                        QStringLiteral("Frame2(14)"));
+    QGroupBox *pump =
+        kit.switchedFrame(s.box(ProtectionBox::FuelPumpControl), tr("     Fuel pump control"),
+                          &grid, QStringLiteral("Frame2(14)"));
     kit.threshold(grid, 1, tr("Fuel pump on"), s.FuelInSet_Control[0],
                   s.FuelInSet_Control_label[0]);
     kit.threshold(grid, 2, tr("Fuel pump off"), s.FuelInSet_Control[1],
@@ -93,8 +96,9 @@ InputsPage::InputsPage(EditorState &s, QWidget *parent) : QWidget(parent)
                      tr("Fuel level input"));
 
     // Oil pressure input 2.
-    QGroupBox *oil2Pre = kit.switchedFrame(s.hide_Check[26], tr("      Pre-alarm"), &grid,
-                                           QStringLiteral("Frame2(115)"));
+    QGroupBox *oil2Pre =
+        kit.switchedFrame(s.box(ProtectionBox::Oil2PreAlarm), tr("      Pre-alarm"), &grid,
+                          QStringLiteral("Frame2(115)"));
     kit.threshold(grid, 1, tr("Pre-alarm trip"), s.OPInSet_Alarm[3], s.OPInSet_Alarm_label[3]);
     kit.threshold(grid, 2, tr("Pre alarm return"), s.OPInSet_Alarm[4], s.OPInSet_Alarm_label[4]);
     QGroupBox *oil2Shut = PageKit::frame(tr("Shutdown"), &grid, QStringLiteral("Frame2(116)"));

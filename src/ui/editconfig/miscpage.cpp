@@ -34,10 +34,10 @@ MiscPage::MiscPage(EditorState &s, QWidget *parent) : QWidget(parent)
 
     QGroupBox *sensing = PageKit::frame(tr("Sensing"), &grid);
     compact(grid);
-    grid->addWidget(kit.check(s.hide_Check[0], tr("Generator")), 0, 0);
+    grid->addWidget(kit.check(s.box(ProtectionBox::GeneratorFitted), tr("Generator")), 0, 0);
     grid->addWidget(kit.numberBox(s.Generator, s.UpDown1), 0, 1);
     grid->addWidget(PageKit::text(tr("poles"), QStringLiteral("Label2(3)")), 0, 2);
-    grid->addWidget(kit.check(s.hide_Check[1], tr("Magnetic pickup")), 1, 0);
+    grid->addWidget(kit.check(s.box(ProtectionBox::MagneticPickup), tr("Magnetic pickup")), 1, 0);
     grid->addWidget(kit.numberBox(s.Magnetic_pickup, s.UpDown3), 1, 1);
     grid->addWidget(PageKit::text(tr("flywheel teeth"), QStringLiteral("Label2(2)")), 1, 2);
     page->addWidget(sensing);
@@ -52,7 +52,7 @@ MiscPage::MiscPage(EditorState &s, QWidget *parent) : QWidget(parent)
 
     QGroupBox *vt = PageKit::frame(QString(), &grid);
     compact(grid);
-    grid->addWidget(kit.check(s.hide_Check[2], tr("      VT ratio")), 0, 0);
+    grid->addWidget(kit.check(s.box(ProtectionBox::VtRatio), tr("      VT ratio")), 0, 0);
     grid->addWidget(kit.numberBox(s.VT_Ratio_text[0], s.UpDown4[0], tr("V AC Ph-N")), 0, 1);
     grid->addWidget(PageKit::text(QStringLiteral(":"), QStringLiteral("VT_Colon_Label")), 0, 2,
                     Qt::AlignCenter);
@@ -63,7 +63,8 @@ MiscPage::MiscPage(EditorState &s, QWidget *parent) : QWidget(parent)
     compact(grid);
     grid->addWidget(PageKit::text(tr("Number of start attempts")), 0, 0);
     grid->addWidget(kit.numberBox(s.StartNum_Text, s.UpDown2), 0, 1);
-    grid->addWidget(kit.check(s.hide_Check[4], tr("Enable fast loading feature")), 1, 0, 1, 2);
+    grid->addWidget(kit.check(s.box(ProtectionBox::FastLoading), tr("Enable fast loading feature")),
+                    1, 0, 1, 2);
     page->addWidget(start);
     page->addStretch();
 }

@@ -21,9 +21,11 @@ SchedulerPage::SchedulerPage(EditorState &s, QWidget *parent) : QWidget(parent)
     PageKit kit(s);
     auto *page = new QVBoxLayout(this);
     QGridLayout *grid = nullptr;
-    QGroupBox *scheduler =
-        kit.switchedFrame(s.hide_Check[24], tr("     Enable exercise scheduler"), &grid);
-    grid->addWidget(kit.check(s.hide_Check[25], tr("Scheduled runs are ON-LINE")), 1, 0, 1, 3);
+    QGroupBox *scheduler = kit.switchedFrame(s.box(ProtectionBox::ExerciseScheduler),
+                                             tr("     Enable exercise scheduler"), &grid);
+    grid->addWidget(
+        kit.check(s.box(ProtectionBox::ScheduledRunsOnLine), tr("Scheduled runs are ON-LINE")), 1,
+        0, 1, 3);
 
     QGridLayout *select = nullptr;
     QGroupBox *selectFrame = PageKit::frame(tr("Select"), &select, QStringLiteral("Select_Frame"));

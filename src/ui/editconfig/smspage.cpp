@@ -24,7 +24,7 @@ SmsPage::SmsPage(EditorState &s, QWidget *parent) : QWidget(parent), m_state(s)
 {
     PageKit kit(s);
     auto *page = new QVBoxLayout(this);
-    page->addWidget(kit.check(s.hide_Check[30], tr("SMS Enabled")));
+    page->addWidget(kit.check(s.box(ProtectionBox::SmsEnabled), tr("SMS Enabled")));
 
     QGridLayout *grid = nullptr;
     QGroupBox *phones = PageKit::frame(tr("Telephone number"), &grid);

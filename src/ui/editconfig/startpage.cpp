@@ -3,6 +3,7 @@
 #include "pagekit.h"
 
 #include "editors/editorstate.h"
+#include "editors/settingtable.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -19,16 +20,8 @@ StartPage::StartPage(EditorState &s, QWidget *parent) : QWidget(parent)
     auto *page = new QVBoxLayout(this);
     QGridLayout *grid = nullptr;
     QGroupBox *conditions = PageKit::frame(tr("Start condition"), &grid);
-    const char *const captions[6] = {
-        QT_TR_NOOP("Mains Abnormal Start Enabled"),
-        QT_TR_NOOP("Remote Start Enabled"),
-        QT_TR_NOOP("Cyc Run Start Enabled"),
-        QT_TR_NOOP("Attemper Run Start Enabled"),
-        QT_TR_NOOP("Mains Abnormal And Pile Low Volt Start Enabled"),
-        QT_TR_NOOP("Mains Abnormal And Ambient temp high Start Enabled"),
-    };
     for (int i = 0; i < 6; ++i)
-        grid->addWidget(kit.check(s.Check1[i], tr(captions[i])), i, 0);
+        grid->addWidget(kit.check(s.Check1[i], SettingTable::of(s.Check1[i]).captionText()), i, 0);
     grid->setColumnMinimumWidth(2, 0);
     page->addWidget(conditions);
 
