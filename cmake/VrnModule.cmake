@@ -1,7 +1,12 @@
 # One static library per source folder: every .cpp/.h in the folder belongs to it, so adding a
 # file needs no edit here. A folder that has no sources yet gets an empty interface library.
+# PCH names the shared precompiled header (cmake/VrnPch.cmake); without it the library takes
+# the one its folder names in VRN_LIBRARY_PCH (src/CMakeLists.txt: the core's, src/ui: the views').
 function(vrn_module name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH" "LINKS" ${ARGN})
+  if(NOT ARG_PCH)
+    set(ARG_PCH "${VRN_LIBRARY_PCH}")
+  endif()
   file(GLOB _sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   list(FILTER _sources EXCLUDE REGEX "/main\\.cpp$")
@@ -15,7 +20,7 @@ function(vrn_module name)
     add_library(${name} STATIC ${_sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
-    vrn_library_pch(${name} "${_sources}")
+    vrn_library_pch(${name} "${_sources}" "${ARG_PCH}")
     vrn_unity(${name})
   else()
     add_library(${name} INTERFACE ${_sources})
@@ -44,6 +49,31 @@ function(vrn_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VRN_SIM_EXE=$<TARGET_FILE:vrn4750-sim>;VRN_CLI_EXE=$<TARGET_FILE:vrn4750-cli>"
     TIMEOUT ${ARG_TIMEOUT})
+endfunction()
+
+# A program run by hand, never by the tests: a benchmark, a screenshot or sample program, a tool.
+# Built only with VRN_TOOLS (without it there is no such target). One source shares the tests'
+# precompiled header and line tables; TS_FILES are compiled into it under :/i18n.
+#   vrn_tool(name [SOURCES a.cpp b.cpp] LINKS libs... [TS_FILES x.ts...])
+function(vrn_tool name)
+  if(NOT VRN_TOOLS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;TS_FILES" ${ARGN})
+  if(NOT ARG_SOURCES)
+    set(ARG_SOURCES ${name}.cpp)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+  set(_cpp ${ARG_SOURCES})
+  list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
+  list(LENGTH _cpp _n)
+  if(_n EQUAL 1)
+    vrn_share_test_pch(${name})
+  endif()
+  if(ARG_TS_FILES)
+    qt_add_translations(${name} TS_FILES ${ARG_TS_FILES} RESOURCE_PREFIX /i18n)
+  endif()
 endfunction()
 
 # Every subfolder with a CMakeLists.txt is added, so each area owns its own list.

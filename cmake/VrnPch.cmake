@@ -15,9 +15,10 @@ set(VRN_PCH_WIDGETS
     <QLineEdit> <QMessageBox> <QPushButton> <QSpinBox> <QTabWidget> <QVBoxLayout> <QWidget>)
 set(VRN_TEST_QT Qt6::Test Qt6::Widgets Qt6::PrintSupport Qt6::SerialPort Qt6::Network)
 
-# ccache caches the builds that use a precompiled header only with
-# CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime (scripts/setup.sh
-# and the CI set it); without it they are compiled every time, correctly.
+# A header the compiler cannot use is a warning (-Winvalid-pch, which CMake passes with the
+# header) and the source is compiled without it, only slower; with VRN_WERROR (the CI) it
+# fails the build, so a header that stopped paying is seen. ccache caches the sources built
+# with a header through the sloppiness cmake/VrnCcache.cmake sets.
 
 # The test programs (and the benchmarks, fuzz replays and screenshot programs built like them)
 # carry line tables only in a RelWithDebInfo build: a failure's backtrace still names file and
@@ -34,9 +35,7 @@ if(VRN_PCH)
   set_target_properties(vrn_test_pch PROPERTIES AUTOMOC OFF)
   target_precompile_headers(vrn_test_pch PRIVATE ${VRN_PCH_CORE} ${VRN_PCH_WIDGETS}
                             <QTemporaryDir> <QtCore>)
-  # A shared header the compiler finds unusable for a test only costs speed: never fail a
-  # build for it.
-  target_compile_options(vrn_test_pch PRIVATE -Wno-error=invalid-pch ${VRN_TEST_DEBUG_INFO})
+  target_compile_options(vrn_test_pch PRIVATE ${VRN_TEST_DEBUG_INFO})
 endif()
 
 # The libraries share two precompiled headers instead of building one each (every one took
@@ -56,8 +55,13 @@ if(VRN_PCH)
   endforeach()
 endif()
 
-# A library (or a program of several sources) takes the shared header of its layer.
-function(vrn_library_pch target sources)
+# A library (or a program of several sources) takes the shared header it names: vrn_core_pch
+# for the core (QtCore only), vrn_ui_pch for the views. A library of one source takes none.
+function(vrn_library_pch target sources host)
+  if(NOT host MATCHES "^vrn_(core|ui)_pch$")
+    message(FATAL_ERROR "${target}: name its precompiled header, vrn_core_pch or vrn_ui_pch "
+                        "(given: \"${host}\")")
+  endif()
   if(NOT VRN_PCH)
     return()
   endif()
@@ -66,14 +70,7 @@ function(vrn_library_pch target sources)
   if(_n LESS 2)
     return()
   endif()
-  get_target_property(_links ${target} LINK_LIBRARIES)
-  string(REGEX MATCH "Widgets|vrn_ui_" _widgets "${_links}")
-  if(_widgets)
-    target_precompile_headers(${target} REUSE_FROM vrn_ui_pch)
-  else()
-    target_precompile_headers(${target} REUSE_FROM vrn_core_pch)
-  endif()
-  target_compile_options(${target} PRIVATE -Wno-error=invalid-pch)
+  target_precompile_headers(${target} REUSE_FROM ${host})
 endfunction()
 
 # A program of one source (a test, a benchmark, a fuzz replay, a screenshot program) parses the
@@ -88,7 +85,6 @@ function(vrn_share_test_pch target)
   list(REMOVE_ITEM _qt Qt6::Test)
   target_link_libraries(${target} PRIVATE ${_qt})
   target_precompile_headers(${target} REUSE_FROM vrn_test_pch)
-  target_compile_options(${target} PRIVATE -Wno-error=invalid-pch)
   # It includes its own .moc, so AUTOMOC leaves it an empty mocs_compilation.cpp: loading the
   # header for that costs more CPU than the rest of the file (about 2.7 s against milliseconds).
   get_target_property(_dir ${target} AUTOGEN_BUILD_DIR)
@@ -98,23 +94,4 @@ function(vrn_share_test_pch target)
   endif()
   set_source_files_properties("${_dir}/mocs_compilation.cpp" TARGET_DIRECTORY ${target}
                               PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-endfunction()
-
-# Every program of one source under dir that does not share the header yet.
-function(vrn_share_test_pch_under dir)
-  get_property(_targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
-  foreach(_t IN LISTS _targets)
-    get_target_property(_type ${_t} TYPE)
-    get_target_property(_reuse ${_t} PRECOMPILE_HEADERS_REUSE_FROM)
-    get_target_property(_sources ${_t} SOURCES)
-    list(FILTER _sources INCLUDE REGEX "\\.cpp$")
-    list(LENGTH _sources _n)
-    if(_type STREQUAL "EXECUTABLE" AND NOT _reuse AND _n EQUAL 1 AND NOT _t STREQUAL "vrn_test_pch")
-      vrn_share_test_pch(${_t})
-    endif()
-  endforeach()
-  get_property(_subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
-  foreach(_d IN LISTS _subdirs)
-    vrn_share_test_pch_under("${_d}")
-  endforeach()
 endfunction()

@@ -38,17 +38,7 @@ if ((${#missing[@]})); then
 fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-# ccache where it is present (a machine set up by this script has it).
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  # Sources built with a precompiled header are cached too (see cmake/VrnPch.cmake).
-  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-  # Depend mode: a miss takes the includes from the compiler's own -MD output instead of
-  # running the preprocessor once more (0.2 s a test program on a fresh machine).
-  export CCACHE_DEPEND=true
-fi
 # VRN_CMAKE_OPTIONS: extra configure options (the CI turns warnings into errors with it).
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
-  ${VRN_CMAKE_OPTIONS:-}
+# The build compiles through ccache by itself where it is installed (cmake/VrnCcache.cmake).
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${VRN_CMAKE_OPTIONS:-}
 cmake --build "$root/build" -j"$(nproc)"

@@ -9,12 +9,13 @@
 //
 //   bench_traffic [N]      N link transactions per run (default 20000; N/10 on the terminal)
 
+#include "memoryport.h"
+
 #include "link/link.h"
 #include "link/modbuscrc.h"
 #include "link/qtserialport.h"
 #include "link/requestframe.h"
 #include "link/trafficrecorder.h"
-#include "link/transport.h"
 #include "sim/modulesimulator.h"
 
 #include <QCoreApplication>
@@ -27,32 +28,18 @@
 namespace {
 
 // Answers every request at once with a fixed read answer, as a module at infinite baud would.
-class InstantPort : public Transport
+class InstantPort : public MemoryPort
 {
 public:
     explicit InstantPort(const QByteArray &answer) : m_answer(answer) {}
-    OpenResult open(const QString &) override
-    {
-        m_open = true;
-        return OpenResult::Opened;
-    }
-    void close() override { m_open = false; }
-    bool isOpen() const override { return m_open; }
-    QString portName() const override { return QStringLiteral("memory"); }
-    qint64 bytesAvailable() const override { return m_in.size(); }
-    void clearInput() override { m_in.clear(); }
     bool write(const QByteArray &) override
     {
-        m_in = m_answer;
+        setInput(m_answer);
         return true;
     }
-    QByteArray readAll() override { return std::exchange(m_in, QByteArray()); }
-    QString errorString() const override { return QString(); }
 
 private:
     QByteArray m_answer;
-    QByteArray m_in;
-    bool m_open = false;
 };
 
 // Heap in use, large blocks the allocator maps on their own included.

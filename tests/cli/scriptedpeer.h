@@ -1,18 +1,16 @@
 #pragma once
 
-#include "simprocess.h"
+#include "toolprocess.h"
 
-#include <QEventLoop>
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 
 #include <functional>
 
 // A serial device server on loopback whose module answers as the test scripts it: every 8-byte
-// request gets reply(request). Serves while runCliServing() runs the tool.
+// request gets reply(request). Serves while runCliServed() runs the tool.
 class ScriptedPeer : public QObject
 {
 public:
@@ -43,16 +41,3 @@ public:
 private:
     QTcpServer m_server;
 };
-
-// runCli, with this process's event loop running meanwhile (for a ScriptedPeer).
-inline CliRun runCliServing(const QStringList &args, int timeoutMs = 60000)
-{
-    QProcess p;
-    QEventLoop loop;
-    QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&p, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    p.start(QString::fromLocal8Bit(qgetenv("VRN_CLI_EXE")), args);
-    loop.exec();
-    return collectCliRun(p);
-}

@@ -3,7 +3,7 @@
 // repeats it.
 
 #include "scriptedpeer.h"
-#include "simprocess.h"
+#include "toolprocess.h"
 
 #include "link/modbuscrc.h"
 #include "link/portaccess.h"
@@ -200,7 +200,7 @@ void TestCliFailures::writeCountsOnlyWhatTheModuleRepeats()
     // The peer answers writes only; the backup read before a write is tried elsewhere.
     if (command.first() == QLatin1String("write-config"))
         command << "--no-backup";
-    const CliRun r = runCliServing(command << "--port" << peer.url());
+    const CliRun r = runCliServed(command << "--port" << peer.url());
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(matchesWhole(err, r.err), qPrintable(r.err));
     if (command.first() == QLatin1String("write-config"))

@@ -1,4 +1,4 @@
-#include "simprocess.h"
+#include "toolprocess.h"
 #include "vrnversion.h"
 
 #include <QProcess>
@@ -94,9 +94,8 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("name");
-        QTest::newRow("cli") << QString::fromLocal8Bit(qgetenv("VRN_CLI_EXE")) << "vrn4750-cli";
-        QTest::newRow("simulator")
-            << QString::fromLocal8Bit(qgetenv("VRN_SIM_EXE")) << "vrn4750-sim";
+        QTest::newRow("cli") << cliExe() << "vrn4750-cli";
+        QTest::newRow("simulator") << simExe() << "vrn4750-sim";
     }
     void programsTellTheBuildsVersion()
     {

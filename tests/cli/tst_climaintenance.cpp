@@ -1,6 +1,6 @@
 // The maintenance commands of vrn4750-cli against vrn4750-sim in a process of its own.
 
-#include "simprocess.h"
+#include "toolprocess.h"
 
 #include "config/vrnfile.h"
 #include "module/addresses.h"

@@ -1,7 +1,7 @@
 // vrn4750-cli on tcp:// and mbtcp:// ports against vrn4750-sim listening on loopback: the same
 // files as over the serial line, a refused connection, a connection dropped mid-command.
 
-#include "simprocess.h"
+#include "toolprocess.h"
 
 #include "config/vrnfile.h"
 #include "module/addresses.h"

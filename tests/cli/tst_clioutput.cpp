@@ -1,5 +1,7 @@
 // Where the commands that write a file put it when the target is not a regular file: straight
 // into a pipe or standard output, refused for what cannot take it, never replaced by a file.
+#include "toolprocess.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +35,7 @@ void TstCliOutput::initTestCase()
     QVERIFY(m_dir.isValid());
     m_vrn = m_dir.filePath(QStringLiteral("site.Vrn"));
     QProcess p;
-    p.start(qEnvironmentVariable("VRN_CLI_EXE"), {QStringLiteral("defaults"), "-o", m_vrn});
+    p.start(cliExe(), {QStringLiteral("defaults"), "-o", m_vrn});
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 0);
 }
@@ -98,7 +100,7 @@ void TstCliOutput::targets()
         args << m_vrn;
     args << QStringLiteral("-o") << path;
     QProcess p;
-    p.start(qEnvironmentVariable("VRN_CLI_EXE"), args);
+    p.start(cliExe(), args);
     // What comes through the pipe, read while the command writes (a PDF fills a pipe).
     QByteArray piped;
     const QDeadlineTimer deadline(60000);

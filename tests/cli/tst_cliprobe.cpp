@@ -1,4 +1,4 @@
-#include "simprocess.h"
+#include "toolprocess.h"
 
 #include <QTest>
 

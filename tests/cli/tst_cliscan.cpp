@@ -1,4 +1,4 @@
-#include "simprocess.h"
+#include "toolprocess.h"
 
 #include <QDeadlineTimer>
 #include <QTest>
@@ -57,7 +57,7 @@ QByteArray runOnTerminal(const QStringList &args)
     QProcess p;
     p.setStandardOutputFile(terminal);
     p.setStandardErrorFile(terminal);
-    p.start(QString::fromLocal8Bit(qgetenv("VRN_CLI_EXE")), args);
+    p.start(cliExe(), args);
     QByteArray shown;
     const auto drain = [&] {
         char buffer[4096];

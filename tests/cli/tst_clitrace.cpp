@@ -1,6 +1,6 @@
 // --trace: one line per transaction on stderr or in a file, stdout and exit codes untouched.
 
-#include "simprocess.h"
+#include "toolprocess.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vrn4750-cli compare and write-config --verify, against files and vrn4750-sim as a process.
 
-#include "../cli/simprocess.h"
+#include "toolprocess.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

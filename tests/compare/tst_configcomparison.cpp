@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Comparing two configurations setting by setting, and the verify after a write built on it.
 
-#include "../config/editorsfixture.h"
+#include "editorsfixture.h"
 
 #include "compare/comparisonprintout.h"
 #include "compare/configcomparison.h"

@@ -1,6 +1,6 @@
 // vrn4750-cli read-config, write-config and defaults against vrn4750-sim as a process.
 
-#include "../cli/simprocess.h"
+#include "toolprocess.h"
 
 #include "config/vrnfile.h"
 

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <iterator>
+
 namespace {
 
 class ScriptedPrompt : public RetryPrompt
@@ -209,19 +211,10 @@ void TstConfigTransfer::fullWrite()
     m_sim->clearFrames();
     QCOMPARE(writer.deliver(false, version), ConfigWriter::Result::Completed);
     const QVector<int> regs = writtenRegisters();
+    // The order itself is the register map's (tested there); on the line it arrives as planned.
     QVector<int> expected;
-    for (int k = 0; k <= 206; ++k) {
-        if (k != 49)
-            expected << k;
-    }
-    for (int k = 226; k <= 245; ++k)
-        expected << k;
-    for (int k = 278; k <= 352; ++k)
-        expected << k;
-    for (int k = 358; k <= 371; ++k)
-        expected << k;
-    if (minor == 5)
-        expected << 372;
+    for (const RegisterMap::Write &w : e.map.moduleWrites(false, version))
+        expected << w.reg;
     QCOMPARE(regs, expected);
     QCOMPARE(progress.last(), 100);
     // What the module holds now is what the editors say.
@@ -237,8 +230,8 @@ void TstConfigTransfer::operatorWrite()
     QVector<int> progress;
     connect(&writer, &ConfigWriter::progress, [&progress](int p) { progress << p; });
     QCOMPARE(writer.deliver(true, 25), ConfigWriter::Result::Completed);
-    QCOMPARE(writtenRegisters(), (QVector<int>{234, 13, 14, 15, 16, 17,  364, 18, 22, 19,
-                                               20,  21, 23, 24, 25, 171, 172, 7,  8,  9}));
+    QCOMPARE(writtenRegisters(), (QVector<int>(std::begin(RegisterMap::OperatorRegisters),
+                                               std::end(RegisterMap::OperatorRegisters))));
     QCOMPARE(progress.mid(0, 4), (QVector<int>{5, 10, 15, 20}));
     QCOMPARE(progress.at(19), 100);
 }

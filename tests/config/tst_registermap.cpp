@@ -35,6 +35,7 @@ private slots:
     void spinnersStepFromTheDecodedNumbers();
     void decodeLeavesTheOverCurrentLabelBlack_data();
     void decodeLeavesTheOverCurrentLabelBlack();
+    void moduleWriteOrder_data();
     void moduleWriteOrder();
     void operatorWriteOrder();
     void decodeEncodeRoundTrip();
@@ -573,18 +574,33 @@ void TstRegisterMap::voltageTransformer()
     QCOMPARE(e.map.word(199, Target::Module), quint16(100));
 }
 
+void TstRegisterMap::moduleWriteOrder_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("action"); // the maintenance action chosen, -1 for none
+    QTest::newRow("a description, no maintenance action") << QStringLiteral("ABC") << -1;
+    QTest::newRow("no description, an action chosen") << QString() << 1;
+}
+
 void TstRegisterMap::moduleWriteOrder()
 {
+    QFETCH(QString, description);
+    QFETCH(int, action);
     Editors e;
-    e.s.Text1[5]->setText(QStringLiteral("ABC"));
+    e.s.Text1[5]->setText(description);
+    if (action >= 0)
+        e.s.maintenanceGroup()->select(action);
     for (int version : {24, 25}) {
         QVector<int> expected;
         for (int k = 0; k <= 48; ++k)
             expected << k;
-        for (int k = 50; k <= 208; ++k) {
-            if (k != 174) // no maintenance action chosen
+        for (int k = 50; k <= 206; ++k) {
+            if (k != 174 || action >= 0) // 174 only when a maintenance action is chosen
                 expected << k;
         }
+        // The description's characters, two to a word.
+        for (int k = 207; k < 207 + (description.size() + 1) / 2; ++k)
+            expected << k;
         for (int k = 226; k <= 245; ++k)
             expected << k;
         for (int k = 278; k <= 352; ++k)

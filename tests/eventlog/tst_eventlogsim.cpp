@@ -1,4 +1,4 @@
-#include "../cli/simprocess.h"
+#include "toolprocess.h"
 
 #include "eventlog/eventlogreader.h"
 #include "eventlog/eventrecord.h"

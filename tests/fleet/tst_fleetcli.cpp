@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "simprocess.h"
+#include "toolprocess.h"
 
 #include "config/vrnfile.h"
 #include "module/addresses.h"

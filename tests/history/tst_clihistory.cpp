@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "clirun.h"
+#include "toolprocess.h"
 
 #include "config/configimage.h"
 #include "config/registermap.h"

@@ -38,11 +38,22 @@ std::optional<int> layerOf(const QString &folder)
     return std::nullopt;
 }
 
+const QRegularExpression &includeLine()
+{
+    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*"([^"]+)\")"));
+    return include;
+}
+
+bool climbsOut(const QString &target)
+{
+    return target.startsWith(QLatin1String("../")) || target.contains(QLatin1String("/../"));
+}
+
 // Every include under src that points up or sideways, or leaves its folder by "../", as
 // "path:line: why" with path relative to src's parent. includesSeen counts the folder includes.
 QStringList upwardIncludes(const QString &srcDir, int *includesSeen)
 {
-    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*"([^"]+)\")"));
+    const QRegularExpression &include = includeLine();
     const QDir src(srcDir);
     const QDir root(src.filePath(QStringLiteral("..")));
     QStringList found;
@@ -72,7 +83,7 @@ QStringList upwardIncludes(const QString &srcDir, int *includesSeen)
                 continue;
             const QString target = m.captured(1);
             const QString at = QStringLiteral("%1:%2: ").arg(where).arg(lineNo);
-            if (target.startsWith(QLatin1String("../")) || target.contains(QLatin1String("/../"))) {
+            if (climbsOut(target)) {
                 found
                     << at + QStringLiteral("\"%1\" leaves its folder; name the folder").arg(target);
                 continue;
@@ -94,6 +105,48 @@ QStringList upwardIncludes(const QString &srcDir, int *includesSeen)
                                   .arg(*own)
                                   .arg(target)
                                   .arg(*theirs);
+        }
+    }
+    found.sort();
+    return found;
+}
+
+// The folders beside src. Their files reach shared code through the include folders of a target
+// they link (tests/support's vrn_test_support, the bench helpers), not by climbing out.
+constexpr const char *besideSrc[] = {"tests", "bench", "cli", "sim", "fuzz"};
+
+// Every include in those folders under root that leaves its folder by "../", as "path:line: why"
+// with path relative to root. filesSeen counts the files read.
+QStringList climbingIncludes(const QString &rootDir, int *filesSeen)
+{
+    const QDir root(rootDir);
+    QStringList found;
+    *filesSeen = 0;
+    for (const char *folder : besideSrc) {
+        QDirIterator it(root.filePath(QLatin1String(folder)),
+                        {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString where = root.relativeFilePath(path);
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+                found << QStringLiteral("%1: cannot be read").arg(where);
+                continue;
+            }
+            ++*filesSeen;
+            int lineNo = 0;
+            while (!file.atEnd()) {
+                const QString line = QString::fromUtf8(file.readLine());
+                ++lineNo;
+                const QRegularExpressionMatch m = includeLine().match(line);
+                if (m.hasMatch() && climbsOut(m.captured(1)))
+                    found << QStringLiteral("%1:%2: \"%3\" leaves its folder; link the target "
+                                            "that holds it")
+                                 .arg(where)
+                                 .arg(lineNo)
+                                 .arg(m.captured(1));
+            }
         }
     }
     found.sort();
@@ -176,6 +229,61 @@ private slots:
 
         int seen = 0;
         QCOMPARE(upwardIncludes(dir.filePath(QStringLiteral("src")), &seen), expected);
+    }
+
+    void testsToolsAndProgramsStayInTheirFolders()
+    {
+        int seen = 0;
+        const QStringList climbing = climbingIncludes(QStringLiteral(VRN_SOURCE_DIR), &seen);
+        QVERIFY2(climbing.isEmpty(), qPrintable(climbing.join(QLatin1Char('\n'))));
+        QVERIFY(seen > 100);
+    }
+
+    // The same on a small tree: each row writes one file (a path from the root).
+    void climbingReported_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("a test reaches into support")
+            << "tests/cli/tst_a.cpp"
+            << "#include <QTest>\n\n#include \"../support/memoryport.h\"\n"
+            << QStringList{"tests/cli/tst_a.cpp:3: \"../support/memoryport.h\" leaves its "
+                           "folder; link the target that holds it"};
+        QTest::newRow("a benchmark, deeper")
+            << "bench/link/x/b.h"
+            << "#include \"../../cputime.h\"\n"
+            << QStringList{"bench/link/x/b.h:1: \"../../cputime.h\" "
+                           "leaves its folder; link the target "
+                           "that holds it"};
+        QTest::newRow("the simulator") << "sim/a.cpp"
+                                       << "#include \"link/../link/link.h\"\n"
+                                       << QStringList{"sim/a.cpp:1: \"link/../link/link.h\" leaves "
+                                                      "its folder; link the target that holds it"};
+        QTest::newRow("named through a target") << "cli/a.cpp"
+                                                << "#include \"memoryport.h\"\n#include "
+                                                   "\"link/link.h\"\n"
+                                                << QStringList{};
+        QTest::newRow("a folder not checked") << "packaging/a.cpp"
+                                              << "#include \"../src/link/link.h\"\n"
+                                              << QStringList{};
+    }
+    void climbingReported()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(file);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(text.toUtf8());
+        out.close();
+        int seen = 0;
+        QCOMPARE(climbingIncludes(dir.path(), &seen), expected);
+        QCOMPARE(seen, file.startsWith(QLatin1String("packaging/")) ? 0 : 1);
     }
 };
 

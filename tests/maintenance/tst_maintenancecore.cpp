@@ -1,6 +1,6 @@
 // Clock, counter, calibration, remote and password rules without a module.
 
-#include "link/fakeport.h"
+#include "fakeport.h"
 #include "link/link.h"
 #include "link/modbuscrc.h"
 #include "maintenance/calibrationreadings.h"

@@ -1,4 +1,4 @@
-#include "fixtures.h"
+#include "moduleanswers.h"
 
 #include "monitor/alarmtexts.h"
 #include "monitor/indicators.h"

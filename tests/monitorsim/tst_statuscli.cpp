@@ -1,9 +1,11 @@
-#include <QProcess>
+#include "toolprocess.h"
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <memory>
 
 // vrn4750-cli status against the vrn4750-sim executable.
 class TstStatusCli : public QObject
@@ -11,36 +13,26 @@ class TstStatusCli : public QObject
     Q_OBJECT
 
 private:
-    QProcess m_sim;
+    std::unique_ptr<SimProcess> m_sim;
     QString m_pty;
 
-    static QString cli() { return QStringLiteral(VRN_CLI_EXE); }
-    QByteArray run(const QStringList &args, int *exitCode)
+    // What the command printed, stdout then stderr; "" when it did not end in time.
+    static QByteArray run(const QStringList &args, int *exitCode)
     {
-        QProcess p;
-        p.start(cli(), args);
-        if (!p.waitForFinished(15000))
-            return {};
-        *exitCode = p.exitCode();
-        return p.readAllStandardOutput() + p.readAllStandardError();
+        const CliRun r = runCli(args, 15000);
+        *exitCode = r.exitCode;
+        return (r.out + r.err).toLocal8Bit();
     }
 
 private slots:
     void initTestCase()
     {
-        const QString exe = qEnvironmentVariable("VRN_SIM_EXE");
-        QVERIFY2(!exe.isEmpty(), "VRN_SIM_EXE not set");
-        m_sim.start(exe, {QStringLiteral("--static")});
-        QVERIFY(m_sim.waitForStarted());
-        QTRY_VERIFY(m_sim.canReadLine());
-        m_pty = QString::fromLocal8Bit(m_sim.readLine()).trimmed();
+        QVERIFY2(!simExe().isEmpty(), "VRN_SIM_EXE not set");
+        m_sim = std::make_unique<SimProcess>(QStringList{QStringLiteral("--static")});
+        m_pty = m_sim->port();
         QVERIFY(m_pty.startsWith(QLatin1String("/dev/")));
     }
-    void cleanupTestCase()
-    {
-        m_sim.terminate();
-        m_sim.waitForFinished(5000);
-    }
+    void cleanupTestCase() { m_sim.reset(); }
 
     void onePoll()
     {
@@ -84,7 +76,7 @@ private slots:
         QTemporaryDir dir;
         const QString csv = dir.filePath(QStringLiteral("poll.csv"));
         QProcess p;
-        p.start(cli(), {"status", "--port", m_pty, "--watch", "0.3", "--csv", csv});
+        p.start(cliExe(), {"status", "--port", m_pty, "--watch", "0.3", "--csv", csv});
         QVERIFY(p.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFile(csv).size() > 0 && QString::fromUtf8([&] {
                                                               QFile f(csv);

@@ -1,3 +1,5 @@
+#include "toolprocess.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -14,13 +16,10 @@ class TestPrintCli : public QObject
 
     static int run(const QStringList &args, QString *err = nullptr)
     {
-        QProcess p;
-        p.start(qEnvironmentVariable("VRN_CLI_EXE"), args);
-        if (!p.waitForFinished(60000))
-            return -1;
+        const CliRun r = runCli(args);
         if (err)
-            *err = QString::fromLocal8Bit(p.readAllStandardError());
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+            *err = r.err;
+        return r.exitCode;
     }
     static int pdfPages(const QString &path)
     {

@@ -1,13 +1,11 @@
 // vrn4750-sim as a process: the pty path on the first line, its options, a clean end on SIGTERM.
 
+#include "toolprocess.h"
+
 #include "link/link.h"
 #include "link/qtserialport.h"
 
-#include <QProcess>
-#include <QSignalSpy>
 #include <QTest>
-
-#include <csignal>
 
 Q_DECLARE_METATYPE(Link::Result)
 
@@ -22,50 +20,21 @@ private slots:
     void faultOption();
     void badOptionsRefused_data();
     void badOptionsRefused();
-
-private:
-    // Starts the simulator and returns the device path it printed first.
-    QString start(QProcess &p, const QStringList &args);
-    static bool endWithSigterm(QProcess &p);
-
-    QString m_exe;
 };
 
 void TstSimExecutable::initTestCase()
 {
-    m_exe = qEnvironmentVariable("VRN_SIM_EXE");
-    if (m_exe.isEmpty())
+    if (simExe().isEmpty())
         QSKIP("VRN_SIM_EXE is not set (run through ctest)");
-}
-
-QString TstSimExecutable::start(QProcess &p, const QStringList &args)
-{
-    p.setProgram(m_exe);
-    p.setArguments(args);
-    QSignalSpy ready(&p, &QProcess::readyReadStandardOutput);
-    p.start();
-    while (!p.canReadLine()) {
-        if (!ready.wait(10000))
-            return QString();
-    }
-    return QString::fromLocal8Bit(p.readLine()).trimmed();
-}
-
-bool TstSimExecutable::endWithSigterm(QProcess &p)
-{
-    QSignalSpy finished(&p, &QProcess::finished);
-    ::kill(pid_t(p.processId()), SIGTERM);
-    return (finished.count() > 0 || finished.wait(10000)) &&
-           p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 void TstSimExecutable::answersAtItsAddressAndEndsOnSigterm()
 {
-    QProcess sim;
-    const QString path =
-        start(sim, {QStringLiteral("--address"), QStringLiteral("7"), QStringLiteral("--version"),
+    SimProcess sim({QStringLiteral("--address"), QStringLiteral("7"), QStringLiteral("--version"),
                     QStringLiteral("3.1"), QStringLiteral("--log"), QStringLiteral("--wire-time")});
-    QVERIFY2(path.startsWith(QLatin1String("/dev/")), qPrintable(sim.readAllStandardError()));
+    const QString path = sim.port();
+    QVERIFY2(path.startsWith(QLatin1String("/dev/")),
+             qPrintable(sim.process().readAllStandardError()));
 
     QtSerialPort port;
     QCOMPARE(port.open(path), Transport::OpenResult::Opened);
@@ -75,19 +44,20 @@ void TstSimExecutable::answersAtItsAddressAndEndsOnSigterm()
     QVERIFY(!link.Read(1, 17, 0, 1, 6)); // not its address
     QVERIFY(link.Read(0, 17, 0, 1, 6));  // address 0 is its own too
 
-    QVERIFY(endWithSigterm(sim));
+    QVERIFY(sim.endWithSigterm());
     // --log: every frame on stderr, both directions, in hex.
-    const QString log = QString::fromLocal8Bit(sim.readAllStandardError());
+    const QString log = QString::fromLocal8Bit(sim.process().readAllStandardError());
     QVERIFY2(log.contains(QLatin1String("<- 07 11 00 00 00 01")), qPrintable(log));
     QVERIFY2(log.contains(QLatin1String("-> 07 11 03 01")), qPrintable(log));
 }
 
 void TstSimExecutable::severalAddressesOnOneLine()
 {
-    QProcess sim;
-    const QString path = start(sim, {QStringLiteral("--address"), QStringLiteral("4,17"),
-                                     QStringLiteral("--module-version"), QStringLiteral("3.1")});
-    QVERIFY2(path.startsWith(QLatin1String("/dev/")), qPrintable(sim.readAllStandardError()));
+    SimProcess sim({QStringLiteral("--address"), QStringLiteral("4,17"),
+                    QStringLiteral("--module-version"), QStringLiteral("3.1")});
+    const QString path = sim.port();
+    QVERIFY2(path.startsWith(QLatin1String("/dev/")),
+             qPrintable(sim.process().readAllStandardError()));
     QtSerialPort port;
     QCOMPARE(port.open(path), Transport::OpenResult::Opened);
     Link link(&port);
@@ -97,7 +67,7 @@ void TstSimExecutable::severalAddressesOnOneLine()
         QCOMPARE(link.Rxd_Buf().mid(0, 4), QByteArray::fromHex("110301").prepend(char(address)));
     }
     QVERIFY(!link.Read(5, 17, 0, 1, 6));
-    QVERIFY(endWithSigterm(sim));
+    QVERIFY(sim.endWithSigterm());
 }
 
 void TstSimExecutable::faultOption_data()
@@ -117,9 +87,9 @@ void TstSimExecutable::faultOption()
 {
     QFETCH(QString, fault);
     QFETCH(Link::Result, result);
-    QProcess sim;
-    const QString path = start(sim, {QStringLiteral("--fault"), fault});
-    QVERIFY2(!path.isEmpty(), qPrintable(sim.readAllStandardError()));
+    SimProcess sim({QStringLiteral("--fault"), fault});
+    const QString path = sim.port();
+    QVERIFY2(!path.isEmpty(), qPrintable(sim.process().readAllStandardError()));
     QtSerialPort port;
     QCOMPARE(port.open(path), Transport::OpenResult::Opened);
     Link link(&port);
@@ -129,7 +99,7 @@ void TstSimExecutable::faultOption()
     t.countOrValue = 8;
     t.answerLength = 21;
     QCOMPARE(link.transact(t), result);
-    QVERIFY(endWithSigterm(sim));
+    QVERIFY(sim.endWithSigterm());
 }
 
 void TstSimExecutable::badOptionsRefused_data()
@@ -148,15 +118,12 @@ void TstSimExecutable::badOptionsRefused_data()
 void TstSimExecutable::badOptionsRefused()
 {
     QFETCH(QStringList, args);
-    QProcess sim;
-    sim.setProgram(m_exe);
-    sim.setArguments(args);
-    QSignalSpy finished(&sim, &QProcess::finished);
-    sim.start();
-    QVERIFY(finished.wait(10000));
-    QVERIFY(sim.exitCode() != 0);
-    QVERIFY(sim.readAllStandardOutput().isEmpty()); // no device path printed
-    QVERIFY(!sim.readAllStandardError().isEmpty());
+    SimProcess sim(args);
+    QVERIFY(sim.waitForEnd(10000));
+    QVERIFY(sim.process().exitCode() != 0);
+    QVERIFY(sim.port().isEmpty());
+    QVERIFY(sim.process().readAllStandardOutput().isEmpty()); // no device path printed
+    QVERIFY(!sim.process().readAllStandardError().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstSimExecutable)

@@ -2,7 +2,7 @@
 // The Trends window while the simulated genset starts and takes the load. Not a test: run it
 // under a display server and look at the pictures.
 
-#include "../monitorui/monitorscenario.h"
+#include "monitorscenario.h"
 #include "screenshots.h"
 #include "simwindow.h"
 

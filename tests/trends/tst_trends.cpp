@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The trend ring, the recorder fed by the monitor's labels, and the trend CSV.
 
-#include "../monitor/fixtures.h"
+#include "moduleanswers.h"
 
 #include "monitor/monitormodel.h"
 #include "trends/trendbuffer.h"

@@ -2,7 +2,7 @@
 // The Trends window: series ticked, pause and resume, zoom and pan, the readout, gaps and flat
 // lines in the plot, what it says it records, and its files.
 
-#include "../monitor/fixtures.h"
+#include "moduleanswers.h"
 
 #include "monitor/monitormodel.h"
 #include "monitor/monitorpage.h"

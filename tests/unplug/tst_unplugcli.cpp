@@ -2,7 +2,7 @@
 // port, exit code 1, no success report and no output file; the same command works once the
 // adapter is back at the same path. vrn4750-sim runs in a process of its own behind a link.
 
-#include "simprocess.h"
+#include "toolprocess.h"
 
 #include <QDir>
 #include <QFile>
