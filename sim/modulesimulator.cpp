@@ -204,6 +204,9 @@ void ModuleSimulator::close()
 
 void ModuleSimulator::closeLine()
 {
+    // The path goes first: a program that sees the line drop and looks for the adapter again
+    // must not find the old one still there.
+    removeLink();
     ++m_generation;
     if (m_notifier) {
         // close() may run inside the notifier's own signal (a frame handler unplugging).
@@ -228,7 +231,6 @@ void ModuleSimulator::closeLine()
     m_discarded.clear();
     m_quietFromNs = -1;
     m_portName.clear();
-    removeLink();
 }
 
 void ModuleSimulator::unplug()
