@@ -31,6 +31,13 @@ bool lostToAnotherWriter(ArchiveSchema::Dialect dialect, const QString &code)
            || code == QLatin1String("23505"); // unique_violation: taken since it was looked up
 }
 
+// A pause, not a spin: the other writer's transaction is given time to end.
+void pauseBeforeAttempt(int attempt)
+{
+    QThread::msleep(
+        QRandomGenerator::global()->bounded(5u << qMin(attempt, 6), 10u << qMin(attempt, 6)));
+}
+
 } // namespace
 
 Archive::Archive()
@@ -84,6 +91,20 @@ bool Archive::fail(const QString &what, const QSqlQuery &query)
 }
 
 bool Archive::open(const QString &path, Mode mode)
+{
+    // Two programs opening a new archive at once: one makes the tables, the other may find the
+    // file busy for longer than the busy timeout, and opens again once it is done.
+    for (int attempt = 1;; ++attempt) {
+        m_conflict = false;
+        if (openOnce(path, mode))
+            return true;
+        if (!m_conflict || attempt == writeAttempts)
+            return false;
+        pauseBeforeAttempt(attempt);
+    }
+}
+
+bool Archive::openOnce(const QString &path, Mode mode)
 {
     close();
     m_path = path;
@@ -172,9 +193,7 @@ bool Archive::write(const std::function<bool()> &work)
         }
         if (!m_conflict || attempt == writeAttempts)
             return false;
-        // A pause, not a spin: the other writer's transaction is given time to end.
-        QThread::msleep(
-            QRandomGenerator::global()->bounded(5u << qMin(attempt, 6), 10u << qMin(attempt, 6)));
+        pauseBeforeAttempt(attempt);
     }
 }
 

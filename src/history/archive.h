@@ -92,6 +92,7 @@ public:
 private:
     bool fail(const QString &what, const QSqlQuery &query);
     bool fail(const QString &text);
+    bool openOnce(const QString &path, Mode mode);
     bool openFile(const QString &path);
     bool openServer(const ArchiveLocation &where);
     // The schema version the archive holds (0: none yet), and the one migrate() made of before.
