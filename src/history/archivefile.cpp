@@ -47,12 +47,16 @@ bool Archive::openFile(const QString &path)
         return fail(m_db.lastError().databaseText().isEmpty() ? m_db.lastError().text()
                                                               : m_db.lastError().databaseText());
     }
+    // The three readings in one transaction: another program making the tables meanwhile is
+    // seen before or after, never half-way (tables without the application's mark).
+    m_db.transaction();
     // The first statement is where SQLite finds a file that is not a database.
     bool ok = false;
     const int version = pragmaNumber(m_db, "user_version", &ok);
     if (!ok) {
         QSqlQuery q(m_db);
         q.exec(QStringLiteral("PRAGMA user_version"));
+        m_db.rollback();
         return fail(tr("%1 is not a readable archive").arg(QDir::toNativeSeparators(path)), q);
     }
     const int application = pragmaNumber(m_db, "application_id", &ok);
@@ -62,6 +66,7 @@ bool Archive::openFile(const QString &path)
         if (q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next())
             tables = q.value(0).toInt();
     }
+    m_db.rollback(); // only read
     // Only an empty file or one of ours is ever written to.
     if (application != ArchiveSchema::ApplicationId && (version != 0 || tables != 0))
         return fail(tr("%1 is a database of another program").arg(QDir::toNativeSeparators(path)));
